@@ -1,0 +1,17 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace geo {
+
+// Resources are files under "<streaming assets>/Resources/", named by their path without the
+// extension, as "Text/GuideJson" or "Audios/Sounds/BtnClick1".
+
+// The file's full path, trying the known extensions in order; none when there is no such file.
+std::optional<std::string> FindResource(std::string_view path);
+std::optional<std::string> LoadResourceText(std::string_view path);
+std::optional<std::string> LoadResourceBytes(std::string_view path);
+
+}  // namespace geo
