@@ -36,6 +36,7 @@ World::~World() {
   }
   active_->roots_.clear();
   kept_->roots_.clear();
+  services_.clear();
   if (current_world == this) current_world = nullptr;
 }
 
@@ -247,6 +248,7 @@ void World::Step(float real_seconds) {
     if (c.begun_) Guarded("OnLateFrame", [&] { c.OnLateFrame(); });
   });
   WakePending();
+  RunStage(Stage::Layout);
   if (drawing_ && changed_) DrawNow();
   routines_.StepEndOfFrame();
   FinishFrame();

@@ -6,6 +6,7 @@
 #include <random>
 #include <string>
 #include <string_view>
+#include <typeindex>
 #include <vector>
 
 #include "platform/input/input.h"
@@ -29,8 +30,9 @@ struct SceneLoad {
 };
 
 // The frame's stages that the engine's own systems join: the UI's events, the animators after
-// the tweens, and drawing.
-enum class Stage { Events, Animate, Draw };
+// the tweens, layout after every hook (it runs each frame and may mark the picture changed),
+// and drawing (only when something changed).
+enum class Stage { Events, Animate, Layout, Draw };
 
 // The one place that runs scenes: the table of scenes and templates, the active scene and the
 // objects kept across scenes, and the frame loop's order of work:
@@ -126,6 +128,20 @@ class World {
   // Wakes objects made since the last hook: their components' hooks run now.
   void WakePending();
 
+  // One engine system of a kind for this world (the UI, physics, animators…), made on first
+  // use from the world and kept until the world ends, after its objects.
+  template <class T>
+  T& Service() {
+    auto& slot = services_[std::type_index(typeid(T))];
+    if (!slot) slot = std::make_shared<T>(*this);
+    return *static_cast<T*>(slot.get());
+  }
+  template <class T>
+  T* FindService() const {
+    auto found = services_.find(std::type_index(typeid(T)));
+    return found == services_.end() ? nullptr : static_cast<T*>(found->second.get());
+  }
+
  private:
   friend class Object;
   friend class Component;
@@ -182,6 +198,7 @@ class World {
   std::vector<Handle<Object>> pending_wake_;
   std::vector<TimedCall> timed_calls_;
   std::map<Stage, std::vector<std::shared_ptr<std::function<void()>>>> stages_;
+  std::map<std::type_index, std::shared_ptr<void>> services_;
   Vec2 screen_{1920, 1080};
   double fixed_time_ = 0;
   int busy_ = 0;
