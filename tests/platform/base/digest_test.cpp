@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 #include <fstream>
+#include <random>
 #include <string>
 
 namespace geo {
@@ -44,6 +45,23 @@ TEST(Base64, RoundTripsEveryTailLength) {
   EXPECT_EQ(Base64Encode("geo"), "Z2Vv");
   EXPECT_EQ(Base64Encode("ge"), "Z2U=");
   EXPECT_EQ(Base64Encode("g"), "Zw==");
+}
+
+// Random text: whatever decodes encodes back to the same text, bar bits that padding drops.
+TEST(Base64, DecodedTextIsCanonical) {
+  std::mt19937 random(11);
+  static constexpr char kPicks[] = "AZaz09+/=Q-*";
+  int accepted = 0;
+  for (int round = 0; round < 20'000; ++round) {
+    std::string text(random() % 9, 'A');
+    for (char& c : text) c = kPicks[random() % 12];
+    const Result<std::string> bytes = Base64Decode(text);
+    if (!bytes) continue;
+    ++accepted;
+    EXPECT_EQ(*Base64Decode(Base64Encode(*bytes)), *bytes) << text;
+    EXPECT_EQ(Base64Encode(*bytes).size(), text.size()) << text;
+  }
+  EXPECT_GT(accepted, 100);
 }
 
 TEST(Base64, RefusesBadText) {

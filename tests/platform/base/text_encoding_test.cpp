@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
+
 namespace geo {
 namespace {
 
@@ -29,6 +31,30 @@ TEST(TextEncoding, RefusesBrokenText) {
       Utf16LeToUtf8(std::string("\x3c\xd8"
                                 "A\0",
                                 4)));  // high without low
+}
+
+// Random bytes: whatever one direction accepts, the other gives back unchanged.
+TEST(TextEncoding, AcceptedTextRoundTrips) {
+  std::mt19937 random(7);
+  int accepted = 0;
+  for (int round = 0; round < 20'000; ++round) {
+    std::string bytes(random() % 12, '\0');
+    for (char& byte : bytes) {
+      // Mostly bytes that start or continue sequences, and surrogate halves.
+      static constexpr unsigned char kPicks[] = {0x41, 0x80, 0xBF, 0xC2, 0xE4, 0xED, 0xF0,
+                                                 0xF4, 0xF8, 0xD8, 0xDC, 0x00, 0x9F, 0xA0};
+      byte = static_cast<char>(random() % 3 == 0 ? random() : kPicks[random() % 14]);
+    }
+    if (const Result<std::string> utf16 = Utf8ToUtf16Le(bytes)) {
+      ++accepted;
+      EXPECT_EQ(*Utf16LeToUtf8(*utf16), bytes);
+    }
+    if (const Result<std::string> utf8 = Utf16LeToUtf8(bytes)) {
+      ++accepted;
+      EXPECT_EQ(*Utf8ToUtf16Le(*utf8), bytes);
+    }
+  }
+  EXPECT_GT(accepted, 1000);  // the test reached both sides
 }
 
 TEST(TextEncoding, Gb18030Names) {
