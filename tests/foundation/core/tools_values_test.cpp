@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <random>
+
 #include "foundation/core/tools.h"
 
 namespace geo {
@@ -106,6 +108,24 @@ TEST(Tools, CourseLinks) {
   const std::string made = Tools::CreateCourseUri(Tools::CourseType::course, "a&b=c", "中 1");
   EXPECT_EQ(Tools::GetCourseUriInfo(made).CourseId, "a&b=c");
   EXPECT_EQ(Tools::GetCourseUriInfo(made).EventId, "中 1");
+}
+
+// Random links made of the characters that steer the parse: no crash, and a host never holds
+// the marks that end or split it.
+TEST(Tools, AnyLinkParsesSafely) {
+  std::mt19937 random(3);
+  static constexpr std::string_view kPicks = "a:/\\?#@[]&=%C1";
+  int parsed = 0;
+  for (int round = 0; round < 20'000; ++round) {
+    std::string link = random() % 2 ? "s://" : "";
+    for (size_t n = random() % 14; n > 0; --n) link += kPicks[random() % kPicks.size()];
+    const Result<Tools::UriInfo> info = Tools::GetUriInfo(link);
+    if (!info) continue;
+    ++parsed;
+    EXPECT_EQ(info->host.find_first_of("/\\?#@C"), std::string::npos) << link;
+    Tools::GetCourseUriInfo(link);
+  }
+  EXPECT_GT(parsed, 1000);
 }
 
 }  // namespace
