@@ -1,0 +1,65 @@
+#include "platform/device/analytics.h"
+
+#include <fmt/chrono.h>
+
+#include <chrono>
+#include <mutex>
+#include <string>
+
+#include "platform/base/json.h"
+#include "platform/base/log.h"
+#include "platform/storage/files.h"
+#include "platform/storage/folders.h"
+
+namespace geo::Analytics {
+namespace {
+
+struct Counter {
+  std::mutex mutex;
+  bool is_started = false;
+  bool is_failing = false;  // logs the first failure of a run of them only
+  std::string channel;
+  std::string file;
+};
+
+Counter& TheCounter() {
+  static Counter counter;
+  return counter;
+}
+
+std::string UtcNow() {
+  const auto now = std::chrono::floor<std::chrono::seconds>(std::chrono::system_clock::now());
+  return fmt::format("{:%Y-%m-%dT%H:%M:%SZ}", now);
+}
+
+}  // namespace
+
+void Start(std::string_view app_key, std::string_view channel) {
+  Counter& counter = TheCounter();
+  std::lock_guard lock(counter.mutex);
+  const std::string& folder = GetFolders().persistent_data;
+  counter.is_started = !app_key.empty() && !folder.empty();
+  counter.channel = channel;
+  counter.file = folder + "/analytics.jsonl";
+  if (!counter.is_started) Log::Warning("analytics not started: no app key or no data folder");
+}
+
+bool IsStarted() {
+  std::lock_guard lock(TheCounter().mutex);
+  return TheCounter().is_started;
+}
+
+void Count(std::string_view category, std::string_view label) {
+  Counter& counter = TheCounter();
+  std::lock_guard lock(counter.mutex);
+  if (!counter.is_started) return;
+  Json event = {{"time", UtcNow()},
+                {"channel", counter.channel},
+                {"category", std::string(category)},
+                {"label", std::string(label)}};
+  const auto written = AppendToFile(counter.file, ToText(event) + "\n");
+  if (!written && !counter.is_failing) Log::Warning("analytics not kept: {}", written.error());
+  counter.is_failing = !written;
+}
+
+}  // namespace geo::Analytics
