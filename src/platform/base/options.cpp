@@ -41,7 +41,15 @@ struct Options::Parser {
 
 namespace {
 
+constexpr auto kLastWins = CLI::MultiOptionPolicy::TakeLast;  // as most programs do
+
 std::string Flagged(const std::string& name) { return "--" + name; }
+
+std::string Joined(const std::vector<std::string>& words) {
+  std::string line;
+  for (const std::string& word : words) line += (line.empty() ? "" : " ") + word;
+  return line;
+}
 
 }  // namespace
 
@@ -93,13 +101,13 @@ Options::~Options() = default;
 void Options::AddString(std::string name, std::string* value, std::string help,
                         std::string value_name) {
   CLI::Option* option = parser_->app.add_option(Flagged(name), *value, std::move(help));
-  option->type_name(std::move(value_name))->capture_default_str();
+  option->type_name(std::move(value_name))->capture_default_str()->multi_option_policy(kLastWins);
   parser_->entries.push_back({std::move(name), value, option});
 }
 
 void Options::AddInt(std::string name, int* value, std::string help) {
   CLI::Option* option = parser_->app.add_option(Flagged(name), *value, std::move(help));
-  option->type_name("N")->capture_default_str();
+  option->type_name("N")->capture_default_str()->multi_option_policy(kLastWins);
   parser_->entries.push_back({std::move(name), value, option});
 }
 
@@ -118,6 +126,8 @@ Result<Parsed> Options::Parse(int argc, const char* const* argv) {
   } catch (const CLI::CallForHelp&) {
     std::fputs(Usage().c_str(), stdout);
     return Parsed::Exit;
+  } catch (const CLI::ExtrasError&) {
+    return parser_->Fail("unknown option or stray argument: " + Joined(parser_->app.remaining()));
   } catch (const CLI::ParseError& error) {
     return parser_->Fail(error.what());
   }

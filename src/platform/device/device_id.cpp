@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <map>
+#include <mutex>
 #include <random>
 
 #include "platform/base/log.h"
@@ -56,8 +58,13 @@ std::string KeptOrNewIdentifier() {
 }  // namespace
 
 const std::string& DeviceIdentifier() {
-  static const std::string id = KeptOrNewIdentifier();
-  return id;
+  // One for each data folder, read once: a test may change the folders.
+  static std::mutex mutex;
+  static std::map<std::string, std::string> ids;
+  std::lock_guard lock(mutex);
+  auto [slot, is_new] = ids.try_emplace(GetFolders().persistent_data);
+  if (is_new) slot->second = KeptOrNewIdentifier();
+  return slot->second;
 }
 
 std::string DeviceModel() {

@@ -14,8 +14,9 @@ namespace {
 constexpr std::array<std::string_view, 4> kPictureExtensions = {".png", ".jpg", ".jpeg", ".webp"};
 
 bool IsPictureName(std::string_view name) {
+  if (name.starts_with('.')) return false;  // hidden files are not shown
   const size_t dot = name.rfind('.');
-  if (dot == std::string_view::npos || dot == 0) return false;  // hidden files are not shown
+  if (dot == std::string_view::npos) return false;
   std::string extension(name.substr(dot));
   for (char& c : extension) c = static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
   for (std::string_view known : kPictureExtensions) {
