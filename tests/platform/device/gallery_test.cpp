@@ -2,8 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-
+#include "support/environment_variable.h"
 #include "support/scratch_folders.h"
 
 namespace geo {
@@ -15,7 +14,7 @@ TEST(Gallery, ListsThePicturesDirectlyInTheFolder) {
        {"b.jpg", "a.PNG", "c.webp", "d.jpeg", "notes.txt", ".hidden.png", "png", "album/e.png"}) {
     scratch.Put(std::string("pictures/") + name, "");
   }
-  ASSERT_EQ(::setenv("XDG_PICTURES_DIR", scratch.Path("pictures").c_str(), 1), 0);
+  const testing::EnvironmentVariable pictures("XDG_PICTURES_DIR", scratch.Path("pictures"));
 
   const std::string folder = scratch.Path("pictures/");
   EXPECT_EQ(GalleryPictures(), (std::vector<std::string>{folder + "a.PNG", folder + "b.jpg",
@@ -24,9 +23,9 @@ TEST(Gallery, ListsThePicturesDirectlyInTheFolder) {
 
 TEST(Gallery, FindsTheFolderOfTheDesktopsUserDirs) {
   testing::ScratchFolders scratch;
-  ASSERT_EQ(::unsetenv("XDG_PICTURES_DIR"), 0);
-  ASSERT_EQ(::setenv("HOME", scratch.root().c_str(), 1), 0);
-  ASSERT_EQ(::setenv("XDG_CONFIG_HOME", scratch.Path("config").c_str(), 1), 0);
+  const testing::EnvironmentVariable pictures("XDG_PICTURES_DIR", std::nullopt);
+  const testing::EnvironmentVariable home("HOME", scratch.root());
+  const testing::EnvironmentVariable config("XDG_CONFIG_HOME", scratch.Path("config"));
   EXPECT_EQ(PicturesFolder(), scratch.Path("Pictures"));
 
   scratch.Put("config/user-dirs.dirs",

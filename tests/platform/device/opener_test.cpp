@@ -4,26 +4,14 @@
 #include <sys/stat.h>
 
 #include <chrono>
-#include <cstdlib>
 #include <thread>
 
 #include "platform/storage/files.h"
+#include "support/environment_variable.h"
 #include "support/scratch_folders.h"
 
 namespace geo {
 namespace {
-
-// Where the opener is looked for, while it lives.
-class PathSetTo {
- public:
-  explicit PathSetTo(const std::string& folders) : old_(std::getenv("PATH")) {
-    ::setenv("PATH", folders.c_str(), 1);
-  }
-  ~PathSetTo() { ::setenv("PATH", old_.c_str(), 1); }
-
- private:
-  std::string old_;
-};
 
 TEST(Opener, AcceptsOnlyWebMailAndFileLinks) {
   for (const char* good : {"http://example.com", "HTTPS://example.com/a?b=1&c=$(x)",
@@ -45,7 +33,7 @@ TEST(Opener, PassesTheLinkAsOneArgument) {
   scratch.Put("bin/xdg-open", "#!/bin/sh\nprintf '%s|' \"$#\" \"$@\" > " + record +
                                   ".part\n/bin/mv " + record + ".part " + record + "\n");
   ASSERT_EQ(::chmod(scratch.Path("bin/xdg-open").c_str(), 0755), 0);
-  const PathSetTo path(scratch.Path("bin"));
+  const testing::EnvironmentVariable path("PATH", scratch.Path("bin"));
 
   const std::string link = "https://example.com/?q=$(touch%20" + marker + ")&a=`id`;x|y";
   ASSERT_TRUE(OpenUrl(link));
@@ -61,7 +49,7 @@ TEST(Opener, PassesTheLinkAsOneArgument) {
 
 TEST(Opener, AMissingOpenerIsAFailure) {
   testing::ScratchFolders scratch;
-  const PathSetTo path(scratch.Path("empty"));
+  const testing::EnvironmentVariable path("PATH", scratch.Path("empty"));
   EXPECT_FALSE(OpenUrl("https://example.com"));
 }
 
