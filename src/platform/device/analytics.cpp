@@ -3,11 +3,11 @@
 #include <fmt/chrono.h>
 
 #include <chrono>
-#include <mutex>
 #include <string>
 
 #include "platform/base/json.h"
 #include "platform/base/log.h"
+#include "platform/scene/world.h"
 #include "platform/storage/files.h"
 #include "platform/storage/folders.h"
 
@@ -15,7 +15,6 @@ namespace geo::Analytics {
 namespace {
 
 struct Counter {
-  std::mutex mutex;
   bool is_started = false;
   bool is_failing = false;  // logs the first failure of a run of them only
   std::string channel;
@@ -27,16 +26,19 @@ Counter& TheCounter() {
   return counter;
 }
 
+// The running world's wall clock, which a test may set; the system's before any world runs.
 std::string UtcNow() {
-  const auto now = std::chrono::floor<std::chrono::seconds>(std::chrono::system_clock::now());
-  return fmt::format("{:%Y-%m-%dT%H:%M:%SZ}", now);
+  using namespace std::chrono;
+  World* world = World::CurrentOrNull();
+  const auto now = world ? milliseconds(world->clock().WallClockMs())
+                         : duration_cast<milliseconds>(system_clock::now().time_since_epoch());
+  return fmt::format("{:%Y-%m-%dT%H:%M:%SZ}", sys_seconds(floor<seconds>(now)));
 }
 
 }  // namespace
 
 void Start(std::string_view app_key, std::string_view channel) {
   Counter& counter = TheCounter();
-  std::lock_guard lock(counter.mutex);
   const std::string& folder = GetFolders().persistent_data;
   counter.is_started = !app_key.empty() && !folder.empty();
   counter.channel = channel;
@@ -44,14 +46,10 @@ void Start(std::string_view app_key, std::string_view channel) {
   if (!counter.is_started) Log::Warning("analytics not started: no app key or no data folder");
 }
 
-bool IsStarted() {
-  std::lock_guard lock(TheCounter().mutex);
-  return TheCounter().is_started;
-}
+bool IsStarted() { return TheCounter().is_started; }
 
 void Count(std::string_view category, std::string_view label) {
   Counter& counter = TheCounter();
-  std::lock_guard lock(counter.mutex);
   if (!counter.is_started) return;
   Json event = {{"time", UtcNow()},
                 {"channel", counter.channel},

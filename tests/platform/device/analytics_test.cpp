@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "platform/base/json.h"
+#include "platform/scene/world.h"
 #include "platform/storage/files.h"
 #include "support/scratch_folders.h"
 
@@ -26,6 +27,8 @@ std::vector<Json> EventsIn(const std::string& file) {
 
 TEST(Analytics, CountsOnlyAfterStartAndNeverWritesTheKey) {
   testing::ScratchFolders scratch;
+  World world;
+  world.clock().SetWallClock([] { return std::int64_t{1772352000123}; });
   const std::string file = scratch.Path("data/analytics.jsonl");
 
   Analytics::Count("lesson", "too early");
@@ -44,7 +47,7 @@ TEST(Analytics, CountsOnlyAfterStartAndNeverWritesTheKey) {
   EXPECT_EQ(StringAt(events[0], "label"), "plates");
   EXPECT_EQ(StringAt(events[1], "category"), "quiz");
   EXPECT_EQ(StringAt(events[1], "label"), "line\nbreak \"quoted\"");
-  EXPECT_EQ(StringAt(events[1], "time").size(), 20u);  // 2026-03-01T08:00:00Z
+  EXPECT_EQ(StringAt(events[1], "time"), "2026-03-01T08:00:00Z");
 }
 
 TEST(Analytics, NoKeyMeansNoCounting) {
