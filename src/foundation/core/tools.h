@@ -10,9 +10,12 @@
 #include "platform/base/result.h"
 #include "platform/math/color.h"
 #include "platform/math/vector.h"
+#include "platform/motion/tween.h"
 #include "platform/picture/picture.h"
 
 namespace geo {
+
+class Object;
 
 // The system's small helpers. No state; any thread may call the hash, cipher and text helpers.
 // The helpers that steer scenes or tweens belong to the scene engine.
@@ -108,6 +111,20 @@ struct Tools {
   // A PNG or JPEG picture; a decoding error is logged and a blank 256 x 256 picture comes back.
   static Picture GetIcon(std::string_view base64);
   static Picture GetIconByte(std::string_view bytes);
+
+  // Runs the action (when given) once a tween of `time` seconds of scaled time completes: at the
+  // next tween update when time is 0 or less. It makes no scene object and survives scene
+  // changes; killing the returned tween cancels the action.
+  static Tween DelayInvoke(std::function<void()> eventName, float time);
+  // Logs "触发UI:{0}上的事件" with the object's name and delivers a pointer click to it.
+  static void InvokeUIEvent(Object& obj);
+  // A new picture of the target size: pixel (x, y) samples the source bilinearly at
+  // (x / targetWidth, y / targetHeight), so a copy at the same size samples pixel corners.
+  static Picture ScaleTexture(const Picture& source, int targetWidth, int targetHeight);
+  // Runs the callback when the machine is on a local network (Wi-Fi or wired), else logs.
+  static void CheckIsWIFI(const std::function<void()>& callback);
+  // Starts another installed program by its desktop name; false when there is none.
+  static bool LaunchApp(std::string_view pkgName);
 };
 
 }  // namespace geo

@@ -33,6 +33,19 @@ void ReapLater(pid_t pid) {
   }).detach();
 }
 
+// Starts the program with one argument, straight from argv: no shell reads either.
+Result<void> Start(std::string program, std::string_view argument) {
+  std::string text(argument);
+  char* arguments[] = {program.data(), text.data(), nullptr};
+  pid_t pid = 0;
+  const int error = ::posix_spawnp(&pid, program.c_str(), nullptr, nullptr, arguments, environ);
+  if (error != 0) {
+    return Failure{"cannot start " + program + ": " + std::generic_category().message(error)};
+  }
+  ReapLater(pid);
+  return {};
+}
+
 }  // namespace
 
 bool IsOpenableUrl(std::string_view url) {
@@ -48,14 +61,14 @@ Result<void> OpenUrl(std::string_view url) {
   if (!IsOpenableUrl(url)) {
     return Failure{"refused to open a link: only http, https, mailto and file links are allowed"};
   }
-  std::string program = "xdg-open", link(url);
-  char* arguments[] = {program.data(), link.data(), nullptr};
-  pid_t pid = 0;
-  const int error = ::posix_spawnp(&pid, program.c_str(), nullptr, nullptr, arguments, environ);
-  if (error != 0)
-    return Failure{"cannot start xdg-open: " + std::generic_category().message(error)};
-  ReapLater(pid);
-  return {};
+  return Start("xdg-open", url);
+}
+
+Result<void> LaunchApp(std::string_view name) {
+  if (name.empty() || name.find('/') != std::string_view::npos || name.front() == '-') {
+    return Failure{"refused to start a program by that name"};
+  }
+  return Start("gtk-launch", name);
 }
 
 }  // namespace geo

@@ -11,6 +11,9 @@ namespace geo {
 // and file links are accepted. Returns once the opener has started, without waiting for it.
 Result<void> OpenUrl(std::string_view url);
 
+// Starts an installed desktop program by its name through the desktop's launcher.
+Result<void> LaunchApp(std::string_view name);
+
 // Whether OpenUrl would accept the link.
 bool IsOpenableUrl(std::string_view url);
 
