@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+#include <set>
+
 #include "bake/maps/echarts_geojson.h"
 #include "map_data.h"
 
@@ -35,10 +38,17 @@ TEST_F(Countries, ReadsTheFields) {
 }
 
 TEST_F(Countries, EveryCapitalHasAChineseName) {
+  // The pupils' atlases show these as parts of China and of Serbia, with no capital.
+  const std::set<std::string> not_states = {"TWN", "HKG", "UNK"};
   std::string missing;
   for (const Country& country : countries) {
-    if (!country.capital_en.empty() && country.capital_zh.empty()) missing += " " + country.cca3;
+    if (!country.capital_en.empty() && country.capital_zh.empty() &&
+        !not_states.contains(country.cca3)) {
+      missing += " " + country.cca3;
+    }
   }
+  for (const std::string& code : not_states)
+    EXPECT_EQ(FindCountry(countries, code)->capital_zh, "");
   EXPECT_EQ(missing, "") << "no Chinese capital for these";
 }
 
