@@ -128,5 +128,52 @@ TEST(MapRender, WorldReliefWithHillShading) {
   EXPECT_LT(tibet.g, amazon.g + 0.3f);
 }
 
+TEST(MapRender, ChinaReliefThroughTheConic) {
+  const LonLatBox around{68, 12, 140, 56};
+  auto land = ReadSrtmHeights(test::kSrtmFolder, {.level = 3, .window = around});
+  auto sea = ReadEtopo5Heights(test::kEtopo5);
+  auto provinces = LoadEchartsGeoJson(test::PackageFile("echarts/map/json/china.json"));
+  ASSERT_TRUE(land && sea && provinces);
+  const HeightField heights = CombineEarthHeights(*land, *sea, around, 2160, 1320);
+
+  const MapProjection conic({.kind = ProjectionOptions::Kind::Conic,
+                             .window = {72, 17, 136, 54},
+                             .area_width = 1600,
+                             .area_height = 1200,
+                             .keep_aspect = true});
+  MapPainter painter(1600, 1200, conic);
+  painter.Fill(Color::Hex(0x0A1630));  // beyond the heights' window
+  painter.PaintRelief(heights);
+  for (const Shape& province : *provinces) {
+    painter.StrokeShape(province, {.width = 1, .color = Color::Hex(0x5A4A3A, 0.8f)});
+  }
+  ASSERT_TRUE(painter.SavePng(PicturePath("maps-china-relief.png")));
+  const Picture picture = painter.ToPicture();
+  const Color tibet = PixelAt(picture, conic.Project({88, 32}));
+  const Color basin = PixelAt(picture, conic.Project({105, 30.3f}));
+  const Color sea_off_shanghai = PixelAt(picture, conic.Project({125, 30}));
+  EXPECT_EQ(PixelAt(picture, {1599, 0}), Color::Hex(0x0A1630));  // north-east, beyond 140° E
+  EXPECT_GT(basin.g, tibet.g);  // green lowland against the plateau's browns
+  EXPECT_GT(tibet.r, tibet.b);
+  EXPECT_GT(sea_off_shanghai.b, sea_off_shanghai.r);
+
+  // The same place as a grey relief and as a land mask, smaller.
+  const MapProjection small({.kind = ProjectionOptions::Kind::Conic,
+                             .window = {72, 17, 136, 54},
+                             .area_width = 400,
+                             .area_height = 300,
+                             .keep_aspect = true});
+  MapPainter grey(400, 300, small);
+  grey.PaintRelief(heights,
+                   {.mode = ReliefOptions::Mode::Grey, .low_metres = 0, .high_metres = 6000});
+  ASSERT_TRUE(grey.SavePng(PicturePath("maps-china-grey.png")));
+  EXPECT_GT(PixelAt(grey.ToPicture(), small.Project({88, 32})).r, 0.5f);
+  grey.PaintRelief(heights, {.mode = ReliefOptions::Mode::LandMask});
+  ASSERT_TRUE(grey.SavePng(PicturePath("maps-china-mask.png")));
+  const Picture mask = grey.ToPicture();
+  EXPECT_EQ(PixelAt(mask, small.Project({105, 35})), Color::White());
+  EXPECT_EQ(PixelAt(mask, small.Project({125, 30})), Color::Black());
+}
+
 }  // namespace
 }  // namespace geo

@@ -23,6 +23,11 @@ float HeightField::CellAt(int x, int y) const {
   return At(x, std::clamp(y, 0, height_ - 1));
 }
 
+bool HeightField::Covers(LonLat place) const {
+  if (place.lat < window_.min_lat || place.lat > window_.max_lat) return false;
+  return WrapsAround() || (place.lon >= window_.min_lon && place.lon <= window_.max_lon);
+}
+
 float HeightField::Sample(LonLat place) const {
   if (empty()) return 0;
   const float lon_step = (window_.max_lon - window_.min_lon) / width_;

@@ -27,6 +27,8 @@ class HeightField {
   std::vector<float>& metres() { return metres_; }
   const std::vector<float>& metres() const { return metres_; }
 
+  // Whether the grid reaches this place: its window, and every longitude if it wraps.
+  bool Covers(LonLat place) const;
   // Bilinear between the four nearest cell centres.
   float Sample(LonLat place) const;
   // Resampled to a new grid over another window, bilinear. Averages blocks of cells when the

@@ -195,6 +195,7 @@ void MapPainter::PaintRelief(const HeightField& heights, const ReliefOptions& op
     for (int y = by; y < by + rows; ++y) {
       auto* row = reinterpret_cast<std::uint32_t*>(data + static_cast<size_t>(y) * stride);
       for (int x = x0; x < x1; ++x) {
+        if (!heights.Covers(projection_.Unproject({x + 0.5f, y + 0.5f}))) continue;
         const float metres = block.At(x, y);
         Color color = ReliefColor(options, metres);
         if (shaded) {

@@ -60,7 +60,8 @@ class MapPainter {
   void FillShapes(const std::vector<Shape>& shapes, Color color);
   void StrokeShape(const Shape& shape, const LineStyle& style);  // every ring's outline
   void StrokeLine(const Polyline& line, const LineStyle& style);
-  // One pixel at a time over the clip rectangle, replacing what was there.
+  // One pixel at a time over the clip rectangle, replacing what was there; pixels whose place
+  // the field does not cover are left as they were.
   void PaintRelief(const HeightField& heights, const ReliefOptions& options = {});
 
   Picture ToPicture() const;  // straight alpha, top row first
