@@ -15,7 +15,8 @@ class Countries : public testing::Test {
  protected:
   void SetUp() override {
     auto read = LoadCountries(test::PackageFile("world-countries/countries.json"),
-                              test::ContentFile("maps/capitals.json"));
+                              test::ContentFile("maps/capitals.json"),
+                              test::ContentFile("maps/country_names.json"));
     ASSERT_TRUE(read) << read.error();
     countries = std::move(*read);
   }
@@ -35,6 +36,10 @@ TEST_F(Countries, ReadsTheFields) {
   EXPECT_NEAR(china->area_km2, 9.6e6, 0.2e6);
   EXPECT_NEAR(china->centre.lon, 105, 1);  // latlng is [lat, lon] in the file
   EXPECT_NEAR(china->centre.lat, 35, 1);
+  // The atlases' names replace the table's where they differ.
+  EXPECT_EQ(FindCountry(countries, "DMA")->name_zh, "多米尼克");
+  EXPECT_EQ(FindCountry(countries, "DOM")->name_zh, "多米尼加");
+  EXPECT_EQ(FindCountry(countries, "TWN")->name_zh, "中国台湾");
 }
 
 TEST_F(Countries, EveryCapitalHasAChineseName) {
@@ -92,6 +97,7 @@ TEST(CountriesData, RefusesBadTables) {
       {R"([{"cca3":"XXX","name":{"common":"X"}}])", "{}", "latlng"},
       {R"([{"cca3":"XXX","name":{"common":"X"},"latlng":[0,0]}])", R"({"YYY":"某"})", "YYY"},
       {R"([{"cca3":"XXX","name":{"common":"X"},"latlng":[0,0]}])", R"({"XXX":1})", "XXX"},
+      {R"([{"cca3":"XXX","name":{"common":"X"},"latlng":[0,0]}])", "[", "capitals"},
   };
   for (const auto& c : cases) {
     auto read = ReadCountries(c.countries, c.capitals);

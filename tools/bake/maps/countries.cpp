@@ -37,41 +37,55 @@ Result<Country> ReadCountry(const Json& entry) {
   return country;
 }
 
+// Sets one text field of each country named in a {"CCA3": "text"} file.
+Result<void> ApplyByCode(std::string_view text, std::string_view what,
+                         std::vector<Country>& countries, std::string Country::* field) {
+  auto json = ParseJson(text);
+  if (!json) return Failure{std::string(what) + ": " + json.error()};
+  if (!json->is_object()) return Failure{std::string(what) + ": not an object"};
+  for (const auto& [code, value] : json->items()) {
+    if (code.starts_with('_')) continue;
+    if (!value.is_string()) return Failure{std::string(what) + ": " + code + " is not a string"};
+    auto found = std::find_if(countries.begin(), countries.end(),
+                              [&](const Country& country) { return country.cca3 == code; });
+    if (found == countries.end()) return Failure{std::string(what) + ": no country " + code};
+    (*found).*field = value.get<std::string>();
+  }
+  return {};
+}
+
 }  // namespace
 
 Result<std::vector<Country>> ReadCountries(std::string_view countries_text,
-                                           std::string_view capitals_text) {
+                                           std::string_view capitals_text,
+                                           std::string_view names_text) {
   auto table = ParseJson(countries_text);
   if (!table) return Failure{"countries: " + table.error()};
   if (!table->is_array()) return Failure{"countries: not an array"};
-  auto capitals = ParseJson(capitals_text);
-  if (!capitals) return Failure{"capitals: " + capitals.error()};
-  if (!capitals->is_object()) return Failure{"capitals: not an object"};
-
   std::vector<Country> countries;
   for (size_t i = 0; i < table->size(); ++i) {
     auto country = ReadCountry((*table)[i]);
     if (!country) return Failure{"countries: entry " + std::to_string(i) + ": " + country.error()};
     countries.push_back(std::move(*country));
   }
-  for (const auto& [code, capital] : capitals->items()) {
-    if (code.starts_with('_')) continue;
-    if (!capital.is_string()) return Failure{"capitals: " + code + " is not a string"};
-    auto found = std::find_if(countries.begin(), countries.end(),
-                              [&](const Country& country) { return country.cca3 == code; });
-    if (found == countries.end()) return Failure{"capitals: no country " + code};
-    found->capital_zh = capital.get<std::string>();
-  }
+  auto capitals = ApplyByCode(capitals_text, "capitals", countries, &Country::capital_zh);
+  if (!capitals) return Failure{capitals.error()};
+  auto names = ApplyByCode(names_text, "names", countries, &Country::name_zh);
+  if (!names) return Failure{names.error()};
   return countries;
 }
 
 Result<std::vector<Country>> LoadCountries(const std::string& countries_path,
-                                           const std::string& capitals_path) {
+                                           const std::string& capitals_path,
+                                           const std::string& names_path) {
   auto countries = ReadDataFile(countries_path);
   if (!countries) return Failure{countries.error()};
   auto capitals = ReadDataFile(capitals_path);
   if (!capitals) return Failure{capitals.error()};
-  return ReadCountries(*countries, *capitals);
+  Result<std::string> names = std::string("{}");
+  if (!names_path.empty()) names = ReadDataFile(names_path);
+  if (!names) return Failure{names.error()};
+  return ReadCountries(*countries, *capitals, *names);
 }
 
 const Country* FindCountry(const std::vector<Country>& countries, std::string_view cca3) {

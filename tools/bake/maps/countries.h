@@ -10,7 +10,9 @@
 namespace geo {
 
 // A country or territory from the country table, with its capital in Chinese from our own
-// content (content/maps/capitals.json: {"CHN": "北京", …}; keys starting with "_" are notes).
+// content (content/maps/capitals.json: {"CHN": "北京", …}), and the Chinese names that the
+// pupils' atlases write otherwise (content/maps/country_names.json: {"DMA": "多米尼克", …}).
+// In both files keys are cca3 codes; keys starting with "_" are notes.
 struct Country {
   std::string cca2, cca3;  // ISO 3166-1 codes: "CN", "CHN"
   std::string name_zh;     // the table's common Chinese name
@@ -25,11 +27,14 @@ struct Country {
   bool independent = false;
 };
 
-// countries_text is the country table's JSON array; capitals_text our capitals file.
+// countries_text is the country table's JSON array; the others our two files.
 Result<std::vector<Country>> ReadCountries(std::string_view countries_text,
-                                           std::string_view capitals_text);
+                                           std::string_view capitals_text,
+                                           std::string_view names_text = "{}");
+// The names file is optional: an empty path reads none.
 Result<std::vector<Country>> LoadCountries(const std::string& countries_path,
-                                           const std::string& capitals_path);
+                                           const std::string& capitals_path,
+                                           const std::string& names_path = {});
 
 const Country* FindCountry(const std::vector<Country>& countries, std::string_view cca3);
 
