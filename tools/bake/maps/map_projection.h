@@ -15,6 +15,10 @@ namespace geo {
 //
 // The window's outline, projected, is fitted into `area` of the picture: stretched to fill it
 // exactly, or with keep_aspect scaled alike on both axes and centred.
+//
+// Longitudes are taken as given, not wrapped: for a window beyond ±180° (a Pacific-centred
+// map), shift the outlines by 360° first. The conic alone measures longitude from its central
+// meridian the short way round.
 struct ProjectionOptions {
   enum class Kind { Equirectangular, Mercator, Conic };
   Kind kind = Kind::Equirectangular;
