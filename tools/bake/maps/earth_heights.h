@@ -10,7 +10,9 @@ namespace geo {
 
 // The land model: a pyramid of grey JPEG tiles, FOLDER/LEVEL/RRRRRR/RRRRRR_CCCCCC.jpg.
 // Level L has 2^L rows by 2^(L+1) columns of square tiles; row 0 starts at 90° N and column 0
-// at 180° W. Level 3 is 16 × 8 tiles of 675 pixels: 10800 × 5400, 2 arc-minutes a cell.
+// at 180° W. Level 3 is 16 × 8 tiles of 675 pixels: 10800 × 5400, 2 arc-minutes a cell, and
+// 233 MB of floats for the whole world (0.3 s to read): read a window, or a lower level, where
+// that is enough. Every reader here is a pure function, safe on any thread.
 struct SrtmOptions {
   int level = 3;
   // Only the tiles that touch this window are read; the field covers exactly those tiles.
