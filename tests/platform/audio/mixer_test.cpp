@@ -1,0 +1,312 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <fstream>
+#include <numbers>
+#include <span>
+#include <thread>
+
+#include "platform/audio/audio_source.h"
+#include "platform/audio/limiter.h"
+#include "platform/audio/mixer.h"
+#include "platform/base/log.h"
+#include "wav_bytes.h"
+
+namespace geo {
+namespace {
+
+constexpr int kRate = AudioClip::kRate;
+constexpr int kDelay = Limiter::kDelayFrames;  // the output lags the mix by this many frames
+
+// The left sample of a rendered frame, counted from the first one that the mix made in this block.
+float Heard(const std::vector<float>& stereo, int frame = 0) {
+  return stereo.at(static_cast<size_t>(kDelay + frame) * 2);
+}
+
+std::shared_ptr<AudioClip> Level(float value, double seconds) {
+  std::vector<float> samples(static_cast<size_t>(seconds * kRate), value);
+  return AudioClip::FromSamples(std::move(samples), 1, "level");
+}
+
+// Each frame's value is its own time in seconds, so a sample shows where playing had got to.
+std::shared_ptr<AudioClip> Clock(double seconds) {
+  std::vector<float> samples(static_cast<size_t>(seconds * kRate));
+  for (size_t i = 0; i < samples.size(); ++i) samples[i] = static_cast<float>(i) / kRate;
+  return AudioClip::FromSamples(std::move(samples), 1, "clock");
+}
+
+// What a block holds once the limiter's lag has passed.
+std::span<const float> AfterLag(const std::vector<float>& stereo) {
+  return std::span(stereo).subspan(kDelay * 2);
+}
+
+float Peak(std::span<const float> samples) {
+  float peak = 0;
+  for (float sample : samples) peak = std::max(peak, std::abs(sample));
+  return peak;
+}
+
+class ManualMixer : public ::testing::Test {
+ protected:
+  Mixer mixer{{.output = MixerOptions::Output::Manual}};
+  AudioSource source{mixer};
+
+  std::vector<float> Render(double seconds) {
+    return mixer.Render(static_cast<int>(std::lround(seconds * kRate)));
+  }
+};
+
+TEST_F(ManualMixer, APlayingSourceSoundsAndAPausedListenerHoldsIt) {
+  source.SetClip(Level(0.5f, 1));
+  source.Play();
+  EXPECT_TRUE(source.IsPlaying());
+  mixer.StartCapture();
+  Render(0.1);
+  EXPECT_NEAR(Peak(mixer.TakeCapture()->samples()), 0.5f, 1e-6);
+
+  mixer.SetPaused(true);
+  mixer.StartCapture();
+  Render(0.2);
+  auto paused = mixer.TakeCapture();
+  EXPECT_NEAR(paused->length(), 0.2, 1e-9);
+  EXPECT_EQ(Peak(paused->samples()), 0);
+  EXPECT_NEAR(source.time(), 0.1, 1e-9);  // held where it was
+
+  mixer.SetPaused(false);
+  Render(0.1);
+  EXPECT_NEAR(source.time(), 0.2, 1e-9);
+}
+
+TEST_F(ManualMixer, TwoQuickOneShotsOverlap) {
+  auto click = Level(0.3f, 0.1);
+  source.PlayOneShot(click);
+  auto first_alone = Render(0.05);
+  source.PlayOneShot(click);
+  auto together = Render(0.05);
+  auto second_alone = Render(0.04);
+  EXPECT_NEAR(Heard(first_alone), 0.3f, 1e-6);
+  EXPECT_NEAR(Heard(together), 0.6f, 1e-6);
+  EXPECT_NEAR(together.back(), 0.6f, 1e-6);
+  EXPECT_NEAR(Heard(second_alone), 0.3f, 1e-6);
+  EXPECT_TRUE(source.IsPlaying());
+  Render(0.02);
+  EXPECT_FALSE(source.IsPlaying());  // both ended on their own
+  EXPECT_EQ(Peak(Render(0.01)), 0);
+}
+
+TEST_F(ManualMixer, OneShotsPlayOverTheClipAtTheirOwnVolume) {
+  source.SetClip(Level(0.2f, 1));
+  source.SetVolume(0.5f);
+  source.Play();
+  source.PlayOneShot(Level(0.4f, 0.1), 0.5f);
+  EXPECT_NEAR(Heard(Render(0.01)), 0.5f * (0.2f + 0.4f * 0.5f), 1e-6);
+}
+
+TEST_F(ManualMixer, StopEndsEverySoundAndRewinds) {
+  source.SetClip(Level(0.5f, 1));
+  source.Play();
+  source.PlayOneShot(Level(0.5f, 1));
+  Render(0.3);
+  source.Stop();
+  EXPECT_FALSE(source.IsPlaying());
+  EXPECT_EQ(source.time(), 0);
+  EXPECT_EQ(Peak(AfterLag(Render(0.1))), 0);
+}
+
+TEST_F(ManualMixer, AClipEndsOrLoops) {
+  source.SetClip(Clock(0.1));
+  source.Play();
+  Render(0.15);
+  EXPECT_FALSE(source.IsPlaying());
+  EXPECT_EQ(source.time(), 0);
+
+  source.SetLoop(true);
+  source.Play();
+  Render(0.25);
+  EXPECT_TRUE(source.IsPlaying());
+  EXPECT_NEAR(source.time(), 0.05, 1e-9);
+  EXPECT_NEAR(Heard(Render(0.01)), 0.05f, 1e-6);  // the loop went back to the start twice
+}
+
+TEST_F(ManualMixer, SettingTheTimeMovesThePlayingPosition) {
+  source.SetClip(Clock(1));
+  source.Play();
+  Render(0.1);
+  source.SetTime(0.7);
+  EXPECT_NEAR(source.time(), 0.7, 1e-9);
+  EXPECT_NEAR(Heard(Render(0.01)), 0.7f, 1e-6);
+
+  source.SetTime(5);  // past the end: the clip ends at once
+  EXPECT_NEAR(source.time(), 1.0, 1e-9);
+  Render(0.01);
+  EXPECT_FALSE(source.IsPlaying());
+  source.SetTime(-1);
+  EXPECT_EQ(source.time(), 0);
+}
+
+TEST_F(ManualMixer, PausingASourceResumesWhereItWas) {
+  source.SetClip(Clock(1));
+  source.Play();
+  Render(0.2);
+  source.Pause();
+  EXPECT_FALSE(source.IsPlaying());
+  EXPECT_EQ(Peak(AfterLag(Render(0.3))), 0);
+  source.UnPause();
+  EXPECT_NEAR(Heard(Render(0.01)), 0.2f, 1e-6);
+  source.Play();  // from the start again
+  EXPECT_NEAR(Heard(Render(0.01)), 0, 1e-6);
+}
+
+// Changes of volume ramp over a few milliseconds, so levels are read once the ramp is over.
+TEST_F(ManualMixer, VolumeMuteAndTheListenerScaleTheOutput) {
+  source.SetClip(Level(0.8f, 2));
+  source.SetLoop(true);
+  source.Play();
+  auto settled = [&] { return Render(0.02).back(); };
+
+  source.SetVolume(0.5f);
+  EXPECT_NEAR(settled(), 0.4f, 1e-6);
+  mixer.SetVolume(0.5f);
+  EXPECT_NEAR(settled(), 0.2f, 1e-6);
+  source.SetVolume(7);
+  EXPECT_EQ(source.volume(), 1);
+  EXPECT_NEAR(settled(), 0.4f, 1e-6);
+
+  source.SetMute(true);
+  double before = source.time();
+  EXPECT_EQ(settled(), 0);
+  EXPECT_TRUE(source.IsPlaying());
+  EXPECT_GT(source.time(), before);  // a muted source keeps its place in time
+}
+
+TEST_F(ManualMixer, AVolumeChangeDoesNotJump) {
+  source.SetClip(Level(0.8f, 1));
+  source.Play();
+  Render(0.01);
+  source.SetVolume(0);
+  auto fading = Render(0.01);
+  for (size_t i = 2; i < fading.size(); i += 2) {
+    EXPECT_LE(std::abs(fading[i] - fading[i - 2]), 0.01f) << "frame " << i / 2;
+  }
+  EXPECT_EQ(fading.back(), 0);
+}
+
+TEST_F(ManualMixer, ManyLoudSoundsStayBelowFullScale) {
+  std::vector<float> tone(kRate / 4);
+  for (size_t i = 0; i < tone.size(); ++i) {
+    tone[i] = 0.5f * static_cast<float>(std::sin(2 * std::numbers::pi * 440 * i / kRate));
+  }
+  auto clip = AudioClip::FromSamples(tone, 1, "tone");
+  for (int i = 0; i < 8; ++i) source.PlayOneShot(clip);
+  auto loud = Render(0.2);
+  EXPECT_LE(Peak(loud), Limiter::kThreshold + 1e-6f);
+  EXPECT_GT(Peak(loud), 0.85f);  // limited, not silenced
+
+  AudioSource quiet(mixer);
+  Render(1);  // the limiter lets go
+  quiet.PlayOneShot(clip);
+  EXPECT_NEAR(Peak(Render(0.1)), 0.5f, 1e-3);  // a single tone passes untouched
+}
+
+TEST_F(ManualMixer, DestroyingASourceStopsItsSounds) {
+  {
+    AudioSource doomed(mixer);
+    doomed.SetClip(Level(0.5f, 1));
+    doomed.Play();
+    doomed.PlayOneShot(Level(0.5f, 1));
+    EXPECT_GT(Peak(Render(0.01)), 0);
+  }
+  EXPECT_EQ(Peak(AfterLag(Render(0.01))), 0);
+}
+
+TEST_F(ManualMixer, AMovedSourceKeepsPlayingAndAnEmptyOneIsHarmless) {
+  source.SetClip(Level(0.5f, 1));
+  source.Play();
+  AudioSource moved = std::move(source);
+  EXPECT_TRUE(moved.IsPlaying());
+  EXPECT_NEAR(Heard(Render(0.01)), 0.5f, 1e-6);
+
+  AudioSource empty;
+  empty.SetClip(Level(0.5f, 1));
+  empty.Play();
+  empty.PlayOneShot(Level(0.5f, 1));
+  EXPECT_FALSE(empty.IsPlaying());
+  EXPECT_FALSE(source.IsPlaying());  // moved from
+}
+
+TEST_F(ManualMixer, AdvanceKeepsTheFrameLoopsTime) {
+  source.SetClip(Level(0.5f, 10));
+  source.Play();
+  for (int i = 0; i < 60; ++i) mixer.Advance(1.0 / 60);
+  EXPECT_NEAR(source.time(), 1.0, 1.0 / kRate);  // fractions of a frame are carried over
+}
+
+// Not a sound card at all: the mixer says so once, and the frame loop still moves time on.
+TEST(SilentMixer, EveryOperationStillWorks) {
+  setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
+  int lines = 0;
+  Log::Subscription count([&](Log::Level, std::string_view) { ++lines; });
+  Mixer mixer;
+  EXPECT_FALSE(mixer.has_device());
+  EXPECT_EQ(lines, 1);
+
+  AudioSource source(mixer);
+  source.SetClip(Level(0.5f, 2));
+  source.Play();
+  source.PlayOneShot(Level(0.5f, 0.2));
+  mixer.StartCapture();
+  for (int i = 0; i < 30; ++i) mixer.Advance(1.0 / 60);
+  EXPECT_NEAR(source.time(), 0.5, 1e-3);
+  EXPECT_NEAR(mixer.TakeCapture()->length(), 0.5, 1e-3);
+  source.Stop();
+  source.PlayOneShot(Level(0.5f, 0.2));
+  mixer.Advance(0.3);
+  EXPECT_FALSE(source.IsPlaying());
+  EXPECT_EQ(lines, 1);
+}
+
+TEST(DeviceMixer, PlaysThroughTheDummyDriver) {
+  setenv("SDL_AUDIODRIVER", "dummy", 1);
+  Mixer mixer;
+  ASSERT_TRUE(mixer.has_device());
+  AudioSource source(mixer);
+  source.SetClip(Level(0.5f, 5));
+  source.Play();
+  mixer.StartCapture();
+  mixer.Advance(1);  // the device keeps time, not the frame loop
+  std::this_thread::sleep_for(std::chrono::milliseconds(200));
+  auto capture = mixer.TakeCapture();
+  EXPECT_GT(capture->length(), 0.05);
+  EXPECT_GT(Peak(capture->samples()), 0.4f);
+  EXPECT_GT(source.time(), 0.05);
+  EXPECT_LT(source.time(), 1);
+}
+
+// A short generated click, captured through the mixer and written out as a WAV file for people
+// and tools to check.
+TEST(ClickCapture, IsASoundAndIsWritten) {
+  std::vector<float> click(kRate / 50);  // 20 ms of a 2 kHz tone that dies away
+  for (size_t i = 0; i < click.size(); ++i) {
+    double t = static_cast<double>(i) / kRate;
+    click[i] =
+        static_cast<float>(0.8 * std::exp(-t / 0.004) * std::sin(2 * std::numbers::pi * 2000 * t));
+  }
+  Mixer mixer({.output = MixerOptions::Output::Manual});
+  AudioSource source(mixer);
+  mixer.StartCapture();
+  mixer.Render(kRate / 20);
+  source.PlayOneShot(AudioClip::FromSamples(click, 1, "click"));
+  mixer.Render(kRate / 5);
+  auto capture = mixer.TakeCapture();
+  EXPECT_NEAR(capture->length(), 0.25, 1e-9);
+  EXPECT_GT(Peak(capture->samples()), 0.5f);
+  EXPECT_EQ(Peak(capture->samples().subspan(0, kRate / 20 * 2)), 0);  // the pad before it
+
+  std::ofstream(::testing::TempDir() + "audio-click.wav", std::ios::binary)
+      << testing_audio::WavBytes(capture->samples(), 2, kRate);
+}
+
+}  // namespace
+}  // namespace geo
