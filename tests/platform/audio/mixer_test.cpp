@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <fstream>
+#include <functional>
 #include <numbers>
 #include <span>
 #include <thread>
@@ -267,16 +268,37 @@ TEST(SilentMixer, EveryOperationStillWorks) {
   EXPECT_EQ(lines, 1);
 }
 
-TEST(DeviceMixer, PlaysThroughTheDummyDriver) {
+// The device's thread mixes while the main thread keeps changing things; run under the thread
+// sanitizer, this is where a missing lock shows.
+TEST(DeviceMixer, PlaysThroughTheDummyDriverWhileTheMainThreadWorks) {
   setenv("SDL_AUDIODRIVER", "dummy", 1);
-  Mixer mixer;
+  Mixer mixer({.device_frames = 256});
   ASSERT_TRUE(mixer.has_device());
   AudioSource source(mixer);
   source.SetClip(Level(0.5f, 5));
   source.Play();
   mixer.StartCapture();
   mixer.Advance(1);  // the device keeps time, not the frame loop
-  std::this_thread::sleep_for(std::chrono::milliseconds(200));
+  // Each change is left alone for a while, so that the device's reads land between it and the
+  // next locked call.
+  auto click = Level(0.1f, 0.01);
+  AudioSource brief(mixer);
+  std::function<void(int)> changes[] = {
+      [&](int) { brief = AudioSource(mixer); },
+      [&](int) { brief.PlayOneShot(click); },
+      [&](int i) { source.SetVolume(i % 2 ? 1.f : 0.9f); },
+      [&](int i) { source.SetMute(i % 7 == 0); },
+      [&](int i) { mixer.SetVolume(i % 3 ? 1.f : 0.9f); },
+      [&](int) { (void)source.time(); },
+      [&](int i) { source.SetLoop(i % 2 == 0); },
+  };
+  auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(300);
+  for (int i = 0; std::chrono::steady_clock::now() < until; ++i) {
+    for (auto& change : changes) {
+      change(i);
+      std::this_thread::sleep_for(std::chrono::microseconds(500));
+    }
+  }
   auto capture = mixer.TakeCapture();
   EXPECT_GT(capture->length(), 0.05);
   EXPECT_GT(Peak(capture->samples()), 0.4f);
