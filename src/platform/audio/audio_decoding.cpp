@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 #include <memory>
+#include <string_view>
 
 #include "platform/audio/audio_clip.h"
 
@@ -186,13 +187,26 @@ class Resampler {
   std::vector<float> samples_;
 };
 
+// Only these containers are read: outside bytes never reach FFmpeg's many other readers.
+bool IsAllowedContainer(const AVInputFormat& container) {
+  constexpr std::string_view kNames[] = {"wav", "ogg", "mp3", "aac", "mov,mp4,m4a,3gp,3g2,mj2"};
+  return std::ranges::find(kNames, container.name) != std::end(kNames);
+}
+
 Result<std::unique_ptr<AVFormatContext, FormatDeleter>> OpenFormat(AVIOContext* io) {
+  const AVInputFormat* container = nullptr;
+  if (av_probe_input_buffer2(io, &container, nullptr, nullptr, 0, 0) < 0 || !container) {
+    return Failure{"not a sound file"};
+  }
+  if (!IsAllowedContainer(*container)) {
+    return Failure{std::string("unsupported file type ") + container->name};
+  }
   AVFormatContext* format = avformat_alloc_context();
   if (!format) return Failure{"out of memory"};
   format->pb = io;
   format->flags |= AVFMT_FLAG_CUSTOM_IO;
   // On failure this frees the context itself.
-  if (int error = avformat_open_input(&format, nullptr, nullptr, nullptr); error < 0) {
+  if (int error = avformat_open_input(&format, nullptr, container, nullptr); error < 0) {
     return Failure{"not a sound file: " + ErrorText(error)};
   }
   std::unique_ptr<AVFormatContext, FormatDeleter> owned(format);
@@ -214,6 +228,7 @@ Result<std::unique_ptr<AVCodecContext, CodecDeleter>> OpenDecoder(const AVStream
   if (int error = avcodec_parameters_to_context(context.get(), stream.codecpar); error < 0) {
     return Failure{"bad stream parameters: " + ErrorText(error)};
   }
+  context->pkt_timebase = stream.time_base;  // lets the decoder trim encoder padding quietly
   if (int error = avcodec_open2(context.get(), codec, nullptr); error < 0) {
     return Failure{"cannot open its decoder: " + ErrorText(error)};
   }
