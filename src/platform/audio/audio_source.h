@@ -33,7 +33,8 @@ class AudioSource {
   // Holds the clip and the one-shots where they are, until UnPause, Play or Stop.
   void Pause();
   void UnPause();
-  // True while the clip or a one-shot sounds, and the source is not paused. Muted counts.
+  // True while the clip or a one-shot sounds, and the source is not paused. Muted counts, and
+  // the listener's pause changes nothing here.
   bool IsPlaying() const;
 
   void SetLoop(bool loop);

@@ -59,9 +59,13 @@ void Mixer::Advance(double seconds) {
   pending_frames_ += seconds * AudioClip::kRate;
   double whole = std::floor(pending_frames_);
   pending_frames_ -= whole;
-  scratch_.resize(static_cast<size_t>(whole) * 2);
+  // In blocks, so that a long step needs no long buffer.
+  constexpr double kBlockFrames = 4096;
   std::lock_guard lock(state_->mutex);
-  state_->Render(scratch_);
+  for (double done = 0; done < whole; done += kBlockFrames) {
+    scratch_.resize(static_cast<size_t>(std::min(kBlockFrames, whole - done)) * 2);
+    state_->Render(scratch_);
+  }
 }
 
 std::vector<float> Mixer::Render(int frames) {

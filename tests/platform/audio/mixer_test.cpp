@@ -237,6 +237,18 @@ TEST_F(ManualMixer, AMovedSourceKeepsPlayingAndAnEmptyOneIsHarmless) {
   EXPECT_FALSE(source.IsPlaying());  // moved from
 }
 
+TEST(AudioSource, OutlivingItsMixerIsHarmless) {
+  auto mixer = std::make_unique<Mixer>(MixerOptions{.output = MixerOptions::Output::Manual});
+  AudioSource source(*mixer);
+  source.SetClip(Level(0.5f, 1));
+  source.Play();
+  mixer.reset();
+  source.PlayOneShot(Level(0.5f, 1));
+  source.SetTime(0.5);
+  EXPECT_TRUE(source.IsPlaying());  // nothing mixes it any more, but it is still in order
+  source.Stop();
+}
+
 TEST_F(ManualMixer, AdvanceKeepsTheFrameLoopsTime) {
   source.SetClip(Level(0.5f, 10));
   source.Play();
