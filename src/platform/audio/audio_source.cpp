@@ -1,5 +1,6 @@
 #include "platform/audio/audio_source.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/audio/mixer.h"
@@ -38,6 +39,7 @@ void AudioSource::Release() {
   if (!state_) return;
   {
     std::lock_guard lock(mixer_->mutex);
+    mixer_->FadeOut(*state_, true);
     std::erase(mixer_->sources, state_.get());
   }
   state_.reset();
@@ -47,6 +49,7 @@ void AudioSource::Release() {
 void AudioSource::SetClip(std::shared_ptr<AudioClip> clip) {
   if (!state_) return;
   std::lock_guard lock(mixer_->mutex);
+  mixer_->FadeOut(*state_, false);
   state_->main = {.clip = std::move(clip)};
   state_->is_playing = false;
 }
@@ -61,6 +64,7 @@ void AudioSource::Play() {
   if (!state_) return;
   std::lock_guard lock(mixer_->mutex);
   if (!state_->main.clip) return;
+  mixer_->FadeOut(*state_, false);
   state_->main.frame = 0;
   state_->main.gain = state_->mute ? 0 : state_->volume;  // the attack starts at full level
   state_->is_playing = true;
@@ -70,6 +74,7 @@ void AudioSource::Play() {
 void AudioSource::Stop() {
   if (!state_) return;
   std::lock_guard lock(mixer_->mutex);
+  mixer_->FadeOut(*state_, true);
   state_->main.frame = 0;
   state_->is_playing = false;
   state_->is_paused = false;
@@ -79,13 +84,17 @@ void AudioSource::Stop() {
 void AudioSource::Pause() {
   if (!state_) return;
   std::lock_guard lock(mixer_->mutex);
+  mixer_->FadeOut(*state_, true);  // a copy dies away; the source holds its place
   state_->is_paused = true;
 }
 
 void AudioSource::UnPause() {
   if (!state_) return;
   std::lock_guard lock(mixer_->mutex);
+  if (!state_->is_paused) return;
   state_->is_paused = false;
+  state_->main.gain = 0;  // rises again over a few milliseconds
+  for (Voice& shot : state_->shots) shot.gain = 0;
 }
 
 bool AudioSource::IsPlaying() const {
@@ -139,12 +148,12 @@ double AudioSource::time() const {
 void AudioSource::SetTime(double seconds) {
   if (!state_) return;
   std::lock_guard lock(mixer_->mutex);
-  if (!state_->main.clip || !(seconds > 0)) {
-    state_->main.frame = 0;
-    return;
-  }
+  if (!state_->main.clip) return;
   double frame =
-      std::min(seconds * AudioClip::kRate, static_cast<double>(state_->main.clip->frames()));
+      std::clamp(seconds * AudioClip::kRate, 0.0, static_cast<double>(state_->main.clip->frames()));
+  if (std::isnan(frame)) frame = 0;
+  mixer_->FadeOut(*state_, false);  // a jump would click: the old place dies away, the new rises
+  state_->main.gain = 0;
   state_->main.frame = static_cast<std::int64_t>(std::llround(frame));
 }
 

@@ -6,6 +6,7 @@ namespace geo {
 namespace {
 
 constexpr int kRampFrames = 240;  // 5 ms: long enough that a volume change does not click
+constexpr size_t kMostFading = 256;
 
 // The gain for frame i of a block that moves from `from` to `to`.
 float Ramp(float from, float to, int i) {
@@ -55,6 +56,8 @@ void MixerState::Render(std::span<float> stereo) {
   std::ranges::fill(stereo, 0.f);
   if (!is_paused) {
     for (SourceState* source : sources) MixSource(*source, stereo);
+    std::erase_if(fading,
+                  [&](Voice& voice) { return !Mix(voice, 0, false, stereo) || voice.gain == 0; });
     for (size_t i = 0; i < stereo.size(); i += 2) {
       float gain = Ramp(applied_volume, volume, static_cast<int>(i / 2));
       stereo[i] *= gain;
@@ -67,6 +70,15 @@ void MixerState::Render(std::span<float> stereo) {
     size_t room = kMostCaptureSamples - std::min(kMostCaptureSamples, capture.size());
     capture.insert(capture.end(), stereo.begin(),
                    stereo.begin() + static_cast<std::ptrdiff_t>(std::min(room, stereo.size())));
+  }
+}
+
+void MixerState::FadeOut(const SourceState& source, bool with_shots) {
+  if (source.is_paused) return;  // silent already
+  if (source.is_playing && source.main.clip) fading.push_back(source.main);
+  if (with_shots) fading.insert(fading.end(), source.shots.begin(), source.shots.end());
+  if (fading.size() > kMostFading) {
+    fading.erase(fading.begin(), fading.end() - static_cast<std::ptrdiff_t>(kMostFading));
   }
 }
 

@@ -41,8 +41,9 @@ struct MixerState {
 
   std::mutex mutex;  // guards everything below and every registered SourceState
   std::vector<SourceState*> sources;
-  bool is_paused = false;  // the listener's pause
-  float volume = 1;        // the listener's, 0..1
+  std::vector<Voice> fading;  // sounds just stopped, ramping to silence so that they do not click
+  bool is_paused = false;     // the listener's pause
+  float volume = 1;           // the listener's, 0..1
   float applied_volume = 1;
   Limiter limiter;
   bool is_capturing = false;
@@ -50,6 +51,10 @@ struct MixerState {
 
   // Fills `stereo` (interleaved) with the next frames of the mix. Call with the lock held.
   void Render(std::span<float> stereo);
+  // Lets a copy of what the source sounds now (its clip, and its one-shots too if asked) die
+  // away over a few milliseconds, apart from it. Call with the lock held, before the source
+  // stops, pauses or jumps.
+  void FadeOut(const SourceState& source, bool with_shots);
 };
 
 }  // namespace geo

@@ -38,9 +38,9 @@ std::shared_ptr<AudioClip> Clock(double seconds) {
   return AudioClip::FromSamples(std::move(samples), 1, "clock");
 }
 
-// What a block holds once the limiter's lag has passed.
-std::span<const float> AfterLag(const std::vector<float>& stereo) {
-  return std::span(stereo).subspan(kDelay * 2);
+// What a block holds from 10 ms on, once the limiter's lag and any fade have passed.
+std::span<const float> Later(const std::vector<float>& stereo) {
+  return std::span(stereo).subspan(kRate / 100 * 2);
 }
 
 float Peak(std::span<const float> samples) {
@@ -113,7 +113,7 @@ TEST_F(ManualMixer, StopEndsEverySoundAndRewinds) {
   source.Stop();
   EXPECT_FALSE(source.IsPlaying());
   EXPECT_EQ(source.time(), 0);
-  EXPECT_EQ(Peak(AfterLag(Render(0.1))), 0);
+  EXPECT_EQ(Peak(Later(Render(0.1))), 0);
 }
 
 TEST_F(ManualMixer, AClipEndsOrLoops) {
@@ -137,7 +137,7 @@ TEST_F(ManualMixer, SettingTheTimeMovesThePlayingPosition) {
   Render(0.1);
   source.SetTime(0.7);
   EXPECT_NEAR(source.time(), 0.7, 1e-9);
-  EXPECT_NEAR(Heard(Render(0.01)), 0.7f, 1e-6);
+  EXPECT_NEAR(Heard(Render(0.02), 300), 0.7f + 300.f / kRate, 1e-6);
 
   source.SetTime(5);  // past the end: the clip ends at once
   EXPECT_NEAR(source.time(), 1.0, 1e-9);
@@ -153,11 +153,13 @@ TEST_F(ManualMixer, PausingASourceResumesWhereItWas) {
   Render(0.2);
   source.Pause();
   EXPECT_FALSE(source.IsPlaying());
-  EXPECT_EQ(Peak(AfterLag(Render(0.3))), 0);
+  EXPECT_EQ(Peak(Later(Render(0.3))), 0);
+  EXPECT_NEAR(source.time(), 0.2, 1e-9);
   source.UnPause();
-  EXPECT_NEAR(Heard(Render(0.01)), 0.2f, 1e-6);
+  EXPECT_TRUE(source.IsPlaying());
+  EXPECT_NEAR(Heard(Render(0.02), 300), 0.2f + 300.f / kRate, 1e-6);
   source.Play();  // from the start again
-  EXPECT_NEAR(Heard(Render(0.01)), 0, 1e-6);
+  EXPECT_EQ(source.time(), 0);
 }
 
 // Changes of volume ramp over a few milliseconds, so levels are read once the ramp is over.
@@ -182,17 +184,57 @@ TEST_F(ManualMixer, VolumeMuteAndTheListenerScaleTheOutput) {
   EXPECT_GT(source.time(), before);  // a muted source keeps its place in time
 }
 
-TEST_F(ManualMixer, AVolumeChangeDoesNotJump) {
-  source.SetClip(Level(0.8f, 1));
+// Whatever stops, resumes or jumps, the output eases over a few milliseconds: a step of a
+// whole level would click. The clip is 0.7 for its first half and -0.7 after.
+struct Change {
+  const char* name;
+  void (*apply)(AudioSource&, Mixer&, std::vector<float>& heard);
+};
+
+class ChangesDoNotClick : public ::testing::TestWithParam<Change> {};
+
+TEST_P(ChangesDoNotClick, TheOutputMovesInSmallSteps) {
+  Mixer mixer({.output = MixerOptions::Output::Manual});
+  AudioSource source(mixer);
+  std::vector<float> halves(kRate, 0.7f);
+  std::fill(halves.begin() + kRate / 2, halves.end(), -0.7f);
+  source.SetClip(AudioClip::FromSamples(halves, 1, "halves"));
   source.Play();
-  Render(0.01);
-  source.SetVolume(0);
-  auto fading = Render(0.01);
-  for (size_t i = 2; i < fading.size(); i += 2) {
-    EXPECT_LE(std::abs(fading[i] - fading[i - 2]), 0.01f) << "frame " << i / 2;
+  source.PlayOneShot(Level(0.1f, 1));
+  std::vector<float> stereo = mixer.Render(kRate / 10);
+  GetParam().apply(source, mixer, stereo);
+  std::vector<float> after = mixer.Render(kRate / 50);
+  stereo.insert(stereo.end(), after.begin(), after.end());
+  size_t largest_at = 0;
+  float largest_step = 0;
+  for (size_t i = kRate / 20 * 2; i < stereo.size(); i += 2) {  // from well after the start
+    float step = std::abs(stereo[i] - stereo[i - 2]);
+    if (step > largest_step) largest_step = step, largest_at = i / 2;
   }
-  EXPECT_EQ(fading.back(), 0);
+  EXPECT_LT(largest_step, 0.01f) << "at frame " << largest_at;
 }
+
+using Block = std::vector<float>;
+
+INSTANTIATE_TEST_SUITE_P(
+    Changes, ChangesDoNotClick,
+    ::testing::Values(
+        Change{"Volume", [](AudioSource& s, Mixer&, Block&) { s.SetVolume(0); }},
+        Change{"Mute", [](AudioSource& s, Mixer&, Block&) { s.SetMute(true); }},
+        Change{"ListenerVolume", [](AudioSource&, Mixer& m, Block&) { m.SetVolume(0); }},
+        Change{"Stop", [](AudioSource& s, Mixer&, Block&) { s.Stop(); }},
+        Change{"Pause", [](AudioSource& s, Mixer&, Block&) { s.Pause(); }},
+        Change{"UnPause",
+               [](AudioSource& s, Mixer& m, Block& heard) {
+                 s.Pause();
+                 Block paused = m.Render(kRate / 10);
+                 heard.insert(heard.end(), paused.begin(), paused.end());
+                 s.UnPause();
+               }},
+        Change{"SetTime", [](AudioSource& s, Mixer&, Block&) { s.SetTime(0.7); }},
+        Change{"SetClip", [](AudioSource& s, Mixer&, Block&) { s.SetClip(Level(0.5f, 1)); }},
+        Change{"Destroy", [](AudioSource& s, Mixer&, Block&) { s = AudioSource(); }}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ManualMixer, ManyLoudSoundsStayBelowFullScale) {
   std::vector<float> tone(kRate / 4);
@@ -219,7 +261,7 @@ TEST_F(ManualMixer, DestroyingASourceStopsItsSounds) {
     doomed.PlayOneShot(Level(0.5f, 1));
     EXPECT_GT(Peak(Render(0.01)), 0);
   }
-  EXPECT_EQ(Peak(AfterLag(Render(0.01))), 0);
+  EXPECT_EQ(Peak(Later(Render(0.01))), 0);
 }
 
 TEST_F(ManualMixer, AMovedSourceKeepsPlayingAndAnEmptyOneIsHarmless) {
