@@ -240,7 +240,7 @@ Result<void> Drain(AVCodecContext& decoder, AVFrame& frame, Resampler& resampler
   while (true) {
     int error = avcodec_receive_frame(&decoder, &frame);
     if (error == AVERROR(EAGAIN) || error == AVERROR_EOF) return {};
-    if (error == AVERROR_INVALIDDATA) continue;
+    if (error == AVERROR_INVALIDDATA) return {};  // the rest of this packet is lost
     if (error < 0) return Failure{"cannot decode it: " + ErrorText(error)};
     auto added = resampler.Add(frame);
     av_frame_unref(&frame);
@@ -259,13 +259,17 @@ Result<void> DecodeStream(AVFormatContext& format, int stream_index, AVCodecCont
     if (error < 0) return Failure{"cannot read it: " + ErrorText(error)};
     if (packet->stream_index == stream_index) {
       error = avcodec_send_packet(&decoder, packet.get());
-      if (error < 0 && error != AVERROR_INVALIDDATA && error != AVERROR(EAGAIN)) {
-        av_packet_unref(packet.get());
+      if (error == AVERROR(EAGAIN)) {  // full: take its frames, then give the packet again
+        if (auto drained = Drain(decoder, *frame, resampler); !drained) return drained;
+        error = avcodec_send_packet(&decoder, packet.get());
+      }
+      av_packet_unref(packet.get());
+      if (error < 0 && error != AVERROR_INVALIDDATA) {
         return Failure{"cannot decode it: " + ErrorText(error)};
       }
+      if (auto drained = Drain(decoder, *frame, resampler); !drained) return drained;
     }
     av_packet_unref(packet.get());
-    if (auto drained = Drain(decoder, *frame, resampler); !drained) return drained;
   }
   avcodec_send_packet(&decoder, nullptr);
   if (auto drained = Drain(decoder, *frame, resampler); !drained) return drained;
