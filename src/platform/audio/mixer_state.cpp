@@ -54,18 +54,23 @@ void MixSource(SourceState& source, std::span<float> stereo) {
 
 void MixerState::Render(std::span<float> stereo) {
   std::ranges::fill(stereo, 0.f);
-  if (!is_paused) {
-    for (SourceState* source : sources) MixSource(*source, stereo);
+  // A pause fades the mix out first, and only the few milliseconds of the fade move on: the
+  // sources then resume almost exactly where they were.
+  if (!is_paused || applied_volume > 0) {
+    std::span<float> live =
+        is_paused ? stereo.first(std::min<size_t>(stereo.size(), 2 * kRampFrames)) : stereo;
+    for (SourceState* source : sources) MixSource(*source, live);
     std::erase_if(fading,
-                  [&](Voice& voice) { return !Mix(voice, 0, false, stereo) || voice.gain == 0; });
-    for (size_t i = 0; i < stereo.size(); i += 2) {
-      float gain = Ramp(applied_volume, volume, static_cast<int>(i / 2));
-      stereo[i] *= gain;
-      stereo[i + 1] *= gain;
+                  [&](Voice& voice) { return !Mix(voice, 0, false, live) || voice.gain == 0; });
+    float target = is_paused ? 0.f : volume;
+    for (size_t i = 0; i < live.size(); i += 2) {
+      float gain = Ramp(applied_volume, target, static_cast<int>(i / 2));
+      live[i] *= gain;
+      live[i + 1] *= gain;
     }
-    applied_volume = Ramp(applied_volume, volume, static_cast<int>(stereo.size() / 2) - 1);
-    limiter.Process(stereo);
+    applied_volume = Ramp(applied_volume, target, static_cast<int>(live.size() / 2) - 1);
   }
+  limiter.Process(stereo);
   if (is_capturing) {
     size_t room = kMostCaptureSamples - std::min(kMostCaptureSamples, capture.size());
     capture.insert(capture.end(), stereo.begin(),

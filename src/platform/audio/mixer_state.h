@@ -44,7 +44,7 @@ struct MixerState {
   std::vector<Voice> fading;  // sounds just stopped, ramping to silence so that they do not click
   bool is_paused = false;     // the listener's pause
   float volume = 1;           // the listener's, 0..1
-  float applied_volume = 1;
+  float applied_volume = 1;   // at the end of the last block; 0 once a pause has faded out
   Limiter limiter;
   bool is_capturing = false;
   std::vector<float> capture;

@@ -72,12 +72,15 @@ TEST_F(ManualMixer, APlayingSourceSoundsAndAPausedListenerHoldsIt) {
   Render(0.2);
   auto paused = mixer.TakeCapture();
   EXPECT_NEAR(paused->length(), 0.2, 1e-9);
-  EXPECT_EQ(Peak(paused->samples()), 0);
-  EXPECT_NEAR(source.time(), 0.1, 1e-9);  // held where it was
+  EXPECT_EQ(Peak(paused->samples().subspan(kRate / 100 * 2)), 0);  // after a short fade
+  double held = source.time();
+  EXPECT_NEAR(held, 0.1, 0.006);
+  Render(0.2);
+  EXPECT_EQ(source.time(), held);
 
   mixer.SetPaused(false);
   Render(0.1);
-  EXPECT_NEAR(source.time(), 0.2, 1e-9);
+  EXPECT_NEAR(source.time(), held + 0.1, 1e-9);
 }
 
 TEST_F(ManualMixer, TwoQuickOneShotsOverlap) {
@@ -233,6 +236,14 @@ INSTANTIATE_TEST_SUITE_P(
                }},
         Change{"SetTime", [](AudioSource& s, Mixer&, Block&) { s.SetTime(0.7); }},
         Change{"SetClip", [](AudioSource& s, Mixer&, Block&) { s.SetClip(Level(0.5f, 1)); }},
+        Change{"ListenerPause", [](AudioSource&, Mixer& m, Block&) { m.SetPaused(true); }},
+        Change{"ListenerResume",
+               [](AudioSource&, Mixer& m, Block& heard) {
+                 m.SetPaused(true);
+                 Block paused = m.Render(kRate / 10);
+                 heard.insert(heard.end(), paused.begin(), paused.end());
+                 m.SetPaused(false);
+               }},
         Change{"Destroy", [](AudioSource& s, Mixer&, Block&) { s = AudioSource(); }}),
     [](const auto& info) { return std::string(info.param.name); });
 
