@@ -24,6 +24,7 @@ struct MixerOptions {
 //
 // With no sound device it runs silent (one log line says so) and behaves as a manual mixer, so
 // the frame loop's Advance still moves every source's time on and ends its one-shots.
+// What comes out runs Limiter::kDelayFrames (1 ms) behind the mix. Destroy it before SDL_Quit.
 class Mixer {
  public:
   explicit Mixer(MixerOptions options = {});
@@ -39,7 +40,8 @@ class Mixer {
   // The next frames of the mix, interleaved stereo. Only without a device.
   std::vector<float> Render(int frames);
 
-  // The listener: a pause holds every source where it is, and the volume (0..1) scales them all.
+  // The listener: a pause holds every source where it is (after a 5 ms fade), and the volume
+  // (0..1) scales them all.
   void SetPaused(bool paused);
   bool paused() const;
   void SetVolume(float volume);
