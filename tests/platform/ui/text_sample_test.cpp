@@ -51,8 +51,10 @@ TEST(TextSample, DrawsTheSheetWithNothingClipped) {
        {.size = 28, .wrap_width = 1100},
        TextKind::Rich},
       {"地球 🌏 太阳 ☀️ 月亮 🌙 火山 🌋 好！👍", {.size = 40}},
-      {"一行放不下的标签会在末尾显示省略号，不会被裁掉一半", {.size = 28, .wrap_width = 420, .max_lines = 1}},
-      {"<a href=x>这是纯文本 & 不会被当成标记</a> <b>粗</b>", {.size = 28, .colour = Color::Hex(0x3DCB7F)}},
+      {"一行放不下的标签会在末尾显示省略号，不会被裁掉一半",
+       {.size = 28, .wrap_width = 420, .max_lines = 1}},
+      {"<a href=x>这是纯文本 & 不会被当成标记</a> <b>粗</b>",
+       {.size = 28, .colour = Color::Hex(0x3DCB7F)}},
   };
   int top = 48;
   for (const Line& line : lines) {
