@@ -148,13 +148,24 @@ int LineBottom(PangoLayout* layout, int line) {
   return logical.y + logical.height;
 }
 
-// Pango limits the lines of each paragraph; for the whole text, it needs a height instead.
-void LimitLines(PangoLayout* layout, const TextStyle& style) {
-  if (style.max_lines <= 0 || style.wrap_width <= 0) return;
+// Pango limits the lines of each paragraph, and drops a whole paragraph past the limit without
+// a mark. So the text is cut before the first line dropped and given its "…", and a paragraph
+// still too long is cut by height, which ellipsises its last line kept.
+// Says whether it cut the text.
+bool LimitLines(PangoLayout* layout, const TextStyle& style, std::string& text) {
+  if (style.max_lines <= 0 || style.wrap_width <= 0) return false;
   pango_layout_set_ellipsize(layout, PANGO_ELLIPSIZE_END);
   pango_layout_set_height(layout, -style.max_lines);
+  if (pango_layout_get_line_count(layout) <= style.max_lines) return false;
+
+  text.resize(pango_layout_get_line_readonly(layout, style.max_lines)->start_index);
+  for (std::string_view end : {"\n", "\r", "\u2029"})
+    if (std::string_view(text).ends_with(end)) text.resize(text.size() - end.size());
+  text += "\u2026";
+  pango_layout_set_text(layout, text.data(), static_cast<int>(text.size()));
   if (pango_layout_get_line_count(layout) > style.max_lines)
     pango_layout_set_height(layout, LineBottom(layout, style.max_lines - 1));
+  return true;
 }
 
 }  // namespace
@@ -181,7 +192,7 @@ void Measure(PangoLayout* layout, TextMetrics& metrics, double& left, double& to
   metrics.height = static_cast<float>(ToPixels(logical.height));
   metrics.baseline = static_cast<float>(ToPixels(pango_layout_get_baseline(layout)) - top);
   metrics.lines = pango_layout_get_line_count(layout);
-  metrics.cut = pango_layout_is_ellipsized(layout);
+  metrics.cut = metrics.cut || pango_layout_is_ellipsized(layout);
 }
 
 // The boxes of each link, line by line.
@@ -308,17 +319,13 @@ TextLayout MakeTextLayout(std::string_view text, const TextStyle& style, TextKin
     pango_layout_set_width(layout, ToPango(style.wrap_width));
     pango_layout_set_wrap(layout, PANGO_WRAP_WORD_CHAR);
   }
-  LimitLines(layout, style);
+  shaped.metrics.cut = LimitLines(layout, style, rich.text);
 
   Measure(layout, shaped.metrics, shaped.left, shaped.top);
   shaped.links = FindLinks(layout, rich, shaped.left, shaped.top);
   shaped.text = std::move(rich.text);
   return result;
 }
-
-}  // namespace geo
-
-namespace geo {
 
 Vec2 MeasureText(std::string_view text, const TextStyle& style, TextKind kind) {
   // Labels are measured again every time a panel lays itself out.

@@ -27,7 +27,7 @@ struct TextStyle {
   float wrap_width = 0;               // 0: lines break only at '\n'
   int max_lines = 0;         // 0: any; otherwise the last line kept ends in "…". Needs a wrap width
   float line_spacing = 1;    // a factor of the font's own line height
-  float letter_spacing = 0;  // added after each character
+  float letter_spacing = 0;  // added between characters
 };
 
 struct TextMetrics {
@@ -58,8 +58,10 @@ class TextLayout {
 
   const TextMetrics& metrics() const;
   Vec2 size() const { return {metrics().width, metrics().height}; }
-  const std::string& text() const;         // as shown, without markup
-  std::vector<std::string> Lines() const;  // each line's text; a cut line without its "…"
+  const std::string& text() const;  // as shown, without markup
+  // Each line's text without its line break. A line that Pango shortens with "…" keeps its whole
+  // text here; one cut by max_lines across paragraphs ends in the "…" that was added.
+  std::vector<std::string> Lines() const;
   const std::vector<TextLink>& links() const;
 
   // The text at scale × its size in pixels (rounded up), straight alpha, coloured; colour
