@@ -99,6 +99,39 @@ void ReadJpegRows(jpeg_decompress_struct& info, Picture& picture, std::vector<st
   }
 }
 
+bool FitsTheLimits(std::int64_t width, std::int64_t height) {
+  return static_cast<bool>(CheckSize(width, height));
+}
+
+// Leaving through JpegFail skips destructors, and the locals of the function that called setjmp
+// are unreliable afterwards. So whatever must be freed lives in the caller's frame, and this
+// function only reads and writes it through references.
+bool RunJpegDecoder(jpeg_decompress_struct& info, JpegErrors& errors, std::string_view bytes,
+                    Picture& picture, std::vector<std::uint8_t>& row) {
+  if (setjmp(errors.escape)) return false;
+  jpeg_create_decompress(&info);
+  info.mem->max_memory_to_use = kMaxJpegMemory;
+  jpeg_mem_src(&info, reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size());
+  jpeg_read_header(&info, TRUE);
+  if (!FitsTheLimits(info.image_width, info.image_height)) {
+    std::snprintf(errors.message, sizeof errors.message, "too large or empty: %u × %u",
+                  info.image_width, info.image_height);
+    return false;
+  }
+  const bool cmyk = info.jpeg_color_space == JCS_CMYK || info.jpeg_color_space == JCS_YCCK;
+  info.out_color_space = cmyk ? JCS_CMYK : JCS_EXT_RGBA;
+  jpeg_start_decompress(&info);
+  picture = Picture(static_cast<int>(info.output_width), static_cast<int>(info.output_height));
+  row.resize(static_cast<size_t>(info.output_width) * 4);
+  ReadJpegRows(info, picture, row);
+  if (errors.truncated) {
+    std::snprintf(errors.message, sizeof errors.message, "the file ends early");
+    return false;
+  }
+  jpeg_finish_decompress(&info);
+  return true;
+}
+
 Result<Picture> DecodeJpeg(std::string_view bytes) {
   jpeg_decompress_struct info{};
   JpegErrors errors;
@@ -108,30 +141,11 @@ Result<Picture> DecodeJpeg(std::string_view bytes) {
   info.err = jpeg_std_error(&errors.manager);
   errors.manager.error_exit = JpegFail;
   errors.manager.emit_message = JpegWarn;
-  if (setjmp(errors.escape)) {
-    jpeg_destroy_decompress(&info);
-    return Failure{fmt::format("broken JPEG: {}", errors.message)};
-  }
-  jpeg_create_decompress(&info);
-  info.mem->max_memory_to_use = kMaxJpegMemory;
   progress.progress_monitor = JpegProgress;
   info.progress = &progress;
-  jpeg_mem_src(&info, reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size());
-  jpeg_read_header(&info, TRUE);
-  if (auto size = CheckSize(info.image_width, info.image_height); !size) {
-    jpeg_destroy_decompress(&info);
-    return Failure{size.error()};
-  }
-  const bool cmyk = info.jpeg_color_space == JCS_CMYK || info.jpeg_color_space == JCS_YCCK;
-  info.out_color_space = cmyk ? JCS_CMYK : JCS_EXT_RGBA;
-  jpeg_start_decompress(&info);
-  picture = Picture(static_cast<int>(info.output_width), static_cast<int>(info.output_height));
-  row.resize(static_cast<size_t>(info.output_width) * 4);
-  ReadJpegRows(info, picture, row);
-  const bool truncated = errors.truncated;
-  jpeg_finish_decompress(&info);
+  const bool decoded = RunJpegDecoder(info, errors, bytes, picture, row);
   jpeg_destroy_decompress(&info);
-  if (truncated) return Failure{"broken JPEG: the file ends early"};
+  if (!decoded) return Failure{fmt::format("broken JPEG: {}", errors.message)};
   return picture;
 }
 
@@ -172,19 +186,12 @@ std::string EncodePng(const Picture& picture) {
   return bytes;
 }
 
-std::string EncodeJpeg(const Picture& picture, int quality) {
-  if (picture.empty()) return {};
-  jpeg_compress_struct info{};
-  JpegErrors errors;
-  unsigned char* buffer = nullptr;
-  unsigned long size = 0;
-  info.err = jpeg_std_error(&errors.manager);
-  errors.manager.error_exit = JpegFail;
-  if (setjmp(errors.escape)) {
-    jpeg_destroy_compress(&info);
-    std::free(buffer);
-    return {};
-  }
+namespace {
+
+// As RunJpegDecoder: what must be freed lives in the caller's frame.
+bool RunJpegEncoder(jpeg_compress_struct& info, JpegErrors& errors, const Picture& picture,
+                    int quality, unsigned char*& buffer, unsigned long& size) {
+  if (setjmp(errors.escape)) return false;
   jpeg_create_compress(&info);
   jpeg_mem_dest(&info, &buffer, &size);
   info.image_width = static_cast<JDIMENSION>(picture.width);
@@ -195,12 +202,27 @@ std::string EncodeJpeg(const Picture& picture, int quality) {
   jpeg_set_quality(&info, std::clamp(quality, 1, 100), TRUE);
   jpeg_start_compress(&info, TRUE);
   while (info.next_scanline < info.image_height) {
-    JSAMPROW rows[1] = {
-        const_cast<std::uint8_t*>(picture.At(0, static_cast<int>(info.next_scanline)))};
+    const int y = static_cast<int>(info.next_scanline);
+    JSAMPROW rows[1] = {const_cast<std::uint8_t*>(picture.At(0, y))};
     jpeg_write_scanlines(&info, rows, 1);
   }
   jpeg_finish_compress(&info);
-  std::string bytes(reinterpret_cast<const char*>(buffer), size);
+  return true;
+}
+
+}  // namespace
+
+std::string EncodeJpeg(const Picture& picture, int quality) {
+  if (picture.empty()) return {};
+  jpeg_compress_struct info{};
+  JpegErrors errors;
+  unsigned char* buffer = nullptr;
+  unsigned long size = 0;
+  info.err = jpeg_std_error(&errors.manager);
+  errors.manager.error_exit = JpegFail;
+  std::string bytes;
+  if (RunJpegEncoder(info, errors, picture, quality, buffer, size))
+    bytes.assign(reinterpret_cast<const char*>(buffer), size);
   jpeg_destroy_compress(&info);
   std::free(buffer);
   return bytes;

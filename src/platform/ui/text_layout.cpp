@@ -15,6 +15,8 @@ namespace geo {
 namespace {
 
 // Latin and digits come from the CJK face too, so mixed lines share one baseline and look.
+// Emoji are left to fontconfig's fallback, which gives them Noto Color Emoji: naming that face
+// here would take the digits from it as well.
 constexpr const char* kFamilies = "Noto Sans CJK SC";
 
 double ToPixels(int pango_units) { return pango_units / double(PANGO_SCALE); }

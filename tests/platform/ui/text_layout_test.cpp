@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cstdlib>
 #include <string>
+#include <thread>
+#include <vector>
 
 using namespace std::string_view_literals;
 
@@ -181,6 +183,24 @@ TEST(TextLayout, ReplacesBrokenUtf8) {
   const TextLayout layout = MakeTextLayout("a\xff\0b\xe5\x9c"sv, kBody);
   EXPECT_EQ(layout.text(), "a\uFFFD\uFFFDb\uFFFD\uFFFD");
   EXPECT_GT(layout.size().x, 0);
+}
+
+TEST(TextLayout, LaysOutOnManyThreadsAtOnce) {
+  const std::string text = "每个线程有自己的字体缓存 🌏 Fonts 123";
+  const TextStyle style{.size = 28, .wrap_width = 200};
+  const Vec2 expected = MakeTextLayout(text, style).size();
+  std::vector<int> mismatches(4);
+  std::vector<std::thread> threads;
+  for (int t = 0; t < 4; ++t) {
+    threads.emplace_back([&, t] {
+      for (int round = 0; round < 20; ++round) {
+        const TextLayout layout = MakeTextLayout(text, style);
+        if (layout.size() != expected || layout.Rasterise(1).empty()) ++mismatches[t];
+      }
+    });
+  }
+  for (std::thread& thread : threads) thread.join();
+  EXPECT_EQ(mismatches, std::vector<int>(4));
 }
 
 TEST(TextLayout, MeasuresLikeALayout) {
