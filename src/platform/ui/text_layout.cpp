@@ -291,6 +291,10 @@ Picture TextLayout::Rasterise(float scale) const {
   if (!shaped_->layout || width <= 0 || height <= 0) return {};
 
   cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
+  if (cairo_surface_status(surface) != CAIRO_STATUS_SUCCESS) {  // wider than Cairo can hold
+    cairo_surface_destroy(surface);
+    return {};
+  }
   cairo_t* cairo = cairo_create(surface);
   cairo_scale(cairo, scale, scale);
   cairo_translate(cairo, -shaped_->left, -shaped_->top);

@@ -18,11 +18,12 @@ enum class TextAlign { Left, Centre, Right };
 // (see rich_text.h); use it only for text that we write, never for a server's or a pupil's.
 enum class TextKind { Plain, Rich };
 
-// Lengths are layout pixels, which Rasterise multiplies by the screen's scale.
+// Lengths are layout pixels, which Rasterise multiplies by the screen's scale. The course's own
+// sizes and colours are the theme's to choose; these defaults are only neutral.
 struct TextStyle {
-  float size = 28;  // the font's em size
+  float size = 16;  // the font's em size
   bool bold = false;
-  Color colour = Color::Hex(0xF4F8FF);
+  Color colour = Color::White();
   TextAlign align = TextAlign::Left;  // of the lines against each other
   float wrap_width = 0;               // 0: lines break only at '\n'
   int max_lines = 0;         // 0: any; otherwise the last line kept ends in "…". Needs a wrap width

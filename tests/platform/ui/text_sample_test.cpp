@@ -1,8 +1,10 @@
-// Draws a sheet of the course's text styles on its backdrop, for a person to look at, and checks
-// that no line lost its ascenders or descenders to the edge of its picture.
+// Draws a sheet of the course's text styles on its backdrop into build/text_sample.png, for a
+// person to look at, and checks that no line lost its ascenders or descenders to the edge of
+// its picture.
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 
 #include "platform/picture/picture.h"
@@ -40,19 +42,20 @@ TEST(TextSample, DrawsTheSheetWithNothingClipped) {
     TextStyle style;
     TextKind kind = TextKind::Plain;
   };
+  const Color text = Color::Hex(0xF4F8FF);
   const Line lines[] = {
-      {"地球的运动 Earth · 第2课", {.size = 56, .bold = true}},
+      {"地球的运动 Earth · 第2课", {.size = 56, .bold = true, .colour = text}},
       {"地球绕着地轴不停地自西向东旋转，叫做地球的自转；自转一周约为24小时（一天）。"
        "它同时绕太阳公转，公转一周约为365日6时，也就是一年。Typography: gjpqy ÉÅ 1234567890。",
        {.size = 28, .colour = Color::Hex(0xA9C0E4), .wrap_width = 1100}},
       {"<b>重点：</b>昼夜交替是<color=#FFC43D>自转</color>造成的，"
        "四季变化是<i>公转</i>造成的。<link=\"lesson.seasons\">看看四季动画</link> "
        "<size=20>(小字 small)</size>",
-       {.size = 28, .wrap_width = 1100},
+       {.size = 28, .colour = text, .wrap_width = 1100},
        TextKind::Rich},
-      {"地球 🌏 太阳 ☀️ 月亮 🌙 火山 🌋 好！👍", {.size = 40}},
+      {"地球 🌏 太阳 ☀️ 月亮 🌙 火山 🌋 好！👍", {.size = 40, .colour = text}},
       {"一行放不下的标签会在末尾显示省略号，不会被裁掉一半",
-       {.size = 28, .wrap_width = 420, .max_lines = 1}},
+       {.size = 28, .colour = text, .wrap_width = 420, .max_lines = 1}},
       {"<a href=x>这是纯文本 & 不会被当成标记</a> <b>粗</b>",
        {.size = 28, .colour = Color::Hex(0x3DCB7F)}},
   };
@@ -66,7 +69,10 @@ TEST(TextSample, DrawsTheSheetWithNothingClipped) {
     DrawOver(sheet, picture, 48, top);
     top += picture.height + 32;
   }
-  std::ofstream("text_sample.png", std::ios::binary) << EncodePng(sheet);
+  // Beside the test program, in the build folder, wherever the test was started from.
+  const auto path =
+      std::filesystem::read_symlink("/proc/self/exe").parent_path() / "text_sample.png";
+  std::ofstream(path, std::ios::binary) << EncodePng(sheet);
 }
 
 }  // namespace
