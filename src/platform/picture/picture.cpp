@@ -70,14 +70,15 @@ struct Plane {
   Premultiplied& at(int x, int y) { return pixels[static_cast<size_t>(y) * width + x]; }
 };
 
-Plane ResizeRows(Plane& source, int width) {
+// Reads the bytes straight away, so that no full-size copy in floats is ever made.
+Plane ResizeRows(const Picture& source, int width) {
   const Taps taps = TapsFor(source.width, width);
   Plane result{width, source.height, std::vector<Premultiplied>(size_t(width) * source.height)};
   for (int y = 0; y < source.height; ++y) {
     for (int x = 0; x < width; ++x) {
       Premultiplied sum{};
       for (const Tap& tap : taps[x]) {
-        const Premultiplied& pixel = source.at(tap.source, y);
+        const Premultiplied pixel = Load(source.At(tap.source, y));
         for (int c = 0; c < 4; ++c) sum[c] += pixel[c] * tap.weight;
       }
       result.at(x, y) = sum;
@@ -147,10 +148,7 @@ Picture Resized(const Picture& source, int width, int height) {
   if (source.empty()) return Picture(width, height);
   if (width == source.width && height == source.height) return source;
 
-  Plane plane{source.width, source.height, {}};
-  plane.pixels.reserve(static_cast<size_t>(source.width) * source.height);
-  for (size_t i = 0; i < source.rgba.size(); i += 4) plane.pixels.push_back(Load(&source.rgba[i]));
-  if (width != plane.width) plane = ResizeRows(plane, width);
+  Plane plane = ResizeRows(source, width);
   if (height != plane.height) plane = ResizeColumns(plane, height);
 
   Picture result(width, height);
