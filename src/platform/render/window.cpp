@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <cstring>
+#include <string_view>
 
 namespace geo {
 namespace {
@@ -124,6 +125,12 @@ Result<std::unique_ptr<Window>> Window::Open(WindowOptions options) {
     return Failure{std::move(reason)};
   }
   auto handles = std::make_unique<Handles>();
+  // With no display SDL falls back to drawing offscreen; that must be asked for, or the app
+  // would run with nothing on the screen.
+  const std::string_view driver = SDL_GetCurrentVideoDriver();
+  if ((driver == "offscreen" || driver == "dummy") && SDL_getenv("SDL_VIDEODRIVER") == nullptr) {
+    return Failure{"no display: set DISPLAY or SDL_VIDEODRIVER=offscreen"};
+  }
 
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
