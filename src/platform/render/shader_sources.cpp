@@ -203,14 +203,17 @@ layout(location = 4) in vec4 a_border_color;
 layout(location = 5) in vec4 a_params;    // border width, softness, textured, radial fill
 layout(location = 6) in vec2 a_uv;
 uniform vec2 u_viewport;
-out vec4 v_shape;
-out vec4 v_radii;
+// What is the same over a quad is flat: software GL then skips interpolating it.
+out vec2 v_local;
+flat out vec2 v_half;
+flat out vec4 v_radii;
 out vec4 v_fill;
-out vec4 v_border_color;
-out vec4 v_params;
+flat out vec4 v_border_color;
+flat out vec4 v_params;
 out vec2 v_uv;
 void main() {
-  v_shape = a_shape;
+  v_local = a_shape.xy;
+  v_half = a_shape.zw;
   v_radii = a_radii;
   v_fill = a_fill;
   v_border_color = a_border_color;
@@ -222,11 +225,12 @@ void main() {
 
 constexpr const char* kPainterFragment = GLSL_HEADER R"(
 uniform sampler2D u_texture;
-in vec4 v_shape;
-in vec4 v_radii;
+in vec2 v_local;
+flat in vec2 v_half;
+flat in vec4 v_radii;
 in vec4 v_fill;
-in vec4 v_border_color;
-in vec4 v_params;
+flat in vec4 v_border_color;
+flat in vec4 v_params;
 in vec2 v_uv;
 out vec4 o_color;
 float RoundedBox(vec2 p, vec2 half_size, vec4 radii) {
@@ -235,8 +239,8 @@ float RoundedBox(vec2 p, vec2 half_size, vec4 radii) {
   return min(max(q.x, q.y), 0.0) + length(max(q, 0.0)) - r;
 }
 void main() {
-  vec2 p = v_shape.xy;
-  float d = RoundedBox(p, v_shape.zw, v_radii);
+  vec2 p = v_local;
+  float d = RoundedBox(p, v_half, v_radii);
   float softness = max(v_params.y, 1.0);
   float inside = clamp(0.5 - d / softness, 0.0, 1.0);
   if (v_params.y > 1.0) inside = 1.0 - smoothstep(-softness * 0.5, softness * 0.5, d);

@@ -190,21 +190,23 @@ TEST_F(FullSizeTest, DemoShowsTheGlobeLitFromTheSunSide) {
   EXPECT_GT(left, right);
 }
 
-// Reports the reference frame's time; asserts only what it draws.
+// Reports the reference frame's time, with the GPU's work finished; asserts only what it draws.
 TEST_F(FullSizeTest, ReferenceFrame) {
+  DrawReferenceFrame(*renderer_, 1920, 1080);
+  const Picture first = renderer_->ReadPixels();
+  EXPECT_NEAR(first.At(1919, 0)[2], 0x5C, 4);  // the backdrop's top colour
+  EXPECT_NEAR(first.At(960, 540)[3], 255, 1);  // the sphere in the middle
+
   std::vector<double> times;
   for (int i = 0; i < 30; ++i) {
     const auto start = std::chrono::steady_clock::now();
     DrawReferenceFrame(*renderer_, 1920, 1080);
     window_->Swap();
-    const Picture one_pixel_forces_the_frame = i == 0 ? renderer_->ReadPixels() : Picture{};
-    if (i == 0) {
-      const std::uint8_t* corner = one_pixel_forces_the_frame.At(1919, 0);
-      EXPECT_NEAR(corner[2], 0x5C, 4);  // the backdrop's top colour
-    }
-    times.push_back(
-        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
-            .count());
+    // Reading a pixel back waits for the frame to be drawn.
+    renderer_->SetViewport(0, 0, 1, 1);
+    (void)renderer_->ReadPixels();
+    const auto took = std::chrono::steady_clock::now() - start;
+    times.push_back(std::chrono::duration<double, std::milli>(took).count());
   }
   std::sort(times.begin(), times.end());
   std::printf("reference frame at 1920x1080: median %.2f ms\n", times[times.size() / 2]);

@@ -116,6 +116,18 @@ TEST_F(PainterTest, AMenuOfCachedLabelsTakesFewDrawCalls) {
   EXPECT_FALSE(painter_->DrawCached("never cached", {0, 0, 1, 1}));
 }
 
+TEST_F(PainterTest, WhenThePagesRunOutTheOldestLabelsAreForgotten) {
+  // Each of these fills most of a page of its own.
+  const Picture big = Filled(1000, 700, kGreen);
+  for (int i = 0; i < 10; ++i) painter_->Cache("big " + std::to_string(i), big);
+  EXPECT_FALSE(painter_->IsCached("big 0"));
+  EXPECT_TRUE(painter_->IsCached("big 9"));
+  // A picture larger than a page still fits, on a page of its own size.
+  painter_->Cache("huge", Filled(2000, 10, kRed));
+  EXPECT_TRUE(painter_->DrawCached("huge", {0, 0, 128, 10}));
+  EXPECT_THAT(PixelAt(Shot(), 64, 5), IsColor(kRed, 0.01f));
+}
+
 TEST_F(PainterTest, NineSliceKeepsItsEdges) {
   // A 6 x 6 picture: a 2-pixel red frame around blue.
   Picture picture = Filled(6, 6, kRed);
