@@ -28,7 +28,7 @@ Picture Checker() {
 }
 
 struct ReferenceScene {
-  const Renderer* owner = nullptr;
+  std::uint64_t owner = 0;  // the renderer's serial: its GPU objects die with it
   Mesh sphere{UvSphere(128, 128)};
   Texture texture{Checker(), {.mipmaps = true}};
   Painter2D painter;
@@ -38,9 +38,9 @@ struct ReferenceScene {
 
 void DrawReferenceFrame(Renderer& renderer, int width, int height) {
   static std::unique_ptr<ReferenceScene> scene;
-  if (scene == nullptr || scene->owner != &renderer) {
+  if (scene == nullptr || scene->owner != renderer.serial()) {
     scene = std::make_unique<ReferenceScene>();
-    scene->owner = &renderer;
+    scene->owner = renderer.serial();
   }
   Painter2D& painter = scene->painter;
   renderer.SetViewport(0, 0, width, height);

@@ -136,6 +136,8 @@ struct Renderer::Programs {
 };
 
 Renderer::Renderer() : programs_(std::make_unique<Programs>()) {
+  static std::uint64_t made = 0;
+  serial_ = ++made;
   glGetIntegerv(GL_VIEWPORT, programs_->viewport);
 }
 

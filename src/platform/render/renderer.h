@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <span>
 
@@ -128,10 +129,13 @@ class Renderer {
 
   int draw_calls() const;  // since the last ResetDrawCalls
   void ResetDrawCalls();
+  // Different for every renderer made in this process, for caches of GPU objects.
+  std::uint64_t serial() const { return serial_; }
 
  private:
   struct Programs;
   std::unique_ptr<Programs> programs_;
+  std::uint64_t serial_ = 0;
 };
 
 }  // namespace geo

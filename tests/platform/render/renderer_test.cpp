@@ -51,15 +51,18 @@ TEST_F(RenderTest, SphereShowsItsPictureUnmirroredWithNorthUp) {
 
 TEST_F(RenderTest, CullingKeepsTheOutsideOfEveryShape) {
   const Camera camera = FrontCamera(float(kWidth) / kHeight);
-  const MeshData shapes[] = {UvSphere(8, 16), Quad(), Box(), GridPlane({1, 1}, 2, 2),
-                             Ring(0.3f, 0.6f, 16)};
+  // The large sphere has more vertices than 16-bit indices reach.
+  const MeshData shapes[] = {
+      UvSphere(8, 16),   Quad(), Box(), GridPlane({1, 1}, 2, 2), Ring(0.3f, 0.6f, 16),
+      UvSphere(300, 300)};
   for (const MeshData& shape : shapes) {
     renderer_->Clear(Color::Black());
     // Flat shapes that face +y are tipped towards the camera.
     const bool flat = shape.vertices[0].normal == kUp;
     const Mat4 model = Compose({0, 0, 0}, Euler({flat ? -90.f : 20.f, 30, 0}), Vec3(1));
-    renderer_->Draw(Mesh(shape), UnlitMaterial{.color = kRed}, model, camera,
-                    {.cull = CullMode::Back});
+    const Mesh mesh(shape);
+    EXPECT_EQ(mesh.wide_indices(), shape.vertices.size() > 65536);
+    renderer_->Draw(mesh, UnlitMaterial{.color = kRed}, model, camera, {.cull = CullMode::Back});
     const Picture shot = renderer_->ReadPixels();
     // Off the middle, where the ring has its hole.
     EXPECT_THAT(PixelAt(shot, kWidth / 2 + 12, kHeight / 2 + 2), IsColor(kRed, 0.01f))
