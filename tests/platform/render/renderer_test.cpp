@@ -62,10 +62,12 @@ TEST_F(RenderTest, CullingKeepsTheOutsideOfEveryShape) {
     const Mat4 model = Compose({0, 0, 0}, Euler({flat ? -90.f : 20.f, 30, 0}), Vec3(1));
     const Mesh mesh(shape);
     EXPECT_EQ(mesh.wide_indices(), shape.vertices.size() > 65536);
-    renderer_->Draw(mesh, UnlitMaterial{.color = kRed}, model, camera, {.cull = CullMode::Back});
+    // Lit from the camera: a closed shape turned inside out would show its dark far side.
+    const LitMaterial lit{.color = kRed, .light_direction = {0, 0, -1}, .ambient = Color::Black()};
+    renderer_->Draw(mesh, lit, model, camera, {.cull = CullMode::Back});
     const Picture shot = renderer_->ReadPixels();
     // Off the middle, where the ring has its hole.
-    EXPECT_THAT(PixelAt(shot, kWidth / 2 + 12, kHeight / 2 + 2), IsColor(kRed, 0.01f))
+    EXPECT_GT(PixelAt(shot, kWidth / 2 + 12, kHeight / 2 + 2).r, 0.3f)
         << "shape " << (&shape - shapes);
   }
 }
