@@ -27,12 +27,15 @@ struct PainterVertex {
   Vec4 fill;
   Vec4 border_color;
   Vec4 params;  // border width, softness, textured, radial fill
-  Vec2 uv;
+  Vec4 uv;      // u, v, the rounded clip's radius or -1
+  Vec4 clip;    // the rounded clip's centre and half size
 };
 
 struct ClipBox {
   int x = 0, y = 0, width = 0, height = 0;
   bool enabled = false;
+  float radius = -1;  // of the rounded clip's corners; -1 for square ones
+  Rect round;         // the rounded clip, which may lie inside the scissor box
   bool operator==(const ClipBox&) const = default;
 };
 
@@ -105,15 +108,13 @@ struct Painter2D::State {
     glBindBuffer(GL_ARRAY_BUFFER, vertex_buffer);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, index_buffer);
     const auto stride = static_cast<GLsizei>(sizeof(PainterVertex));
-    const size_t offsets[7] = {offsetof(PainterVertex, position),
-                               offsetof(PainterVertex, shape),
-                               offsetof(PainterVertex, radii),
-                               offsetof(PainterVertex, fill),
-                               offsetof(PainterVertex, border_color),
-                               offsetof(PainterVertex, params),
-                               offsetof(PainterVertex, uv)};
-    const int sizes[7] = {2, 4, 4, 4, 4, 4, 2};
-    for (GLuint i = 0; i < 7; ++i) {
+    const size_t offsets[8] = {
+        offsetof(PainterVertex, position),     offsetof(PainterVertex, shape),
+        offsetof(PainterVertex, radii),        offsetof(PainterVertex, fill),
+        offsetof(PainterVertex, border_color), offsetof(PainterVertex, params),
+        offsetof(PainterVertex, uv),           offsetof(PainterVertex, clip)};
+    const int sizes[8] = {2, 4, 4, 4, 4, 4, 4, 4};
+    for (GLuint i = 0; i < 8; ++i) {
       glEnableVertexAttribArray(i);
       glVertexAttribPointer(i, sizes[i], GL_FLOAT, GL_FALSE, stride,
                             reinterpret_cast<void*>(offsets[i]));
@@ -168,15 +169,20 @@ struct Painter2D::State {
     const float fade = opacity();
     const Vec4 params(q.border_width, q.softness, q.texture != 0 ? 1 : 0, q.radial);
     const auto first = static_cast<std::uint32_t>(vertices.size());
+    const ClipBox rounded = clip();
+    const Vec4 clip_shape(rounded.round.x + rounded.round.width / 2,
+                          rounded.round.y + rounded.round.height / 2, rounded.round.width / 2,
+                          rounded.round.height / 2);
     const Vec2 corners[4] = {{-1, -1}, {1, -1}, {1, 1}, {-1, 1}};
     for (const Vec2 corner : corners) {
       const Vec2 offset = corner * (half + q.grow);
       // Where this corner falls in the shape, 0..1 from the bottom left, for uv and gradient.
       const Vec2 t = (offset + half) / (half * 2.f);
       const Color fill = Mix(q.bottom, q.top, t.y);
-      const Vec2 uv(q.uv.u0 + (q.uv.u1 - q.uv.u0) * t.x, q.uv.v1 + (q.uv.v0 - q.uv.v1) * t.y);
+      const Vec4 uv(q.uv.u0 + (q.uv.u1 - q.uv.u0) * t.x, q.uv.v1 + (q.uv.v0 - q.uv.v1) * t.y,
+                    rounded.radius, 0);
       vertices.push_back({centre + offset, Vec4(offset, half), radii, WithOpacity(fill, fade),
-                          WithOpacity(q.border_color, fade), params, uv});
+                          WithOpacity(q.border_color, fade), params, uv, clip_shape});
     }
     indices.insert(indices.end(), {first, first + 1, first + 2, first, first + 2, first + 3});
     batches.back().count += 6;
@@ -192,6 +198,10 @@ struct Painter2D::State {
     glUniform2f(program.Uniform("u_viewport"), static_cast<float>(width),
                 static_cast<float>(height));
     glUniform1i(program.Uniform("u_texture"), 0);
+    GLint viewport[4];
+    glGetIntegerv(GL_VIEWPORT, viewport);
+    glUniform2f(program.Uniform("u_origin"), static_cast<float>(viewport[0]),
+                static_cast<float>(viewport[1]));
     glBindVertexArray(vertex_array);
     glBindBuffer(GL_ARRAY_BUFFER, vertex_buffer);
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(PainterVertex)),
@@ -200,8 +210,6 @@ struct Painter2D::State {
                  static_cast<GLsizeiptr>(indices.size() * sizeof(std::uint32_t)), indices.data(),
                  GL_STREAM_DRAW);
     // The scissor box is in window pixels: add the viewport's corner.
-    GLint viewport[4];
-    glGetIntegerv(GL_VIEWPORT, viewport);
     glActiveTexture(GL_TEXTURE0);
     for (const Batch& batch : batches) {
       if (batch.count == 0) continue;
@@ -374,7 +382,7 @@ void Painter2D::ForgetCached() {
   state_->pages.clear();
 }
 
-void Painter2D::PushClip(Rect rect) {
+void Painter2D::PushClip(Rect rect, float corner_radius) {
   ClipBox box{static_cast<int>(std::floor(rect.x)), static_cast<int>(std::floor(rect.y)), 0, 0,
               true};
   int right = static_cast<int>(std::ceil(rect.x + rect.width));
@@ -385,6 +393,12 @@ void Painter2D::PushClip(Rect rect) {
     box.y = std::max(box.y, outer.y);
     right = std::min(right, outer.x + outer.width);
     top = std::min(top, outer.y + outer.height);
+    box.radius = outer.radius;
+    box.round = outer.round;
+  }
+  if (corner_radius > 0) {
+    box.radius = std::min(corner_radius, std::min(rect.width, rect.height) / 2);
+    box.round = rect;
   }
   box.width = std::max(right - box.x, 0);
   box.height = std::max(top - box.y, 0);

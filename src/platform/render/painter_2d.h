@@ -13,6 +13,7 @@ namespace geo {
 // Pixels from the bottom left of the viewport.
 struct Rect {
   float x = 0, y = 0, width = 0, height = 0;
+  bool operator==(const Rect&) const = default;
 };
 
 struct Corners {
@@ -86,8 +87,9 @@ class Painter2D {
   bool DrawCached(std::string_view key, Rect rect, Color tint = Color::White());
   void ForgetCached();
 
-  // Clips to the rectangle, within the clip that is already in force.
-  void PushClip(Rect rect);
+  // Clips to the rectangle, within the clip that is already in force. With a corner radius the
+  // corners are cut round as well; inside it, only the innermost rounded clip is round.
+  void PushClip(Rect rect, float corner_radius = 0);
   void PopClip();
   // Multiplies into the opacity already in force, 0..1.
   void PushOpacity(float opacity);

@@ -201,7 +201,8 @@ layout(location = 2) in vec4 a_radii;     // top left, top right, bottom right, 
 layout(location = 3) in vec4 a_fill;
 layout(location = 4) in vec4 a_border_color;
 layout(location = 5) in vec4 a_params;    // border width, softness, textured, radial fill
-layout(location = 6) in vec2 a_uv;
+layout(location = 6) in vec4 a_uv;      // u, v, the rounded clip's radius or -1
+layout(location = 7) in vec4 a_clip;    // the rounded clip's centre and half size
 uniform vec2 u_viewport;
 // What is the same over a quad is flat: software GL then skips interpolating it.
 out vec2 v_local;
@@ -211,6 +212,8 @@ out vec4 v_fill;
 flat out vec4 v_border_color;
 flat out vec4 v_params;
 out vec2 v_uv;
+flat out vec4 v_clip;
+flat out float v_clip_radius;
 void main() {
   v_local = a_shape.xy;
   v_half = a_shape.zw;
@@ -218,13 +221,16 @@ void main() {
   v_fill = a_fill;
   v_border_color = a_border_color;
   v_params = a_params;
-  v_uv = a_uv;
+  v_uv = a_uv.xy;
+  v_clip = a_clip;
+  v_clip_radius = a_uv.z;
   gl_Position = vec4(a_position / u_viewport * 2.0 - 1.0, 0.0, 1.0);
 }
 )";
 
 constexpr const char* kPainterFragment = GLSL_HEADER R"(
 uniform sampler2D u_texture;
+uniform vec2 u_origin;  // the viewport's corner in the window
 in vec2 v_local;
 flat in vec2 v_half;
 flat in vec4 v_radii;
@@ -232,6 +238,8 @@ in vec4 v_fill;
 flat in vec4 v_border_color;
 flat in vec4 v_params;
 in vec2 v_uv;
+flat in vec4 v_clip;
+flat in float v_clip_radius;
 out vec4 o_color;
 float RoundedBox(vec2 p, vec2 half_size, vec4 radii) {
   float r = p.x < 0.0 ? (p.y > 0.0 ? radii.x : radii.w) : (p.y > 0.0 ? radii.y : radii.z);
@@ -253,6 +261,10 @@ void main() {
     float turn = atan(p.x, p.y) / 6.2831853;
     if (turn < 0.0) turn += 1.0;
     if (turn > v_params.w) inside = 0.0;
+  }
+  if (v_clip_radius >= 0.0) {
+    vec2 q = gl_FragCoord.xy - u_origin - v_clip.xy;
+    inside *= clamp(0.5 - RoundedBox(q, v_clip.zw, vec4(v_clip_radius)), 0.0, 1.0);
   }
   float a = fill.a * inside;
   o_color = vec4(fill.rgb * a, a);

@@ -78,6 +78,21 @@ TEST_F(PainterTest, CircleClipAndOpacity) {
   EXPECT_THAT(PixelAt(shot, 110, 20), IsColor((Color{0, 0.5f, 0, 1}), 0.02f));
 }
 
+TEST_F(PainterTest, RoundedClipCutsItsCorners) {
+  // Drawn in a viewport away from the window's corner, to check that the clip follows it.
+  renderer_->SetViewport(20, 10, 100, 80);
+  painter_->Begin(100, 80);
+  painter_->PushClip({10, 10, 60, 60}, 20);
+  painter_->Box({0, 0, 100, 80}, {.fill = kRed});
+  painter_->PopClip();
+  const Picture shot = Shot();
+  EXPECT_THAT(PixelAt(shot, 40, 40), IsColor(kRed, 0.01f));
+  EXPECT_THAT(PixelAt(shot, 40, 12), IsColor(kRed, 0.01f));            // an edge's middle
+  EXPECT_THAT(PixelAt(shot, 11, 11), IsColor(Color::Black(), 0.01f));  // a cut corner
+  EXPECT_THAT(PixelAt(shot, 68, 68), IsColor(Color::Black(), 0.01f));
+  EXPECT_THAT(PixelAt(shot, 75, 40), IsColor(Color::Black(), 0.01f));  // outside
+}
+
 TEST_F(PainterTest, ImageFillsAndUvRectangle) {
   // Left half red, right half blue.
   Picture picture = Filled(4, 4, kRed);
