@@ -84,6 +84,7 @@ class Painter2D {
   // not cached (any more): cache it again then. Old pages are dropped when room runs out.
   bool IsCached(std::string_view key) const;
   void Cache(std::string_view key, const Picture& picture);
+  // A label drawn at its picture's own size on whole pixels stays sharp.
   bool DrawCached(std::string_view key, Rect rect, Color tint = Color::White());
   void ForgetCached();
 
