@@ -7,14 +7,9 @@
 #include "platform/math/vector.h"
 #include "platform/picture/picture.h"
 #include "platform/render/texture.h"
+#include "platform/scene/rect_transform.h"
 
 namespace geo {
-
-// Pixels from the bottom left of the viewport.
-struct Rect {
-  float x = 0, y = 0, width = 0, height = 0;
-  bool operator==(const Rect&) const = default;
-};
 
 struct Corners {
   float top_left = 0, top_right = 0, bottom_right = 0, bottom_left = 0;  // radii, pixels
@@ -59,6 +54,7 @@ struct Insets {
   float left = 0, right = 0, top = 0, bottom = 0;
 };
 
+// Rectangles are pixels from the bottom left of the viewport.
 // Draws the UI in batches: shapes have smooth edges by signed distance, so no multisampling
 // is needed. Between Begin and End, shapes on the same texture and clip share one draw call.
 // Small pictures such as text labels are kept in atlas pages under a key the caller chooses.

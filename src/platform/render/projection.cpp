@@ -19,6 +19,6 @@ Mat4 ViewFromPose(Vec3 position, Quat rotation) {
   return Inverse(Compose(position, rotation, Vec3(1)));
 }
 
-Vec3 Camera::Position() const { return Vec3(Inverse(view)[3]); }
+Vec3 CameraMatrices::Position() const { return Vec3(Inverse(view)[3]); }
 
 }  // namespace geo

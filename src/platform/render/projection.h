@@ -12,8 +12,8 @@ Mat4 LookAt(Vec3 eye, Vec3 target, Vec3 up = kUp);
 // The view of a camera placed at position and turned by rotation.
 Mat4 ViewFromPose(Vec3 position, Quat rotation);
 
-// What a draw needs of the camera.
-struct Camera {
+// What a draw needs of a camera: its view and projection matrices.
+struct CameraMatrices {
   Mat4 view{1};
   Mat4 projection{1};
 

@@ -53,8 +53,9 @@ void DrawReferenceFrame(Renderer& renderer, int width, int height) {
   painter.End();
 
   // Seen from 3 units away with a 45° view, a unit sphere is about half the screen high.
-  const Camera camera{.view = LookAt({0, 0, -3.2f}, {0, 0, 0}),
-                      .projection = Perspective(45, float(width) / float(height), 0.1f, 100)};
+  const CameraMatrices camera{
+      .view = LookAt({0, 0, -3.2f}, {0, 0, 0}),
+      .projection = Perspective(45, float(width) / float(height), 0.1f, 100)};
   renderer.Draw(scene->sphere,
                 LitMaterial{.texture = &scene->texture, .light_direction = {-0.5f, 0.4f, -1}},
                 Compose({0, 0, 0}, Euler({0, 30, 0}), Vec3(1)), camera);

@@ -115,7 +115,7 @@ struct Renderer::Programs {
   }
 
   // Sets the uniforms that every mesh shader shares and makes the program current.
-  void Begin(const ShaderProgram& program, const Mat4& model, const Camera& camera,
+  void Begin(const ShaderProgram& program, const Mat4& model, const CameraMatrices& camera,
              DrawState state) {
     program.Use();
     ApplyDrawState(state);
@@ -171,7 +171,7 @@ void Renderer::Clear(Color color, bool depth) {
 }
 
 void Renderer::Draw(const Mesh& mesh, const UnlitMaterial& material, const Mat4& model,
-                    const Camera& camera, DrawState state) {
+                    const CameraMatrices& camera, DrawState state) {
   const ShaderProgram& program = programs_->unlit;
   programs_->Begin(program, model, camera, state);
   BindTexture(0, material.texture, programs_->white);
@@ -182,7 +182,7 @@ void Renderer::Draw(const Mesh& mesh, const UnlitMaterial& material, const Mat4&
 }
 
 void Renderer::Draw(const Mesh& mesh, const LitMaterial& material, const Mat4& model,
-                    const Camera& camera, DrawState state) {
+                    const CameraMatrices& camera, DrawState state) {
   const ShaderProgram& program = programs_->lit;
   programs_->Begin(program, model, camera, state);
   BindTexture(0, material.texture, programs_->white);
@@ -196,7 +196,7 @@ void Renderer::Draw(const Mesh& mesh, const LitMaterial& material, const Mat4& m
 }
 
 void Renderer::Draw(const Mesh& mesh, const EarthMaterial& material, const Mat4& model,
-                    const Camera& camera, DrawState state) {
+                    const CameraMatrices& camera, DrawState state) {
   const ShaderProgram& program = programs_->earth;
   programs_->Begin(program, model, camera, state);
   BindTexture(0, material.day, programs_->white);
@@ -218,7 +218,7 @@ void Renderer::Draw(const Mesh& mesh, const EarthMaterial& material, const Mat4&
 }
 
 void Renderer::Draw(const Mesh& mesh, const AtmosphereMaterial& material, const Mat4& model,
-                    const Camera& camera, DrawState state) {
+                    const CameraMatrices& camera, DrawState state) {
   const ShaderProgram& program = programs_->atmosphere;
   programs_->Begin(program, model, camera, state);
   Uniform(program.Uniform("u_sun"), Normalized(material.sun_direction));
@@ -233,7 +233,7 @@ void Renderer::Draw(const Mesh& mesh, const AtmosphereMaterial& material, const 
 }
 
 void Renderer::Draw(const Mesh& mesh, const StarsMaterial& material, const Mat4& model,
-                    const Camera& camera, DrawState state) {
+                    const CameraMatrices& camera, DrawState state) {
   const ShaderProgram& program = programs_->stars;
   program.Use();
   ApplyDrawState(state);
@@ -249,7 +249,7 @@ void Renderer::Draw(const Mesh& mesh, const StarsMaterial& material, const Mat4&
 }
 
 void Renderer::DrawLine(std::span<const LinePoint> points, LineStyle style, const Mat4& model,
-                        const Camera& camera, DrawState state) {
+                        const CameraMatrices& camera, DrawState state) {
   if (points.size() < 2) return;
   const Mat4 to_clip = camera.projection * camera.view * model;
   const Vec2 viewport(programs_->viewport[2], programs_->viewport[3]);
@@ -305,7 +305,7 @@ void Renderer::DrawLine(std::span<const LinePoint> points, LineStyle style, cons
 }
 
 void Renderer::DrawParticles(std::span<const Particle> particles, const Texture* texture,
-                             const Camera& camera, DrawState state) {
+                             const CameraMatrices& camera, DrawState state) {
   if (particles.empty()) return;
   // The camera's right and up in the world are the view's first two rows.
   const Vec3 right(camera.view[0][0], camera.view[1][0], camera.view[2][0]);

@@ -108,21 +108,21 @@ class Renderer {
   void Clear(Color color, bool depth = true);
 
   void Draw(const Mesh& mesh, const UnlitMaterial& material, const Mat4& model,
-            const Camera& camera, DrawState state = {});
-  void Draw(const Mesh& mesh, const LitMaterial& material, const Mat4& model, const Camera& camera,
-            DrawState state = {});
+            const CameraMatrices& camera, DrawState state = {});
+  void Draw(const Mesh& mesh, const LitMaterial& material, const Mat4& model,
+            const CameraMatrices& camera, DrawState state = {});
   void Draw(const Mesh& mesh, const EarthMaterial& material, const Mat4& model,
-            const Camera& camera, DrawState state = {});
+            const CameraMatrices& camera, DrawState state = {});
   void Draw(const Mesh& mesh, const AtmosphereMaterial& material, const Mat4& model,
-            const Camera& camera, DrawState state = AtmosphereState());
+            const CameraMatrices& camera, DrawState state = AtmosphereState());
   void Draw(const Mesh& mesh, const StarsMaterial& material, const Mat4& model,
-            const Camera& camera, DrawState state = AdditiveState());
+            const CameraMatrices& camera, DrawState state = AdditiveState());
   // A polyline through the points; segments with an end behind the camera are left out.
   void DrawLine(std::span<const LinePoint> points, LineStyle style, const Mat4& model,
-                const Camera& camera, DrawState state = AlphaState());
+                const CameraMatrices& camera, DrawState state = AlphaState());
   // Soft round dots, or the texture, tinted by each particle's colour.
   void DrawParticles(std::span<const Particle> particles, const Texture* texture,
-                     const Camera& camera, DrawState state = AdditiveState());
+                     const CameraMatrices& camera, DrawState state = AdditiveState());
 
   // The viewport's pixels, top row first. Reads back the multisampled window resolved.
   Picture ReadPixels() const;

@@ -99,8 +99,8 @@ void DrawDemo(Renderer& renderer, Painter2D& painter, int width, int height) {
       {.fill = Color::Hex(0x14305C), .fill_bottom = Color::Hex(0x0A1630), .gradient = true});
   painter.End();
 
-  const Camera camera{.view = LookAt({0, 0.6f, -3.4f}, {-0.6f, 0, 0}),
-                      .projection = Perspective(40, w / h, 0.1f, 100)};
+  const CameraMatrices camera{.view = LookAt({0, 0.6f, -3.4f}, {-0.6f, 0, 0}),
+                              .projection = Perspective(40, w / h, 0.1f, 100)};
   const Vec3 sun = Normalized({-1, 0.3f, -0.6f});
   renderer.Draw(stars, StarsMaterial{}, Mat4(1), camera);
   const Mat4 earth = Compose({0, 0, 0}, Euler({0, 20, 23.4f}), Vec3(1));

@@ -10,7 +10,7 @@ namespace {
 
 constexpr Color kRed{1, 0, 0, 1}, kGreen{0, 1, 0, 1}, kBlue{0, 0, 1, 1};
 
-Camera FrontCamera(float aspect) {
+CameraMatrices FrontCamera(float aspect) {
   return {.view = LookAt({0, 0, -3}, {0, 0, 0}), .projection = Perspective(40, aspect, 0.1f, 10)};
 }
 
@@ -29,8 +29,8 @@ TEST_F(RenderTest, SphereShowsItsPictureUnmirroredWithNorthUp) {
   const Mesh sphere(UvSphere(32, 64));
   // Turned 60° so that 90° E comes round towards the camera on -z, on its right; seen from
   // a little above, so that the north cap shows.
-  const Camera camera{.view = LookAt({0, 1.2f, -3}, {0, 0, 0}),
-                      .projection = Perspective(40, float(kWidth) / kHeight, 0.1f, 10)};
+  const CameraMatrices camera{.view = LookAt({0, 1.2f, -3}, {0, 0, 0}),
+                              .projection = Perspective(40, float(kWidth) / kHeight, 0.1f, 10)};
   renderer_->Draw(sphere, UnlitMaterial{.texture = &texture},
                   Compose({0, 0, 0}, Euler({0, 60, 0}), Vec3(1)), camera);
   const Picture shot = renderer_->ReadPixels();
@@ -50,7 +50,7 @@ TEST_F(RenderTest, SphereShowsItsPictureUnmirroredWithNorthUp) {
 }
 
 TEST_F(RenderTest, CullingKeepsTheOutsideOfEveryShape) {
-  const Camera camera = FrontCamera(float(kWidth) / kHeight);
+  const CameraMatrices camera = FrontCamera(float(kWidth) / kHeight);
   // The large sphere has more vertices than 16-bit indices reach.
   const MeshData shapes[] = {
       UvSphere(8, 16),   Quad(), Box(), GridPlane({1, 1}, 2, 2), Ring(0.3f, 0.6f, 16),
@@ -73,7 +73,7 @@ TEST_F(RenderTest, CullingKeepsTheOutsideOfEveryShape) {
 }
 
 TEST_F(RenderTest, DepthHidesTheFartherAndBlendingMixes) {
-  const Camera camera = FrontCamera(float(kWidth) / kHeight);
+  const CameraMatrices camera = FrontCamera(float(kWidth) / kHeight);
   const Mesh quad(Quad({2, 2}));
   // The near one first: the far one must not overwrite it.
   renderer_->Draw(quad, UnlitMaterial{.color = kBlue}, Compose({0, 0, -0.5f}, kNoRotation, Vec3(1)),
@@ -110,7 +110,7 @@ TEST_F(RenderTest, BakedMipLevelsAreReadFromTheirPlaces) {
   ASSERT_TRUE(texture) << texture.error();
 
   // Drawn 8 pixels wide the GPU picks level 1; 4 pixels wide, level 2.
-  const Camera flat{.projection = Orthographic(0, kWidth, 0, kHeight, -1, 1)};
+  const CameraMatrices flat{.projection = Orthographic(0, kWidth, 0, kHeight, -1, 1)};
   const Mesh quad(Quad({1, 1}));
   for (const auto& [size, expected] : {std::pair{8.f, kGreen}, std::pair{4.f, kBlue}}) {
     renderer_->Clear(Color::Black());
@@ -124,7 +124,7 @@ TEST_F(RenderTest, BakedMipLevelsAreReadFromTheirPlaces) {
 TEST_F(RenderTest, UpdateAndRenderTargetKeepTheirOrientation) {
   Texture texture(Filled(4, 4, kBlue), {.linear = false});
   texture.Update(0, 0, Filled(4, 1, kRed));  // the top row
-  const Camera flat{.projection = Orthographic(0, kWidth, 0, kHeight, -1, 1)};
+  const CameraMatrices flat{.projection = Orthographic(0, kWidth, 0, kHeight, -1, 1)};
   renderer_->Draw(Mesh(Quad({1, 1})), UnlitMaterial{.texture = &texture},
                   Compose({32, 32, 0}, kNoRotation, Vec3(64, 64, 1)), flat,
                   {.cull = CullMode::None});
@@ -146,7 +146,7 @@ TEST_F(RenderTest, UpdateAndRenderTargetKeepTheirOrientation) {
 }
 
 TEST_F(RenderTest, LinesAreAsWideAsAskedWithTheirCaps) {
-  const Camera flat{.projection = Orthographic(0, kWidth, 0, kHeight, -1, 1)};
+  const CameraMatrices flat{.projection = Orthographic(0, kWidth, 0, kHeight, -1, 1)};
   const LinePoint points[] = {{{20, 30, 0}, kRed}, {{100, 30, 0}, kRed}};
   for (const LineCap cap : {LineCap::Flat, LineCap::Round}) {
     renderer_->Clear(Color::Black());
@@ -163,7 +163,7 @@ TEST_F(RenderTest, LinesAreAsWideAsAskedWithTheirCaps) {
 }
 
 TEST_F(RenderTest, StarsAndParticlesShowAsSoftRoundPoints) {
-  const Camera camera = FrontCamera(float(kWidth) / kHeight);
+  const CameraMatrices camera = FrontCamera(float(kWidth) / kHeight);
   MeshData stars;
   stars.vertices.push_back({.position = {0, 0, 1}, .uv = {12, 0}, .color = kGreen});
   renderer_->Draw(Mesh(stars), StarsMaterial{}, Mat4(1), camera);
