@@ -92,7 +92,8 @@ struct Painter2D::State {
   std::vector<Batch> batches;
   std::vector<ClipBox> clips;
   std::vector<float> opacities;
-  std::list<Page> pages;  // oldest first; entries point into it
+  std::vector<glm::mat3> turns;  // each the whole turn in force, in pixels
+  std::list<Page> pages;         // oldest first; entries point into it
   std::unordered_map<std::string, Entry> entries;
   int width = 1, height = 1;
   int draw_calls = 0;
@@ -129,6 +130,9 @@ struct Painter2D::State {
   }
 
   float opacity() const { return opacities.empty() ? 1.f : opacities.back(); }
+  Vec2 Turned(Vec2 point) const {
+    return turns.empty() ? point : Vec2(turns.back() * glm::vec3(point, 1));
+  }
   ClipBox clip() const { return clips.empty() ? ClipBox{} : clips.back(); }
 
   void StartBatch(unsigned texture) {
@@ -181,8 +185,9 @@ struct Painter2D::State {
       const Color fill = Mix(q.bottom, q.top, t.y);
       const Vec4 uv(q.uv.u0 + (q.uv.u1 - q.uv.u0) * t.x, q.uv.v1 + (q.uv.v0 - q.uv.v1) * t.y,
                     rounded.radius, 0);
-      vertices.push_back({centre + offset, Vec4(offset, half), radii, WithOpacity(fill, fade),
-                          WithOpacity(q.border_color, fade), params, uv, clip_shape});
+      vertices.push_back({Turned(centre + offset), Vec4(offset, half), radii,
+                          WithOpacity(fill, fade), WithOpacity(q.border_color, fade), params, uv,
+                          clip_shape});
     }
     indices.insert(indices.end(), {first, first + 1, first + 2, first, first + 2, first + 3});
     batches.back().count += 6;
@@ -256,6 +261,7 @@ void Painter2D::Begin(int viewport_width, int viewport_height) {
   state_->draw_calls = 0;
   state_->clips.clear();
   state_->opacities.clear();
+  state_->turns.clear();
 }
 
 void Painter2D::End() { state_->Flush(); }
@@ -412,6 +418,19 @@ void Painter2D::PopClip() {
 
 void Painter2D::PushOpacity(float opacity) {
   state_->opacities.push_back(state_->opacity() * Clamp01(opacity));
+}
+
+void Painter2D::PushRotation(float degrees, Vec2 about) {
+  const float a = glm::radians(degrees), c = std::cos(a), s = std::sin(a);
+  // Columns: x axis, y axis, then the move that keeps the point in place.
+  const glm::mat3 turn(c, s, 0, -s, c, 0, about.x - c * about.x + s * about.y,
+                       about.y - s * about.x - c * about.y, 1);
+  state_->turns.push_back(state_->turns.empty() ? turn : state_->turns.back() * turn);
+}
+
+void Painter2D::PopRotation() {
+  assert(!state_->turns.empty());
+  state_->turns.pop_back();
 }
 
 void Painter2D::PopOpacity() {

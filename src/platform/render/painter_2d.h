@@ -88,6 +88,10 @@ class Painter2D {
   // corners are cut round as well; inside it, only the innermost rounded clip is round.
   void PushClip(Rect rect, float corner_radius = 0);
   void PopClip();
+  // Turns what follows anticlockwise about a point, within any turn already in force. Clips
+  // stay upright.
+  void PushRotation(float degrees, Vec2 about);
+  void PopRotation();
   // Multiplies into the opacity already in force, 0..1.
   void PushOpacity(float opacity);
   void PopOpacity();

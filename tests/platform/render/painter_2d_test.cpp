@@ -93,6 +93,20 @@ TEST_F(PainterTest, RoundedClipCutsItsCorners) {
   EXPECT_THAT(PixelAt(shot, 75, 40), IsColor(Color::Black(), 0.01f));  // outside
 }
 
+TEST_F(PainterTest, RotationTurnsAboutItsPoint) {
+  // A bar 60 wide and 10 high, turned a quarter about its middle, stands upright.
+  painter_->PushRotation(90, {60, 40});
+  painter_->Box({30, 35, 60, 10}, {.fill = kRed, .corners = {.top_left = 5}});
+  painter_->PopRotation();
+  const Picture shot = Shot();
+  EXPECT_THAT(PixelAt(shot, 60, 65), IsColor(kRed, 0.01f));
+  EXPECT_THAT(PixelAt(shot, 60, 14), IsColor(kRed, 0.01f));
+  EXPECT_THAT(PixelAt(shot, 80, 40), IsColor(Color::Black(), 0.01f));
+  // Its round corner went with it: the top left is now the bottom left.
+  EXPECT_THAT(PixelAt(shot, 55, 10), IsColor(Color::Black(), 0.01f));
+  EXPECT_THAT(PixelAt(shot, 64, 10), IsColor(kRed, 0.01f));
+}
+
 TEST_F(PainterTest, ImageFillsAndUvRectangle) {
   // Left half red, right half blue.
   Picture picture = Filled(4, 4, kRed);
