@@ -25,10 +25,10 @@ struct Global {
 struct GlobalInfo {
   // When the options of a question appeared.
   struct Time_AnswerQuestion {
-    int questionIdex = 0;
-    std::int64_t timeStamp = 0;  // Unix time, milliseconds
+    int questionIdex;
+    std::int64_t timeStamp;  // Unix time, milliseconds
 
-    Time_AnswerQuestion() = default;
+    Time_AnswerQuestion() : questionIdex(0), timeStamp(0) {}
     Time_AnswerQuestion(int questionIdex, std::int64_t timeStamp)
         : questionIdex(questionIdex), timeStamp(timeStamp) {}
   };

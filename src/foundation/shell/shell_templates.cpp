@@ -1,0 +1,12 @@
+#include "foundation/shell/shell_templates.h"
+
+#include "foundation/shell/tips_canvas.h"
+#include "platform/scene/world.h"
+
+namespace geo {
+
+void RegisterShellTemplates(World& world) {
+  world.RegisterTemplate(CanvasTips::kTemplate, BuildCanvasTips);
+}
+
+}  // namespace geo
