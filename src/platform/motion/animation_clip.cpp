@@ -29,7 +29,8 @@ auto Slope(const std::vector<Keyframe<Value>>& keys, size_t i) {
 }  // namespace
 
 template <class Value>
-Value Channel<Value>::Sample(float time) const {
+Value SampleKeys(const std::vector<Keyframe<Value>>& keys, float time,
+                 Interpolation interpolation) {
   if (keys.empty()) return Value{};
   if (time <= keys.front().time) return keys.front().value;
   if (time >= keys.back().time) return keys.back().value;
@@ -52,9 +53,9 @@ Value Channel<Value>::Sample(float time) const {
   return FromVector(value, a.value);
 }
 
-template struct Channel<float>;
-template struct Channel<Vec3>;
-template struct Channel<Color>;
+template float SampleKeys(const std::vector<Keyframe<float>>&, float, Interpolation);
+template Vec3 SampleKeys(const std::vector<Keyframe<Vec3>>&, float, Interpolation);
+template Color SampleKeys(const std::vector<Keyframe<Color>>&, float, Interpolation);
 
 AnimationClip AnimationClip::Function(std::string name, float length, bool loop,
                                       std::function<void(Object&, float)> function) {

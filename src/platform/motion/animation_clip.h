@@ -20,6 +20,12 @@ struct Keyframe {
   Value value{};
 };
 
+// The value of keys in order of time: held before the first and after the last; smooth keys
+// ease with flat ends.
+template <class Value>
+Value SampleKeys(const std::vector<Keyframe<Value>>& keys, float time,
+                 Interpolation interpolation = Interpolation::Linear);
+
 // One property of the animated object or of an object below it. The path is relative to the
 // animated object ("" for itself, "Arm/Hand" below it). Vec3 properties: "localPosition",
 // "localEulerAngles" (degrees), "localScale"; float: "active" (on at 0.5 and above); any
@@ -31,8 +37,7 @@ struct Channel {
   std::vector<Keyframe<Value>> keys;  // in order of time
   Interpolation interpolation = Interpolation::Linear;
 
-  // Held before the first key and after the last; smooth keys ease with flat ends.
-  Value Sample(float time) const;
+  Value Sample(float time) const { return SampleKeys(keys, time, interpolation); }
 };
 
 // A callback at a time of the clip; it runs once each pass that reaches it.
