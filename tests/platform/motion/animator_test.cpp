@@ -64,10 +64,15 @@ TEST_F(AnimatorTest, NormalisedTimePassesTheFinishMarkAtTheClipsEnd) {
   Step(60);
   EXPECT_FLOAT_EQ(animator.GetCurrentStateInfo().normalizedTime, 1);  // it does not loop
 
+  // A function of time sees seconds into the pass; normalised time keeps counting passes.
+  float seen = -1;
   Animator& looping = object.Add<Animator>();
-  looping.SetController(AnimatorController().State("Spin", Slide(true)));
-  for (int i = 0; i < 150; ++i) looping.Advance(0.01f);
+  looping.SetController(AnimatorController().State(
+      "Spin",
+      AnimationClip::Function("spin", 2, true, [&](Object&, float seconds) { seen = seconds; })));
+  for (int i = 0; i < 300; ++i) looping.Advance(0.01f);
   EXPECT_NEAR(looping.GetCurrentStateInfo().normalizedTime, 1.5f, 1e-3f);
+  EXPECT_NEAR(seen, 1, 1e-3f);
 }
 
 TEST_F(AnimatorTest, EventsFireOncePerPassWhateverTheStep) {
@@ -124,6 +129,28 @@ TEST_F(AnimatorTest, ParametersSpeedAndPlay) {
   EXPECT_EQ(animator.GetCurrentStateInfo().name, "Alarm");
   Step(1);  // an any-state transition does not restart the state it leads to
   EXPECT_EQ(animator.GetCurrentStateInfo().name, "Alarm");
+}
+
+TEST_F(AnimatorTest, RunsOnTheWorldsClockWhileShown) {
+  Animator& scaled = Make(AnimatorController().State("Slide", Slide(true)));
+  Object& other = world.activeScene().Create("other");
+  Animator& unscaled = other.Add<Animator>();
+  unscaled.unscaled_time = true;
+  unscaled.SetController(AnimatorController().State("Slide", Slide(true)));
+  other.Awaken();
+
+  world.clock().SetScale(0);
+  Step(30);
+  EXPECT_FLOAT_EQ(scaled.GetCurrentStateInfo().normalizedTime, 0);
+  EXPECT_NEAR(unscaled.GetCurrentStateInfo().normalizedTime, 0.5f, 1e-3f);
+
+  world.clock().SetScale(1);
+  object.SetActive(false);
+  Step(30);
+  EXPECT_FLOAT_EQ(scaled.GetCurrentStateInfo().normalizedTime, 0);
+  object.SetActive(true);
+  Step(30);
+  EXPECT_NEAR(scaled.GetCurrentStateInfo().normalizedTime, 0.5f, 1e-3f);
 }
 
 TEST_F(AnimatorTest, ChannelsReachChildrenAndBoundSetters) {
