@@ -81,7 +81,9 @@ void Animator::BindColour(std::string path, std::string property,
 
 void Animator::OnCreate() { EnsureStarted(); }
 void Animator::OnShown() { world().Service<AnimatorRunner>().Add(*this); }
-void Animator::OnHidden() { world().Service<AnimatorRunner>().Remove(*this); }
+void Animator::OnHidden() {
+  if (auto* runner = world().FindService<AnimatorRunner>()) runner->Remove(*this);
+}
 
 void Animator::EnsureStarted() {
   if (!controller || started_for_ == controller.get()) return;

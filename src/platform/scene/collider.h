@@ -7,17 +7,11 @@
 #include <vector>
 
 #include "platform/math/vector.h"
+#include "platform/scene/camera.h"  // Ray
 #include "platform/scene/component.h"
 #include "platform/scene/handle.h"
 
 namespace geo {
-
-// A half-line from the origin; the direction need not be of unit length.
-struct Ray {
-  Vec3 origin{0, 0, 0};
-  Vec3 direction{0, 0, 1};
-  Vec3 At(float distance) const { return origin + Normalized(direction) * distance; }
-};
 
 class Collider;
 
@@ -35,7 +29,8 @@ struct RaycastHit {
 // rotation and scale (unequal scale too) carry it.
 class Collider : public Component {
  public:
-  // The nearest hit within max_distance in world units, when the shape faces the ray.
+  // The nearest hit within max_distance in world units. A ray that starts inside a sphere or a
+  // box does not hit it; a direction not of unit length is normalised here.
   std::optional<RaycastHit> Cast(const Ray& ray, float max_distance) const;
 
  protected:

@@ -58,7 +58,7 @@ class MainThreadQueue {
 
 }  // namespace
 
-MainThread::MainThread(World& world) : queue_(world.System<MainThreadQueue>().queue) {}
+MainThread::MainThread(World& world) : queue_(world.Service<MainThreadQueue>().queue) {}
 
 void MainThread::Post(std::function<void()> work) const {
   std::lock_guard lock(queue_->mutex);
