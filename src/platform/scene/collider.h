@@ -14,6 +14,7 @@
 namespace geo {
 
 class Collider;
+struct MeshData;
 
 struct RaycastHit {
   Vec3 point{0, 0, 0};   // in world space
@@ -73,6 +74,8 @@ class MeshCollider : public Collider {
   // 50,000 triangles.
   void SetMesh(std::vector<Vec3> vertices, std::vector<std::uint32_t> indices,
                std::vector<Vec2> uvs = {});
+  // The drawn mesh's positions, indices and texture coordinates.
+  void SetMesh(const MeshData& mesh);
   int triangleCount() const;
 
  protected:

@@ -2,6 +2,7 @@
 #include <array>
 
 #include "platform/base/log.h"
+#include "platform/render/mesh.h"
 #include "platform/scene/collider.h"
 #include "platform/scene/object.h"
 
@@ -171,6 +172,18 @@ void MeshCollider::SetMesh(std::vector<Vec3> vertices, std::vector<std::uint32_t
   tree_->indices = std::move(indices);
   tree_->uvs = std::move(uvs);
   tree_->Build();
+}
+
+void MeshCollider::SetMesh(const MeshData& mesh) {
+  std::vector<Vec3> positions;
+  std::vector<Vec2> uvs;
+  positions.reserve(mesh.vertices.size());
+  uvs.reserve(mesh.vertices.size());
+  for (const Vertex& vertex : mesh.vertices) {
+    positions.push_back(vertex.position);
+    uvs.push_back(vertex.uv);
+  }
+  SetMesh(std::move(positions), mesh.indices, std::move(uvs));
 }
 
 int MeshCollider::triangleCount() const { return static_cast<int>(tree_->indices.size() / 3); }

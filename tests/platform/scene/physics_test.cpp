@@ -4,6 +4,7 @@
 
 #include <random>
 
+#include "platform/render/mesh_shapes.h"
 #include "platform/scene/world.h"
 
 namespace geo {
@@ -18,7 +19,7 @@ class PhysicsTest : public ::testing::Test {
     return object.Add<Shape>();
   }
   World world;
-  const Ray forward{{0, 0, 0}, {0, 0, 2}};  // direction not of unit length on purpose
+  const Ray forward{{0, 0, 0}, {0, 0, 2}};  // not of unit length: the cast normalises it
 };
 
 TEST_F(PhysicsTest, NearestEnabledColliderOnAnActiveObjectWins) {
@@ -63,28 +64,6 @@ TEST_F(PhysicsTest, ScaleAndRotationCarryTheShapes) {
   EXPECT_NEAR(side->normal.x, -1, 1e-5f);
 }
 
-// A grid of n × n squares on the plane z = 0, uv running 0..1 across it.
-MeshCollider& Grid(Object& object, int n) {
-  std::vector<Vec3> vertices;
-  std::vector<Vec2> uvs;
-  std::vector<std::uint32_t> indices;
-  for (int y = 0; y <= n; ++y) {
-    for (int x = 0; x <= n; ++x) {
-      vertices.emplace_back(float(x) / n, float(y) / n, 0.01f * float((x * 7 + y * 3) % 5));
-      uvs.emplace_back(float(x) / n, float(y) / n);
-    }
-  }
-  for (int y = 0; y < n; ++y) {
-    for (int x = 0; x < n; ++x) {
-      const std::uint32_t a = y * (n + 1) + x, b = a + 1, c = a + n + 1, d = c + 1;
-      indices.insert(indices.end(), {a, b, d, a, d, c});
-    }
-  }
-  auto& mesh = object.Add<MeshCollider>();
-  mesh.SetMesh(std::move(vertices), std::move(indices), std::move(uvs));
-  return mesh;
-}
-
 TEST_F(PhysicsTest, MeshHitGivesTheTextureCoordinate) {
   Object& plane = world.activeScene().Create("plane");
   std::vector<Vec3> vertices{{0, 0, 0}, {4, 0, 0}, {0, 2, 0}};
@@ -102,23 +81,31 @@ TEST_F(PhysicsTest, MeshHitGivesTheTextureCoordinate) {
 }
 
 TEST_F(PhysicsTest, LargeMeshTreeFindsTheAimedPoint) {
-  Object& relief = world.activeScene().Create("relief");
-  relief.transform().SetLocalScale({10, 5, 1});
-  MeshCollider& mesh = Grid(relief, 160);  // 51,200 triangles
+  // A bumpy 10 × 5 relief of 51,200 triangles in the xz plane, uv (0, 0) at its -x, +z corner.
+  MeshData relief = GridPlane({10, 5}, 160, 160);
+  for (size_t i = 0; i < relief.vertices.size(); ++i) {
+    relief.vertices[i].position.y = 0.01f * static_cast<float>(i * 7 % 5);
+  }
+  Object& object = world.activeScene().Create("relief");
+  object.transform().SetLocalPosition({0, -3, 0});
+  MeshCollider& mesh = object.Add<MeshCollider>();
+  mesh.SetMesh(relief);
   ASSERT_EQ(mesh.triangleCount(), 51200);
 
   std::mt19937 random(7);
   std::uniform_real_distribution<float> along(0.01f, 0.99f);
   for (int i = 0; i < 1000; ++i) {
     const Vec2 uv(along(random), along(random));
-    // Slanted rays, so that the tree is searched off its axes.
-    const Vec3 target(uv.x * 10, uv.y * 5, 0.02f);
-    const Vec3 origin = target + Vec3(1, -2, -20);
-    auto hit = Physics::Raycast(world, Ray{origin, target - origin});
+    // Slanted rays from above, so that the tree is searched off its axes.
+    const Vec3 target((uv.x - 0.5f) * 10, -2.98f, (0.5f - uv.y) * 5);
+    const Vec3 origin = target + Vec3(1, 20, -2);
+    auto hit = Physics::Raycast(world, Ray{origin, Normalized(target - origin)});
     ASSERT_TRUE(hit) << i;
-    // The bumps are 0.04 deep, the ray's slant small: its uv is close to the aim.
+    // The bumps are 0.04 high and the slant small: the hit's uv is close to the aim.
+    ASSERT_TRUE(hit->uv);
     EXPECT_NEAR(hit->uv->x, uv.x, 0.01f);
     EXPECT_NEAR(hit->uv->y, uv.y, 0.01f);
+    EXPECT_GT(hit->normal.y, 0.5f);  // up, towards the ray, across the steep little bumps
   }
 }
 
