@@ -45,6 +45,19 @@ TEST_F(PhysicsTest, NearestEnabledColliderOnAnActiveObjectWins) {
   EXPECT_FALSE(Physics::Raycast(world, Ray{{0, 0, 10}, {0, 0, 1}}));  // from inside
 }
 
+TEST_F(PhysicsTest, PicksThroughTheCamera) {
+  Object& eye = world.activeScene().Create("Main Camera");
+  Camera& camera = eye.Add<Camera>();
+  eye.transform().SetLocalEulerAngles({0, 90, 0});  // looking along +x
+  Place<SphereCollider>("ball", {5, 0, 0});
+  const Vec2 centre = world.screenSize() / 2.f;
+  auto hit = Physics::Raycast(world, camera.ScreenPointToRay(centre));
+  ASSERT_TRUE(hit);
+  EXPECT_EQ(hit->collider->object().name, "ball");
+  EXPECT_NEAR(hit->distance, 4.4f, 1e-4f);  // the camera's rays start on its near plane, at 0.1
+  EXPECT_FALSE(Physics::Raycast(world, camera.ScreenPointToRay({0, 0})));
+}
+
 TEST_F(PhysicsTest, ScaleAndRotationCarryTheShapes) {
   auto& box = Place<BoxCollider>("box", {0, 0, 10});
   box.object().transform().SetLocalScale({1, 1, 4});         // front face at z = 8
