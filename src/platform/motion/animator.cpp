@@ -92,9 +92,26 @@ void Animator::EnsureStarted() {
   for (const AnimatorParameter& parameter : controller->parameters()) {
     values_.push_back(parameter.initial);
   }
+  // A misspelt name would leave a transition that never fires, silently.
+  for (const AnimatorTransition& transition : controller->transitions()) {
+    if (controller->FindState(transition.to) < 0) {
+      Log::Error("the animator on \"{}\" has no state \"{}\"", object().path(), transition.to);
+    }
+    for (const Condition& condition : transition.conditions) {
+      if (controller->FindParameter(condition.parameter) < 0) {
+        Log::Error("the animator on \"{}\" has no parameter \"{}\"", object().path(),
+                   condition.parameter);
+      }
+    }
+  }
   state_ = -1;
   const int index = controller->FindState(controller->defaultState());
-  if (index >= 0) Enter(index, 0);
+  if (index >= 0) {
+    Enter(index, 0);
+  } else if (!controller->states().empty()) {
+    Log::Error("the animator on \"{}\" has no default state \"{}\"", object().path(),
+               controller->defaultState());
+  }
 }
 
 void Animator::Enter(int state, float normalized_time) {
@@ -209,10 +226,7 @@ bool Animator::TakeTransition(double before, double after) {
     for (const AnimatorTransition& transition : controller->transitions()) {
       if (transition.from.has_value() == any || !Holds(transition, before, after)) continue;
       const int target = controller->FindState(transition.to);
-      if (target < 0) {
-        Log::Error("the animator on \"{}\" has no state \"{}\"", object().path(), transition.to);
-        continue;
-      }
+      if (target < 0) continue;  // told when the controller started
       for (const Condition& condition : transition.conditions) {
         const int index = controller->FindParameter(condition.parameter);
         if (index >= 0 && controller->parameters()[index].type == ParameterType::Trigger) {
