@@ -3,7 +3,6 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
-#include <span>
 #include <vector>
 
 #include "platform/math/vector.h"
@@ -70,7 +69,7 @@ class MeshCollider : public Collider {
   MeshCollider();
   ~MeshCollider() override;
 
-  // Three indices a triangle; uvs empty or one for each vertex. Builds the tree: about 20 ms for
+  // Three indices a triangle; uvs empty or one for each vertex. Builds the tree: about 25 ms for
   // 50,000 triangles.
   void SetMesh(std::vector<Vec3> vertices, std::vector<std::uint32_t> indices,
                std::vector<Vec2> uvs = {});

@@ -11,7 +11,7 @@ namespace geo {
 class World;
 
 // Ray queries against the colliders of a world: only enabled colliders on active objects whose
-// layer is in the mask count. Without a world, they ask the running one.
+// layer is in the mask (bit n for layer n) count. Without a world, they ask the running one.
 namespace Physics {
 
 inline constexpr std::uint32_t kAllLayers = ~0u;
