@@ -1,0 +1,12 @@
+#include "foundation/ui/globe_audio.h"
+
+#include "foundation/core/global.h"
+
+namespace geo {
+
+void GlobeAudio::OnBegin() {
+  AudioBG = Get<AudioSource>();
+  if (AudioBG) AudioBG->volume = Global::IsOpenBGAudio ? 1.f : 0.f;
+}
+
+}  // namespace geo
