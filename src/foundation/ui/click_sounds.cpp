@@ -5,6 +5,7 @@
 #include "foundation/core/global.h"
 #include "foundation/ui/audio_manager.h"
 #include "foundation/ui/audio_play_one_shot.h"
+#include "platform/scene/object.h"
 
 namespace geo {
 

@@ -1,6 +1,7 @@
 #include "foundation/ui/globe_audio.h"
 
 #include "foundation/core/global.h"
+#include "platform/scene/object.h"
 
 namespace geo {
 

@@ -32,7 +32,8 @@ double AudioSource::time() { return Source().time(); }
 void AudioSource::SetTime(double seconds) { Source().SetTime(seconds); }
 
 void AudioSource::OnShown() {
-  if (playOnAwake && clip) Play();
+  // A script may have started it before its object woke: that start stands.
+  if (playOnAwake && clip && !Source().IsPlaying()) Play();
 }
 
 void AudioSource::OnHidden() {

@@ -18,11 +18,9 @@ namespace {
 
 constexpr int kRate = AudioClip::kRate;
 
-// A steady mono level as a WAV resource, so that the capture shows which sounds play.
 void PutLevel(const testing::ScratchFolders& scratch, const std::string& path, float level,
               double seconds) {
-  std::vector<float> samples(static_cast<size_t>(seconds * kRate), level);
-  scratch.Put("assets/Resources/" + path + ".wav", testing_audio::WavBytes(samples, 1, kRate));
+  scratch.Put("assets/Resources/" + path + ".wav", testing_audio::LevelWav(level, seconds));
 }
 
 float Peak(std::span<const float> samples) {
