@@ -30,6 +30,8 @@ void ButtonAudioPlay::PlayAudio() {
 }
 
 void UIClickAudio::OnPointerDown(PointerEventData&) {
+  // A control that cannot be pressed gives no click: the sound would say that it took the press.
+  if (auto* control = Get<Selectable>(); control && !control->IsInteractable()) return;
   if (Global::IsOpenAudio) AudioManager::Instance().PlaySound(std::string(SoundName(sound)));
 }
 

@@ -34,7 +34,8 @@ class ButtonAudioPlay : public Component {
 };
 
 // Plays a click sound through the AudioManager as soon as the pointer goes down on its UI
-// element, while the click sounds are on (Global::IsOpenAudio).
+// element, while the click sounds are on (Global::IsOpenAudio) and the control on its object,
+// if any, can be pressed.
 class UIClickAudio : public Component, public PointerDownHandler {
  public:
   BtnSound sound = BtnSound::BtnClick1;

@@ -104,6 +104,14 @@ TEST_F(SoundPlayers, TheClickSoundsObeyTheSettingAndADirectPlayDoesNot) {
   Listen();
   AudioPlayOneShot::Instance().Play(LoadAudioClip("Audios/Sounds/Right"));
   EXPECT_NEAR(Heard(), kRight, 1e-3);
+
+  // Nor does a control that cannot be pressed make its click.
+  Global::IsOpenAudio = true;
+  world.FindObject("press")->Get<Button>()->SetInteractable(false);
+  Quiet();
+  Listen();
+  Tap(-300);
+  EXPECT_EQ(Heard(), 0);
 }
 
 TEST_F(SoundPlayers, TwoQuickClicksOverlap) {
