@@ -12,12 +12,20 @@ MixerOptions& OutputSetting() {
   return options;
 }
 
+// Set once a world has made its mixer: a later change of output reaches only later worlds.
+bool mixer_made = false;
+
 }  // namespace
 
-void AudioSystem::SetOutput(MixerOptions options) { OutputSetting() = options; }
+void AudioSystem::SetOutput(MixerOptions options) {
+  if (mixer_made)
+    Log::Warning("audio: the output changed after the first sound; the next world takes it");
+  OutputSetting() = options;
+}
 MixerOptions AudioSystem::output() { return OutputSetting(); }
 
 AudioSystem::AudioSystem(World& world) : mixer_(OutputSetting()), world_(world) {
+  mixer_made = true;
   // After every hook of the frame, so that what they started sounds for the frame's length.
   advance_ = world.Join(Stage::Layout, [this] { mixer_.Advance(world_.clock().unscaledDelta()); });
   scene_changed_ =
