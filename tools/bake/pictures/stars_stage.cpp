@@ -72,7 +72,7 @@ Picture Backdrop(const std::vector<Star>& stars) {
     const double dec = (90 - (y + 0.5) * 180 / kHeight) * kDegree;
     for (int x = 0; x < kWidth; ++x) {
       const double ra = ((x + 0.5) * 360 / kWidth - 180) * kDegree;
-      const float glow = 0.055f * MilkyWay(ra, dec);
+      const float glow = 0.065f * MilkyWay(ra, dec);
       float* p = &light[(static_cast<size_t>(y) * kWidth + x) * 3];
       p[0] += glow * 0.80f;
       p[1] += glow * 0.85f;
@@ -81,8 +81,8 @@ Picture Backdrop(const std::vector<Star>& stars) {
   }
   for (const auto& star : stars) {
     // Magnitude 6 is a faint speck of 0.7 px; Sirius (−1.46) a soft disc of about 3 px.
-    const double brightness = std::clamp(0.18 + (6.0 - star.mag) * 0.13, 0.1, 1.0);
-    const double sigma = 0.55 + std::max(0.0, 5.0 - star.mag) * 0.28;
+    const double brightness = std::clamp(0.22 + (6.0 - star.mag) * 0.16, 0.1, 1.0);
+    const double sigma = 0.55 + std::max(0.0, 5.0 - star.mag) * 0.36;
     const double stretch = 1 / std::max(0.12, std::cos(star.dec * kDegree));  // toward the poles
     const double cx = (star.ra + 180) / 360 * kWidth, cy = (90 - star.dec) / 180 * kHeight;
     const int reach_y = static_cast<int>(std::ceil(sigma * 3)) + 1;
@@ -123,7 +123,7 @@ Result<> BakeStars(const std::string& source, const std::string& data_path,
 Stage StarsStage() {
   return {
       .name = "stars",
-      .version = 1,
+      .version = 2,
       .plan = [](const Folders& folders) -> Result<std::vector<Task>> {
         const std::string source = folders.Package(kSource);
         const std::string data = folders.Resource("Data/Stars.json");

@@ -82,7 +82,7 @@ Song HomeTune() {
 Result<> BakeHome(const std::string& scratch, const std::string& target) {
   const std::string midi = scratch + "/Home.mid", wav = scratch + "/Home.wav";
   if (auto written = WriteFile(midi, MidiBytes(HomeTune())); !written) return written;
-  auto rendered = RunProgram({"fluidsynth", "-n", "-i", "-q", "-g", "0.7", "-r",
+  auto rendered = RunProgram({"fluidsynth", "-n", "-i", "-q", "-g", "2.2", "-r",
                               std::to_string(kSampleRate), "-F", wav, kSoundFont, midi});
   if (!rendered) return Failure{rendered.error()};
   auto bytes = ReadFile(wav);
@@ -109,7 +109,7 @@ Result<> BakeHome(const std::string& scratch, const std::string& target) {
 Stage MusicStage() {
   return {
       .name = "music",
-      .version = 1,
+      .version = 2,
       .plan = [](const Folders& folders) -> Result<std::vector<Task>> {
         const std::string target = folders.Resource("Audios/Musics/Home.ogg");
         const std::string scratch = folders.out + "/scratch/music";
