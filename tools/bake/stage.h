@@ -30,7 +30,8 @@ struct Task {
   std::function<Result<>()> run;     // writes the outputs, or names what is wrong and where
 };
 
-// A step of the bake. `plan` only looks at file names: the work happens in the tasks.
+// A step of the bake. `plan` is quick: it lists files and may read small ones to learn the
+// outputs' names, while the work happens in the tasks.
 struct Stage {
   std::string name;  // as the progress lines show it, "earth textures"
   int version = 1;   // raise it when the stage's output changes for the same inputs

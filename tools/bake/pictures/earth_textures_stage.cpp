@@ -46,6 +46,10 @@ void CloudsToAlpha(Picture& picture) {
 
 std::string Extension(Kind kind) { return kind == Kind::Photo ? ".jpg" : ".png"; }
 
+std::string Stem(const Folders& folders, const EarthTexture& texture, bool half) {
+  return folders.Resource(std::string("Textures/Earth/") + texture.name + (half ? "2k" : ""));
+}
+
 Result<> WriteWithMips(const std::string& stem, const Picture& picture, Kind kind) {
   const auto write = [kind](const std::string& path, const Picture& p) {
     return kind == Kind::Photo ? WriteJpeg(path, p, 88) : WritePng(path, p);
@@ -54,7 +58,8 @@ Result<> WriteWithMips(const std::string& stem, const Picture& picture, Kind kin
   return write(stem + ".mips" + Extension(kind), MipStrip(picture));
 }
 
-Result<> BakeTexture(const Folders& folders, const EarthTexture& texture) {
+// `half` makes the 2048 × 1024 copy; each size is a task of its own, so both run at once.
+Result<> BakeTexture(const Folders& folders, const EarthTexture& texture, bool half) {
   auto picture = ReadPicture(folders.Package(texture.source));
   if (!picture) return Failure{picture.error()};
   if (picture->width != 4096 || picture->height != 2048) {
@@ -62,9 +67,8 @@ Result<> BakeTexture(const Folders& folders, const EarthTexture& texture) {
   }
   LiftGamma(*picture, texture.gamma);
   if (texture.kind == Kind::Alpha) CloudsToAlpha(*picture);
-  const std::string stem = folders.Resource(std::string("Textures/Earth/") + texture.name);
-  if (auto written = WriteWithMips(stem, *picture, texture.kind); !written) return written;
-  return WriteWithMips(stem + "2k", HalfSize(*picture), texture.kind);
+  return WriteWithMips(Stem(folders, texture, half), half ? HalfSize(*picture) : *picture,
+                       texture.kind);
 }
 
 }  // namespace
@@ -72,19 +76,20 @@ Result<> BakeTexture(const Folders& folders, const EarthTexture& texture) {
 Stage EarthTexturesStage() {
   return {
       .name = "earth textures",
-      .version = 1,
+      .version = 2,
       .plan = [](const Folders& folders) -> Result<std::vector<Task>> {
         std::vector<Task> tasks;
         for (const auto& texture : kTextures) {
-          const std::string stem = folders.Resource(std::string("Textures/Earth/") + texture.name);
-          const std::string ext = Extension(texture.kind);
-          tasks.push_back({
-              .name = texture.name,
-              .inputs = {folders.Package(texture.source)},
-              .outputs = {stem + ext, stem + ".mips" + ext, stem + "2k" + ext,
-                          stem + "2k.mips" + ext},
-              .run = [folders, texture] { return BakeTexture(folders, texture); },
-          });
+          for (const bool half : {false, true}) {
+            const std::string stem = Stem(folders, texture, half);
+            const std::string ext = Extension(texture.kind);
+            tasks.push_back({
+                .name = std::string(texture.name) + (half ? "2k" : ""),
+                .inputs = {folders.Package(texture.source)},
+                .outputs = {stem + ext, stem + ".mips" + ext},
+                .run = [folders, texture, half] { return BakeTexture(folders, texture, half); },
+            });
+          }
         }
         return tasks;
       },

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <nlohmann/json.hpp>
 #include <numbers>
 
@@ -53,6 +54,34 @@ std::string StarsJson(const std::vector<Star>& stars) {
   return text + "]";
 }
 
+// Smooth value noise in 0..1 on a grid of `cells` per unit, wrapping every `period` cells in x.
+float Noise(double x, double y, int period) {
+  const auto hash = [period](int i, int j) {
+    std::uint32_t h = static_cast<std::uint32_t>(((i % period) + period) % period) * 73856093u ^
+                      static_cast<std::uint32_t>(j) * 19349663u;
+    h = (h ^ (h >> 13)) * 1274126177u;
+    return ((h ^ (h >> 16)) & 0xffff) / 65535.f;
+  };
+  const int i = static_cast<int>(std::floor(x)), j = static_cast<int>(std::floor(y));
+  const float fx = static_cast<float>(x - i), fy = static_cast<float>(y - j);
+  const float sx = fx * fx * (3 - 2 * fx), sy = fy * fy * (3 - 2 * fy);
+  const float top = hash(i, j) + (hash(i + 1, j) - hash(i, j)) * sx;
+  const float bottom = hash(i, j + 1) + (hash(i + 1, j + 1) - hash(i, j + 1)) * sx;
+  return top + (bottom - top) * sy;
+}
+
+// Clumps and dark lanes for the glow: three octaves over the picture, 0.3..1.
+float Clumps(int x, int y) {
+  float sum = 0, weight = 0;
+  for (int octave = 0, cells = 24; octave < 3; ++octave, cells *= 2) {
+    const double scale = double(cells) / kWidth;
+    const float w = 1.f / (1 << octave);
+    sum += w * Noise(x * scale, y * scale, cells);
+    weight += w;
+  }
+  return 0.3f + 0.7f * sum / weight;
+}
+
 // A faint glow along the galactic plane, brighter towards the centre in Sagittarius.
 float MilkyWay(double ra, double dec) {
   const double pole_ra = 192.85948 * kDegree, pole_dec = 27.12825 * kDegree;
@@ -72,7 +101,8 @@ Picture Backdrop(const std::vector<Star>& stars) {
     const double dec = (90 - (y + 0.5) * 180 / kHeight) * kDegree;
     for (int x = 0; x < kWidth; ++x) {
       const double ra = ((x + 0.5) * 360 / kWidth - 180) * kDegree;
-      const float glow = 0.065f * MilkyWay(ra, dec);
+      const float band = MilkyWay(ra, dec);
+      const float glow = band > 0.01f ? 0.08f * band * Clumps(x, y) : 0;
       float* p = &light[(static_cast<size_t>(y) * kWidth + x) * 3];
       p[0] += glow * 0.80f;
       p[1] += glow * 0.85f;
@@ -123,7 +153,7 @@ Result<> BakeStars(const std::string& source, const std::string& data_path,
 Stage StarsStage() {
   return {
       .name = "stars",
-      .version = 2,
+      .version = 3,
       .plan = [](const Folders& folders) -> Result<std::vector<Task>> {
         const std::string source = folders.Package(kSource);
         const std::string data = folders.Resource("Data/Stars.json");
