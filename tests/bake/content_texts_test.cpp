@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "bake/files.h"
 #include "bake/runner.h"
 #include "bake/stages.h"
@@ -45,6 +47,19 @@ TEST_F(ContentTextsTest, GuideEntriesMustBeListsOfHints) {
   const RunReport report = Run();
   ASSERT_EQ(report.failures.size(), 1u);
   EXPECT_NE(report.failures[0].find("entry \"GameMenu\""), std::string::npos) << report.failures[0];
+}
+
+// A deleted content file takes its resource with it; a renamed one leaves no copy behind.
+TEST_F(ContentTextsTest, RemovedTextsLeaveNoResource) {
+  scratch_.Write("content/Text/Old.json", "[1]");
+  scratch_.Write("content/Text/Kept.json", "[2]");
+  ASSERT_TRUE(Run().failures.empty());
+  std::filesystem::rename(scratch_ / "content/Text/Old.json", scratch_ / "content/Text/New.json");
+  const RunReport report = Run();
+  EXPECT_EQ(report.ran_tasks, std::vector<std::string>{"content texts/Text/New.json"});
+  EXPECT_FALSE(FileExists(scratch_ / "out/assets/Resources/Text/Old.json"));
+  EXPECT_TRUE(FileExists(scratch_ / "out/assets/Resources/Text/New.json"));
+  EXPECT_TRUE(FileExists(scratch_ / "out/assets/Resources/Text/Kept.json"));
 }
 
 }  // namespace

@@ -38,6 +38,7 @@ RunReport RunStages(const std::vector<Stage>& stages, const Folders& folders,
       report.failures.push_back(stage.name + ": " + tasks.error());
       continue;
     }
+    RemoveStale(folders, stage, *tasks);
     for (auto& task : *tasks) {
       if (!options.force && IsFresh(folders, stage, task)) {
         ++report.skipped;

@@ -22,7 +22,8 @@ struct RunReport {
   std::vector<std::string> ran_tasks;  // "<stage>/<task>" in the order they finished
 };
 
-// Plans every stage, then runs the tasks that are not fresh on a pool of threads. A failed task
+// Plans every stage, removes what its vanished tasks made, then runs the tasks that are not
+// fresh on a pool of threads. A failed task
 // leaves no stamp, so it runs again next time; the others go on.
 RunReport RunStages(const std::vector<Stage>& stages, const Folders& folders,
                     const RunOptions& options);

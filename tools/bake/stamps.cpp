@@ -2,7 +2,9 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <set>
 
 #include "bake/files.h"
 
@@ -25,6 +27,20 @@ std::string SafeName(std::string name) {
     if (c == '/' || c == '\\' || c == ' ') c = '_';
   }
   return name;
+}
+
+// The outputs that a stamp lists after its digest, one a line.
+std::vector<std::string> StampedOutputs(const std::string& stamp_path) {
+  std::vector<std::string> outputs;
+  const auto stamp = ReadFile(stamp_path);
+  if (!stamp) return outputs;
+  size_t start = stamp->find('\n');
+  while (start != std::string::npos && start + 1 < stamp->size()) {
+    const size_t end = stamp->find('\n', start + 1);
+    outputs.push_back(stamp->substr(start + 1, end - start - 1));
+    start = end;
+  }
+  return outputs;
 }
 
 }  // namespace
@@ -56,7 +72,9 @@ std::string StampPath(const Folders& folders, const Stage& stage, const Task& ta
 
 bool IsFresh(const Folders& folders, const Stage& stage, const Task& task) {
   const auto stamp = ReadFile(StampPath(folders, stage, task));
-  if (!stamp || *stamp != fmt::format("{:016x}\n", TaskDigest(stage, task))) return false;
+  if (!stamp || !stamp->starts_with(fmt::format("{:016x}\n", TaskDigest(stage, task)))) {
+    return false;
+  }
   for (const auto& output : task.outputs) {
     if (!FileExists(output)) return false;
   }
@@ -64,8 +82,30 @@ bool IsFresh(const Folders& folders, const Stage& stage, const Task& task) {
 }
 
 Result<> WriteStamp(const Folders& folders, const Stage& stage, const Task& task) {
-  return WriteFile(StampPath(folders, stage, task),
-                   fmt::format("{:016x}\n", TaskDigest(stage, task)));
+  const std::string path = StampPath(folders, stage, task);
+  std::vector<std::string> old = StampedOutputs(path);
+  for (const auto& output : old) {
+    if (std::find(task.outputs.begin(), task.outputs.end(), output) == task.outputs.end()) {
+      std::error_code error;
+      fs::remove(output, error);
+    }
+  }
+  std::string stamp = fmt::format("{:016x}\n", TaskDigest(stage, task));
+  for (const auto& output : task.outputs) stamp += output + "\n";
+  return WriteFile(path, stamp);
+}
+
+void RemoveStale(const Folders& folders, const Stage& stage, const std::vector<Task>& tasks) {
+  std::set<std::string> planned;
+  for (const auto& task : tasks) planned.insert(StampPath(folders, stage, task));
+  const std::string folder = folders.out + "/stamps/" + SafeName(stage.name);
+  for (const auto& name : ListFiles(folder)) {
+    const std::string path = folder + "/" + name;
+    if (planned.count(path)) continue;
+    std::error_code error;
+    for (const auto& output : StampedOutputs(path)) fs::remove(output, error);
+    fs::remove(path, error);
+  }
 }
 
 }  // namespace geo::bake
