@@ -17,10 +17,13 @@ function(add_floor name folder)
 endfunction()
 
 # add_program(NAME FOLDER LIBRARIES...): the program whose entry point is FOLDER/main.cpp.
+# Every program is part of the target "programs", which ./run builds without the tests.
+add_custom_target(programs)
 function(add_program name folder)
   file(GLOB main CONFIGURE_DEPENDS ${folder}/main.cpp)
   if(main)
     add_executable(${name} ${main})
     target_link_libraries(${name} PRIVATE ${ARGN})
+    add_dependencies(programs ${name})
   endif()
 endfunction()

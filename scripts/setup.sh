@@ -53,11 +53,31 @@ install_packages() {
   install_data_packages
 }
 
+# Parallel jobs for building and testing: half the cores, so that the machine stays usable.
+jobs=${GEOCOURSE_JOBS:-$((($(nproc) + 1) / 2))}
+
+# build_folder PRESET: where that preset builds.
+build_folder() {
+  if [ "$1" = release ]; then echo build; else echo "build/$1"; fi
+}
+
 # build PRESET TARGET...
 build() {
-  local preset=$1 folder=build
+  local preset=$1 folder
   shift
-  [ "$preset" = release ] || folder="build/$preset"
+  folder=$(build_folder "$preset")
+  step "Building ($preset)"
   [ -f "$folder/build.ninja" ] || cmake --preset "$preset" >&2
-  cmake --build "$folder" --target "$@" >&2
+  cmake --build "$folder" -j "$jobs" --target "$@" >&2
+}
+
+# bake FOLDER: brings the content baked by FOLDER/geocourse-bake up to date. It is incremental.
+bake() {
+  local baker="$1/geocourse-bake"
+  if [ ! -x "$baker" ]; then
+    step "No $baker yet: skipping the bake"
+    return 0
+  fi
+  step "Baking the content"
+  "$baker"
 }

@@ -55,11 +55,11 @@ struct WindowEvent {
   };
   Type type = Type::MouseMove;
   Vec2 position{0, 0};
-  int button = 0;        // 0 primary, 1 secondary, 2 middle
+  int button = 0;           // 0 primary, 1 secondary, 2 middle
   std::int64_t finger = 0;  // a touch's id, for the finger events
-  float wheel = 0;       // notches, positive away from the user
+  float wheel = 0;          // notches, positive away from the user
   Key key = Key::Unknown;
-  bool repeat = false;   // a key held down
+  bool repeat = false;  // a key held down
   std::string text;
   int width = 0, height = 0;
 };

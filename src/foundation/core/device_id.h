@@ -1,0 +1,12 @@
+#pragma once
+
+#include <string>
+
+namespace geo {
+
+struct DeviceID {
+  // The platform's identifier of this device: stable across launches.
+  static std::string Get();
+};
+
+}  // namespace geo

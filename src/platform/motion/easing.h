@@ -1,0 +1,24 @@
+#pragma once
+
+namespace geo {
+
+enum class Ease {
+  Linear,
+  InQuad,
+  OutQuad,
+  InOutQuad,
+  InCubic,
+  OutCubic,
+  InOutCubic,
+  InSine,
+  OutSine,
+  InOutSine,
+  OutBack,
+  OutElastic,
+  OutBounce,
+};
+
+// Eased progress for t in 0..1; OutBack and OutElastic overshoot on the way.
+float Evaluate(Ease ease, float t);
+
+}  // namespace geo
