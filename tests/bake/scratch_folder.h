@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 
@@ -25,10 +26,5 @@ class ScratchFolder {
  private:
   std::string path_;
 };
-
-// The data packages beside the test program, where the build links them.
-inline std::string PackagesFolder() {
-  return (std::filesystem::read_symlink("/proc/self/exe").parent_path() / "packages").string();
-}
 
 }  // namespace geo::bake

@@ -5,6 +5,7 @@
 #include "bake/files.h"
 #include "bake/runner.h"
 #include "bake/stages.h"
+#include "maps/map_data.h"
 #include "scratch_folder.h"
 
 namespace geo::bake {
@@ -13,16 +14,17 @@ namespace {
 class SpeechStageTest : public testing::Test {
  protected:
   void SetUp() override {
-    if (!FileExists(PackagesFolder() + "/pinyin-pro/package.json")) {
+    if (!FileExists(test::PackageFile("pinyin-pro/package.json"))) {
       GTEST_SKIP() << "the data packages are not installed";
     }
     scratch_.Write("content/speech/pronunciation.json", R"({"西藏": "xi1 zang4"})");
   }
   RunReport Run() {
-    return RunStages(
-        {SpeechStage()},
-        {.packages = PackagesFolder(), .content = scratch_ / "content", .out = scratch_ / "out"},
-        {.jobs = 1});
+    return RunStages({SpeechStage()},
+                     {.packages = ParentFolder(test::PackageFile("pinyin-pro")),
+                      .content = scratch_ / "content",
+                      .out = scratch_ / "out"},
+                     {.jobs = 1});
   }
   ScratchFolder scratch_;
 };
