@@ -91,13 +91,16 @@ Result<> BakeHome(const std::string& scratch, const std::string& target) {
   if (!samples) return Failure{wav + ": " + samples.error()};
   if (auto audible = CheckAudible("Home", *samples); !audible) return audible;
 
-  // Cut at the loop's length; short fades hide the seam of the notes that ring past it.
-  const double seconds = kBars * 4 * 60 / kTempo;
+  // Cut at the loop's length, and lay what rings past the end over the start, as it would
+  // sound when the loop comes round: the seam is then seamless.
+  const std::string seconds = fmt::format("{}", kBars * 4 * 60 / kTempo);
+  const std::string loop =
+      "[0]atrim=0:" + seconds + ",asetpts=N/SR/TB[body];[0]atrim=start=" + seconds +
+      ",asetpts=N/SR/TB[tail];" + "[body][tail]amix=inputs=2:duration=first:normalize=0[loop]";
   MakeFolders(ParentFolder(target));
   auto converted =
-      RunProgram({"ffmpeg", "-v", "error", "-y", "-i", wav, "-t", fmt::format("{}", seconds), "-af",
-                  fmt::format("afade=in:d=0.05,afade=out:st={}:d=0.6", seconds - 0.6), "-ac", "2",
-                  "-c:a", "libvorbis", "-q:a", "4", target + ".part.ogg"});
+      RunProgram({"ffmpeg", "-v", "error", "-y", "-i", wav, "-filter_complex", loop, "-map",
+                  "[loop]", "-c:a", "libvorbis", "-q:a", "4", target + ".part.ogg"});
   if (!converted) return Failure{converted.error()};
   return std::rename((target + ".part.ogg").c_str(), target.c_str()) == 0
              ? Result<>()
@@ -109,7 +112,7 @@ Result<> BakeHome(const std::string& scratch, const std::string& target) {
 Stage MusicStage() {
   return {
       .name = "music",
-      .version = 2,
+      .version = 3,
       .plan = [](const Folders& folders) -> Result<std::vector<Task>> {
         const std::string target = folders.Resource("Audios/Musics/Home.ogg");
         const std::string scratch = folders.out + "/scratch/music";
