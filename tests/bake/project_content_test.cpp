@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <nlohmann/json.hpp>
 
 #include "bake/files.h"
+#include "bake/stages.h"
 #include "maps/map_data.h"
 
 namespace geo::bake {
@@ -19,6 +21,18 @@ TEST(ProjectContentTest, GuideHasHintsForEveryScreen) {
        {"SelectLevel", "ExploreMenu", "GameMenu", "ZhuanTi", "SolarSystem", "CourseSelcet",
         "CourseInfo", "SingelQAStart", "SingelQARight", "SingelQAWrong", "SingelQAEnd"}) {
     EXPECT_GE(guide[tag].size(), 2u) << tag;
+  }
+}
+
+// Icons and pictures are picked by name from the packages, whose names change between versions.
+TEST(ProjectContentTest, PackagesHoldEveryIconAndPicture) {
+  const std::string lucide = test::PackageFile("lucide-static");
+  if (!std::filesystem::exists(lucide)) GTEST_SKIP() << "the data packages are not installed";
+  const Folders folders{.packages = ParentFolder(lucide)};
+  for (const Stage& stage : {IconsStage(), TileArtStage()}) {
+    const auto tasks = stage.plan(folders);
+    ASSERT_TRUE(tasks) << tasks.error();
+    for (const auto& task : *tasks) EXPECT_TRUE(FileExists(task.inputs[0])) << task.inputs[0];
   }
 }
 
