@@ -6,7 +6,8 @@
 
 namespace geo::bake {
 
-// Each stage lives in a file of its own; AllStages() lists them in the order they are planned.
+// Each stage lives in a file of its own. To add one, declare its maker here and list it in
+// AllStages() (stage_table.cpp), which gives the order they are planned in.
 Stage ContentTextsStage();
 Stage EarthTexturesStage();
 Stage StarsStage();
