@@ -110,7 +110,7 @@ Picture Backdrop(const std::vector<Star>& stars) {
     }
   }
   for (const auto& star : stars) {
-    // Magnitude 6 is a faint speck of 0.7 px; Sirius (−1.46) a soft disc of about 3 px.
+    // Magnitude 6 is a faint speck (σ 0.55 px); Sirius (−1.46) a soft disc (σ 2.9 px).
     const double brightness = std::clamp(0.22 + (6.0 - star.mag) * 0.16, 0.1, 1.0);
     const double sigma = 0.55 + std::max(0.0, 5.0 - star.mag) * 0.36;
     const double stretch = 1 / std::max(0.12, std::cos(star.dec * kDegree));  // toward the poles

@@ -148,10 +148,10 @@ Result<> BakeSpeech(const Folders& folders, const std::vector<std::string>& file
     }
   };
   // Each line is two short programs; a few at once keep the cores busy.
-  std::vector<std::thread> helpers;
-  for (size_t i = 1; i < std::min<size_t>(4, lines->size()); ++i) helpers.emplace_back(work);
+  std::vector<std::thread> workers;
+  for (size_t i = 1; i < std::min<size_t>(4, lines->size()); ++i) workers.emplace_back(work);
   work();
-  for (auto& helper : helpers) helper.join();
+  for (auto& worker : workers) worker.join();
   if (!failure.empty()) return Failure{failure};
   return {};
 }
