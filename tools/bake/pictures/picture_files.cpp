@@ -47,11 +47,17 @@ void OnJpegError(j_common_ptr info) {
   std::longjmp(errors->jump, 1);
 }
 
+// Level −1 is a warning about damaged data, as a file cut short: a source we must not trust.
+void OnJpegMessage(j_common_ptr info, int level) {
+  if (level < 0) OnJpegError(info);
+}
+
 Result<Picture> DecodeJpeg(const std::string& bytes) {
   jpeg_decompress_struct info;
   JpegErrors errors;
   info.err = jpeg_std_error(&errors.manager);
   errors.manager.error_exit = OnJpegError;
+  errors.manager.emit_message = OnJpegMessage;
   Picture picture;
   if (setjmp(errors.jump)) {
     jpeg_destroy_decompress(&info);
