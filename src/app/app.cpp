@@ -4,6 +4,8 @@
 #include <thread>
 
 #include "app/scene_table.h"
+#include "foundation/shell/tips_canvas.h"
+#include "platform/audio/audio_system.h"
 #include "foundation/core/build_settings.h"
 #include "foundation/shell/shell_templates.h"
 #include "platform/base/log.h"
@@ -69,6 +71,8 @@ Result<void> App::Start() {
   if (!window) return Failure{window.error()};
   window_ = std::move(*window);
 
+  // A pupil hears the course; the headless app and its tests mix into memory.
+  if (mode_ == AppMode::Window) AudioSystem::SetOutput({.output = MixerOptions::Output::Device});
   world_ = std::make_unique<World>();
   const PixelSize drawable = window_->DrawableSize();
   world_->SetScreenSize({static_cast<float>(drawable.width), static_cast<float>(drawable.height)});
@@ -77,6 +81,7 @@ Result<void> App::Start() {
   RegisterShellTemplates(*world_);
   RegisterScenes(*world_);
   world_->LoadScene(kFirstScene);
+  CanvasTips::Get();  // the back key, toasts and dialogs are there from the first frame
   return {};
 }
 
