@@ -1,5 +1,6 @@
 #include "foundation/ui/guide_template.h"
 
+#include "foundation/shell/shell_templates.h"
 #include "foundation/ui/guide_manager.h"
 #include "foundation/ui/widgets.h"
 #include "platform/scene/world.h"
@@ -41,7 +42,7 @@ void BuildMascot(Object& bubble) {
 void BuildGuide(Object& root) {
   root.MakeRect();
   Canvas& canvas = root.Add<Canvas>();
-  canvas.sortingOrder = kGuideSortingOrder;
+  canvas.sortingOrder = kGuideCanvasOrder;  // above the scenes, below the tips canvas
   // Always 1920 units wide, so the 1540-unit bubble fits on 4:3 screens as on 20:9 ones.
   canvas.matchWidthOrHeight = 0;
   GuideManager& guide = root.Add<GuideManager>();

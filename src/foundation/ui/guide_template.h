@@ -8,10 +8,9 @@ class Scene;
 class World;
 
 // The guide's template: its own canvas with the mascot and the speech bubble at the bottom left.
+// It draws above every scene's UI and below the tips canvas (kGuideCanvasOrder 50 against
+// kTipsCanvasOrder 100), so a dialog or the loading overlay covers a hint and not the reverse.
 inline constexpr const char* kGuideTemplate = "Prefabs/Guide";
-// The guide draws above every scene's UI and below the tips canvas (sorting order 100), so a
-// dialog or the loading overlay covers a hint and not the reverse.
-inline constexpr int kGuideSortingOrder = 50;
 
 // Fills a template root: canvas, GuideManager and its wired bubble.
 void BuildGuide(Object& root);

@@ -6,6 +6,8 @@
 #include <memory>
 #include <set>
 
+#include "foundation/shell/shell_templates.h"
+#include "foundation/shell/tips_canvas.h"
 #include "foundation/ui/guide_template.h"
 #include "foundation/ui/widgets.h"
 #include "platform/scene/world.h"
@@ -45,6 +47,7 @@ class GuideTest : public ::testing::Test {
     world.reset();  // the old world's objects go before the next one is current
     world = std::make_unique<World>();
     world->SetScreenSize({1920, 1080});
+    RegisterShellTemplates(*world);
     world->RegisterScene("Home", [this](Scene& scene) {
       Object& canvas = ui::MakeCanvas(scene, "Canvas");
       Button& below = ui::MakeButton(canvas, "below", {.label = "下面的按钮"});
@@ -189,6 +192,13 @@ TEST_F(GuideTest, ATapOnTheBubbleActsAsTheTimeOutAndNothingBelowHearsIt) {
   Tap(NodeOf(*guide().panel->Find("mascot")).pixels.center());  // the mascot is part of it
   EXPECT_EQ(Shown(), "");
   EXPECT_EQ(clicks_below, 0);
+
+  // A dialog on the tips canvas covers the bubble.
+  guide().SetShow("GameMenu");
+  MessagesPanel::Show("　　对话框盖住提示");
+  world->Step(1 / 60.f);
+  Tap(NodeOf(*guide().panel).pixels.center());
+  EXPECT_EQ(Shown(), LinesOf("GameMenu")[0]);
 
   // The guide outlives the scene: a reload keeps the one guide and its state.
   GuideManager* first = &guide();
