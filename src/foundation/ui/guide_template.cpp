@@ -1,5 +1,6 @@
 #include "foundation/ui/guide_template.h"
 
+#include "foundation/shell/screen_match.h"
 #include "foundation/shell/shell_templates.h"
 #include "foundation/ui/guide_manager.h"
 #include "foundation/ui/widgets.h"
@@ -43,8 +44,10 @@ void BuildGuide(Object& root) {
   root.MakeRect();
   Canvas& canvas = root.Add<Canvas>();
   canvas.sortingOrder = kGuideCanvasOrder;  // above the scenes, below the tips canvas
-  // Always 1920 units wide, so the 1540-unit bubble fits on 4:3 screens as on 20:9 ones.
+  // It follows the width unless the screen is wider than 16:9, like the scenes' canvases: so it
+  // is always at least 1920 units wide and the 1540-unit bubble fits beside the mascot.
   canvas.matchWidthOrHeight = 0;
+  root.Add<CanvasMatch>();
   GuideManager& guide = root.Add<GuideManager>();
 
   Object& slide = ui::Child(root, "rectPanel");
