@@ -10,6 +10,7 @@
 #include "platform/scene/world.h"
 #include "platform/storage/preferences.h"
 #include "platform/storage/resources.h"
+#include "platform/ui/canvas_group.h"
 #include "platform/ui/layout.h"
 #include "platform/ui/ui_system.h"
 
@@ -100,7 +101,7 @@ void GuideManager::Show(std::string_view tag, bool isFirst) {
     Hide();  // the hint up now belongs to another screen
     return;
   }
-  SlideTo(kShownX);
+  SlideTo(kShownX, !panel->activeSelf());
   Handle<GuideManager> self(this);
   std::function<void()> tap = [self] {
     if (self) self->Hide();
@@ -135,7 +136,7 @@ void GuideManager::Present(const std::string& text, float seconds, std::function
 }
 
 void GuideManager::Hide() {
-  SlideTo(kHiddenX);
+  SlideTo(kHiddenX, false);
   tween.Kill();  // else a first visit's timer would bring the bubble back
   if (panel) panel->SetActive(false);
   if (content) content->SetText("");
@@ -164,16 +165,21 @@ void GuideManager::LayoutBubble() {
   world().Service<UiSystem>().Layout();  // the bubble has its final size in this frame
 }
 
-void GuideManager::SlideTo(float x) {
+// A bubble that appears fades in over the first half of the slide; one that was up already
+// stays opaque, even when an earlier fade was cut short.
+void GuideManager::SlideTo(float x, bool fade_in) {
   slide_.Kill();
   Object* moved = rectPanel.get();
   if (!moved || !moved->rect()) return;
   Handle<Object> target(moved);
+  Handle<CanvasGroup> group(panel ? panel->Get<CanvasGroup>() : nullptr);
+  if (group) group->SetAlpha(fade_in ? 0 : 1);
   auto from = std::make_shared<float>(moved->rect()->anchoredPosition.x);
   slide_ = Tween::Run(
                moved->life(), kSlideSeconds,
-               [target, from, x](float t) {
+               [target, group, from, x, fade_in](float t) {
                  if (target) target->rect()->anchoredPosition.x = *from + (x - *from) * t;
+                 if (group && fade_in) group->SetAlpha(2 * t);
                },
                [target, from] {
                  if (target) *from = target->rect()->anchoredPosition.x;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <map>
 #include <string>
 #include <string_view>
@@ -65,7 +66,7 @@ class GuideManager : public PersistentSingleton<GuideManager> {
   void ShowSecondHomeLine();
   void Present(const std::string& text, float seconds, std::function<void()> tap);
   void LayoutBubble();
-  void SlideTo(float x);
+  void SlideTo(float x, bool fade_in);
   void StartTimer(float seconds);
 
   bool loaded_ = false;

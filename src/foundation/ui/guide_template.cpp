@@ -6,6 +6,7 @@
 #include "foundation/ui/widgets.h"
 #include "platform/scene/world.h"
 #include "platform/ui/canvas.h"
+#include "platform/ui/canvas_group.h"
 #include "platform/ui/layout.h"
 
 namespace geo {
@@ -63,6 +64,7 @@ void BuildGuide(Object& root) {
             {theme::kMargin + kMascotSize + kMascotGap, theme::kMargin + kBubbleRaise});
   Button& button = bubble.Add<Button>();
   button.targetGraphic = &face;
+  bubble.Add<CanvasGroup>();        // for its fade as it appears
   bubble.Add<ContentSizeFitter>();  // the guide sets its fit for each text
   auto& column = bubble.Add<VerticalLayoutGroup>();
   column.padding = kBubblePadding;

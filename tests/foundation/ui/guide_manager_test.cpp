@@ -12,6 +12,7 @@
 #include "foundation/ui/widgets.h"
 #include "platform/scene/world.h"
 #include "platform/storage/preferences.h"
+#include "platform/ui/canvas_group.h"
 #include "platform/ui/ui_system.h"
 #include "support/scratch_folders.h"
 
@@ -179,6 +180,13 @@ TEST_F(GuideTest, ANewHintReplacesTextAndTimerAndTheOldTimerNeverFires) {
   EXPECT_EQ(Shown(), "");
   guide().SetShow("GameMenu");
   EXPECT_NE(Shown(), "");
+
+  // A hint that replaces one still fading in is opaque at once.
+  guide().Hide();
+  guide().SetShow("GameMenu");
+  Run(0.1f);
+  guide().SetShow("GameMenu");
+  EXPECT_EQ(guide().panel->Get<CanvasGroup>()->alpha, 1);
 }
 
 TEST_F(GuideTest, ATapOnTheBubbleActsAsTheTimeOutAndNothingBelowHearsIt) {
