@@ -7,7 +7,16 @@
 
 namespace geo::ui {
 
-Curve DemoPositionCurve() { return Curve::Linear({{0, -1}, {1, 1}}); }  // x = (v - 0.5) * 2
+// Neighbours stand a little apart from the centre card, the outer ones closer in behind them.
+Curve DemoPositionCurve() {
+  return Curve::Linear({{0, -1.05f},
+                        {0.1f, -0.84f},
+                        {0.3f, -0.5f},
+                        {0.5f, 0},
+                        {0.7f, 0.5f},
+                        {0.9f, 0.84f},
+                        {1, 1.05f}});
+}
 Curve DemoScaleCurve() {
   return Curve::Smooth({{0, 0.5f},
                         {0.1f, 0.62f},
@@ -19,7 +28,7 @@ Curve DemoScaleCurve() {
 }
 Curve DemoApaCurve() {
   return Curve::Linear(
-      {{0, 0}, {0.1f, 0.35f}, {0.3f, 0.7f}, {0.5f, 1}, {0.7f, 0.7f}, {0.9f, 0.35f}, {1, 0}});
+      {{0, 0}, {0.1f, 0.55f}, {0.3f, 0.9f}, {0.5f, 1}, {0.7f, 0.9f}, {0.9f, 0.55f}, {1, 0}});
 }
 
 UI_Control_ScrollFlow_new& BuildDemoCarousel(Object& parent) {
@@ -29,7 +38,7 @@ UI_Control_ScrollFlow_new& BuildDemoCarousel(Object& parent) {
   area.color = Color::Clear();  // takes the drags over the whole row
   auto& carousel = root.Add<UI_Control_ScrollFlow_new>();
   carousel.Rect = root;
-  carousel.Width = 500;
+  carousel.Width = 600;
   carousel.PositionCurve = DemoPositionCurve();
   carousel.ScaleCurve = DemoScaleCurve();
   carousel.ApaCurve = DemoApaCurve();

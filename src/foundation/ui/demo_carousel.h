@@ -10,8 +10,9 @@ namespace geo::ui {
 // out in a scene; the topic menus build their own from their data.
 UI_Control_ScrollFlow_new& BuildDemoCarousel(Object& parent);
 
-// The curves the demo uses: cards 400 units apart, the centre card at full size and opaque,
-// the outer slots at 0.62 of it and faint, nothing beyond them.
+// The curves the demo uses, with a Width of 600: neighbours 300 units from the centre, the outer
+// cards 504; the centre card at full size and opaque, the outer ones at 0.62 of it and half
+// faded, nothing beyond them.
 Curve DemoPositionCurve();
 Curve DemoScaleCurve();
 Curve DemoApaCurve();

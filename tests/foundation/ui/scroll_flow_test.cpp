@@ -17,7 +17,9 @@ namespace geo {
 namespace {
 
 // The demo's five cards at 1920 x 1080 (a canvas scale of 1), driven by the mouse. The cards
-// rest at 0.1, 0.3, 0.5, 0.7, 0.9; a pixel of drag moves the row 0.001.
+// rest at 0.1, 0.3, 0.5, 0.7, 0.9; a pixel of drag moves the row 0.5 / 600 in v.
+constexpr float kPixelsPerV = 1200;  // Width 600, and a drag moves the row by half its pixels
+
 struct DemoRow {
   DemoRow() {
     world.SetScreenSize({1920, 1080});
@@ -86,34 +88,34 @@ TEST_F(ScrollFlowTest, StartsInTheSlotsWithTheCentreCardLargestAndOnTop) {
   Object& centre = *canvas->Find("carousel/cards/card3");
   EXPECT_EQ(centre.siblingIndex(), 4);  // drawn over the smaller cards
   EXPECT_FLOAT_EQ(centre.rect()->anchoredPosition.x, 0);
-  EXPECT_FLOAT_EQ(canvas->Find("carousel/cards/card1")->rect()->anchoredPosition.x, -400);
+  EXPECT_FLOAT_EQ(canvas->Find("carousel/cards/card1")->rect()->anchoredPosition.x, -504);
   EXPECT_FLOAT_EQ(centre.Get<UI_Control_ScrollFlow_Item_new>()->_canvasGroup->alpha, 1);
 }
 
 TEST_F(ScrollFlowTest, AReleasedRowMovesOnToTheNextSlotInTheDirectionItWasPulled) {
   struct Case {
-    float dx;            // pixels
+    float pulled;        // v
     float card1;         // where the first card ends
     const char* centre;  // the card MoveEnd reports
   } cases[] = {
-      {50, 0.3f, "card2"},    // 0.05 right, then 0.15 more
-      {-50, 0.9f, "card4"},   // 0.05 left, then 0.15 more: the first card wraps to the end
-      {200, 0.5f, "card1"},   // exactly on the slots, pulled right: one whole slot more
-      {-200, 0.9f, "card4"},  // exactly on the slots, pulled left: it stays and reports
-      {12, 0.3f, "card2"},    // just past the drag threshold
+      {0.05f, 0.3f, "card2"},   // right, then 0.15 more
+      {-0.05f, 0.9f, "card4"},  // left, then 0.15 more: the first card wraps to the end
+      {0.2f, 0.5f, "card1"},    // exactly on the slots, pulled right: one whole slot more
+      {-0.2f, 0.9f, "card4"},   // exactly on the slots, pulled left: it stays and reports
+      {0.01f, 0.3f, "card2"},   // just past the drag threshold
   };
   for (const Case& c : cases) {
     DemoRow fresh;
-    fresh.Drag(c.dx);
+    fresh.Drag(c.pulled * kPixelsPerV);
     fresh.Frames(60);
-    EXPECT_NEAR(fresh.V("card1"), c.card1, 1e-4f) << c.dx;
-    EXPECT_EQ(fresh.ends, (std::vector<std::string>{"card3", c.centre})) << c.dx;
+    EXPECT_NEAR(fresh.V("card1"), c.card1, 1e-4f) << c.pulled;
+    EXPECT_EQ(fresh.ends, (std::vector<std::string>{"card3", c.centre})) << c.pulled;
     fresh.ExpectSlots();
   }
 }
 
 TEST_F(ScrollFlowTest, DraggingFarLeftKeepsEveryCardOnTheTrackAndShownWhereItStands) {
-  Drag(-1700, -100, false);
+  Drag(-1.7f * kPixelsPerV, -0.1f * kPixelsPerV, false);
   std::vector<float> values = Values();
   ASSERT_EQ(values.size(), 5u);
   EXPECT_GE(values.front(), 0);
@@ -122,7 +124,7 @@ TEST_F(ScrollFlowTest, DraggingFarLeftKeepsEveryCardOnTheTrackAndShownWhereItSta
     EXPECT_NEAR(card->rect->anchoredPosition.x, carousel->GetPosition(card->v), 1e-3f);
   }
   EXPECT_FALSE(carousel->middle_bg->activeSelf());  // hidden while the row moves
-  Send(WindowEvent::Type::MouseUp, {960 - 1700, 540});
+  Send(WindowEvent::Type::MouseUp, {960 - 1.7f * kPixelsPerV, 540});
   Frames(60);
   EXPECT_TRUE(carousel->middle_bg->activeSelf());  // the demo shows it again at MoveEnd
   EXPECT_NEAR(V("card1"), 0.3f, 1e-4f);            // 0.1 - 1.7 - 0.1, two rounds of the track on
@@ -142,12 +144,12 @@ TEST_F(ScrollFlowTest, ArrowPressesLessThanSevenTenthsOfASecondApartMakeOneStep)
 }
 
 TEST_F(ScrollFlowTest, ANewDragStopsASnapWhereItIs) {
-  Drag(50);
+  Drag(0.05f * kPixelsPerV);
   Frames(3);  // the snap has begun
   Send(WindowEvent::Type::MouseDown, {960, 540});
   const float stopped = V("card1");  // the press alone does not stop it, the drag does
   EXPECT_GT(stopped, 0.15f);
-  Send(WindowEvent::Type::MouseMove, {960 + 20, 540});
+  Send(WindowEvent::Type::MouseMove, {960 + 0.02f * kPixelsPerV, 540});
   Frames(30);
   EXPECT_NEAR(V("card1"), stopped + 0.02f, 1e-4f);  // held: no snap runs
   EXPECT_EQ(ends.size(), 1u);
@@ -182,9 +184,9 @@ TEST(OldScrollFlowTest, FadesThePicturesAndHoldsTheCameraWhileDragged) {
   world.Step(1 / 60.f);
 
   Object& first = *holder.Find("month1");
-  EXPECT_FLOAT_EQ(first.Get<Image>()->color.a, 0.35f);
+  EXPECT_FLOAT_EQ(first.Get<Image>()->color.a, 0.55f);
   EXPECT_EQ(first.Get<Image>()->color.WithAlpha(1), Color::Hex(0x1A335E));
-  EXPECT_FLOAT_EQ(first.child(0).Get<Image>()->color.a, 0.35f);
+  EXPECT_FLOAT_EQ(first.child(0).Get<Image>()->color.a, 0.55f);
   EXPECT_FLOAT_EQ(carousel.current()->v, 0.5f);
 
   auto send = [&](WindowEvent::Type type, Vec2 at) {
