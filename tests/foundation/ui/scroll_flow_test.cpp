@@ -97,16 +97,18 @@ TEST_F(ScrollFlowTest, AReleasedRowMovesOnToTheNextSlotInTheDirectionItWasPulled
     float pulled;        // v
     float card1;         // where the first card ends
     const char* centre;  // the card MoveEnd reports
+    float step = 1;      // v of the largest single move
   } cases[] = {
-      {0.05f, 0.3f, "card2"},   // right, then 0.15 more
-      {-0.05f, 0.9f, "card4"},  // left, then 0.15 more: the first card wraps to the end
-      {0.2f, 0.5f, "card1"},    // exactly on the slots, pulled right: one whole slot more
-      {-0.2f, 0.9f, "card4"},   // exactly on the slots, pulled left: it stays and reports
-      {0.01f, 0.3f, "card2"},   // just past the drag threshold
+      {0.05f, 0.3f, "card2"},         // right, then 0.15 more
+      {-0.05f, 0.9f, "card4"},        // left, then 0.15 more: the first card wraps to the end
+      {0.2f, 0.5f, "card1"},          // exactly on the slots, pulled right: one whole slot more
+      {0.2f, 0.5f, "card1", 0.007f},  // in many small moves, which add up to a hair off a slot
+      {-0.2f, 0.9f, "card4"},         // exactly on the slots, pulled left: it stays and reports
+      {0.01f, 0.3f, "card2"},         // just past the drag threshold
   };
   for (const Case& c : cases) {
     DemoRow fresh;
-    fresh.Drag(c.pulled * kPixelsPerV);
+    fresh.Drag(c.pulled * kPixelsPerV, c.step * kPixelsPerV);
     fresh.Frames(60);
     EXPECT_NEAR(fresh.V("card1"), c.card1, 1e-4f) << c.pulled;
     EXPECT_EQ(fresh.ends, (std::vector<std::string>{"card3", c.centre})) << c.pulled;
