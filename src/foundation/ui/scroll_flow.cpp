@@ -154,7 +154,9 @@ void ScrollFlow::Wrap(float step) {
   } else if (step > 0) {
     std::vector<Handle<ScrollFlowCard>> leaving;
     for (size_t i = Items.size() - 1; i >= 1; --i) {
-      if (Items[i]->v >= VMax) leaving.push_back(Items[i]);
+      // A right snap ends with the last card on the limit; only a card past it leaves, or
+      // rounding would decide whether the outer slot stays filled.
+      if (Items[i]->v >= VMax + kSlack) leaving.push_back(Items[i]);
     }
     for (auto& card : leaving) {
       std::erase(Items, card);

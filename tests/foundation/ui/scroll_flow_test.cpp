@@ -102,7 +102,8 @@ TEST_F(ScrollFlowTest, AReleasedRowMovesOnToTheNextSlotInTheDirectionItWasPulled
       {0.05f, 0.3f, "card2"},         // right, then 0.15 more
       {-0.05f, 0.9f, "card4"},        // left, then 0.15 more: the first card wraps to the end
       {0.2f, 0.5f, "card1"},          // exactly on the slots, pulled right: one whole slot more
-      {0.2f, 0.5f, "card1", 0.007f},  // in many small moves, which add up to a hair off a slot
+      {0.2f, 0.5f, "card1", 0.011f},  // in small moves that add up to a hair off a slot
+      {0.2f, 0.5f, "card1", 0.019f},  // the snap ends with the last card right on the limit
       {-0.2f, 0.9f, "card4"},         // exactly on the slots, pulled left: it stays and reports
       {0.01f, 0.3f, "card2"},         // just past the drag threshold
   };
