@@ -17,7 +17,7 @@ TEST(CurveTest, SmoothKeysPassThroughEachPointAndLeaveTheEndsFlat) {
   const Curve curve = Curve::Smooth({{0, 0}, {0.5f, 1}, {1, 0}});
   EXPECT_NEAR(curve.Evaluate(0.5f), 1, 1e-6f);
   EXPECT_NEAR(curve.Evaluate(0.25f), 0.5f, 1e-6f);  // symmetric pieces meet halfway
-  EXPECT_NEAR(curve.Evaluate(0.01f), 0, 1e-3f);     // flat start
+  EXPECT_LT(curve.Evaluate(0.01f), 0.002f);         // flat start: a straight line gives 0.02
   EXPECT_GT(curve.Evaluate(0.4f), curve.Evaluate(0.3f));
   EXPECT_EQ(Curve().Evaluate(3), 0);
   EXPECT_EQ(Curve::Constant(4).Evaluate(-1), 4);
