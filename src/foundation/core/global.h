@@ -25,17 +25,20 @@ struct Global {
 struct GlobalInfo {
   // When the options of a question appeared.
   struct Time_AnswerQuestion {
-    int questionIdex = 0;
-    std::int64_t timeStamp = 0;  // Unix time, milliseconds
+    int questionIdex;
+    std::int64_t timeStamp;  // Unix time, milliseconds
 
-    Time_AnswerQuestion() = default;
+    Time_AnswerQuestion() : questionIdex(0), timeStamp(0) {}
     Time_AnswerQuestion(int questionIdex, std::int64_t timeStamp)
         : questionIdex(questionIdex), timeStamp(timeStamp) {}
   };
 
   static inline int currentUserId = 0;  // as the quiz server reported it
   static inline int currentQuestionIndex = 0;
-  static inline Time_AnswerQuestion currentTime_Answer;
+  static Time_AnswerQuestion currentTime_Answer;
 };
+// Defined once the nested type is complete: its member initialisers are not usable inside the
+// enclosing class.
+inline GlobalInfo::Time_AnswerQuestion GlobalInfo::currentTime_Answer;
 
 }  // namespace geo

@@ -30,14 +30,27 @@ std::pair<Object*, Handler*> FindHandler(Object* object) {
   return {nullptr, nullptr};
 }
 
+// To every shown component of the first object that takes the event, so that a sound or a
+// tracker beside a button hears its presses too.
 template <class Handler, class Call>
 void Send(Object* object, const Call& call) {
-  auto [target, handler] = FindHandler<Handler>(object);
-  if (!handler) return;
-  try {
-    call(*handler);
-  } catch (const std::exception& error) {
-    Log::Error("a pointer handler of \"{}\" failed: {}", target->name, error.what());
+  Object* target = FindHandler<Handler>(object).first;
+  if (!target) return;
+  std::vector<Handle<Component>> receivers;
+  for (auto& component : target->components()) {
+    if (component->isShown() && dynamic_cast<Handler*>(component.get())) {
+      receivers.emplace_back(component.get());
+    }
+  }
+  for (auto& receiver : receivers) {
+    auto* handler =
+        receiver && receiver->isShown() ? dynamic_cast<Handler*>(receiver.get()) : nullptr;
+    if (!handler) continue;
+    try {
+      call(*handler);
+    } catch (const std::exception& error) {
+      Log::Error("a pointer handler of \"{}\" failed: {}", target->name, error.what());
+    }
   }
 }
 
