@@ -14,6 +14,7 @@
 #include "platform/scene/world.h"
 #include "platform/ui/ui_system.h"
 
+#define STB_IMAGE_WRITE_STATIC
 #define STB_IMAGE_WRITE_IMPLEMENTATION
 #include <stb/stb_image_write.h>
 

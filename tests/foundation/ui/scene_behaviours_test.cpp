@@ -1,8 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "foundation/ui/change_character.h"
 #include "foundation/ui/drag_rotate.h"
+#include "foundation/ui/sample_tools.h"
 #include "foundation/ui/scene_motion.h"
+#include "platform/motion/animator.h"
 #include "platform/scene/world.h"
 #include "platform/ui/selectable.h"
 
@@ -170,6 +171,26 @@ TEST_F(BehaviourTest, ChangeCharacterShowsOneAtATimeAndWraps) {
   EXPECT_TRUE(characters[0]->activeSelf());
   EXPECT_FALSE(characters[1]->activeSelf());
   EXPECT_FALSE(characters[2]->activeSelf());
+}
+
+TEST_F(BehaviourTest, PlayAnimsPlaysTheStateOfAButtonOrByName) {
+  Object& model = Make("model");
+  auto& animator = model.Add<Animator>();
+  animator.SetController(AnimatorController()
+                             .State("Idle", AnimationClip{.length = 1, .loop = true})
+                             .State("Wave", AnimationClip{.length = 1})
+                             .State("Jump", AnimationClip{.length = 1}));
+  auto& play = model.Add<PlayAnims>();
+  play.mAnimNames = {"Jump", "Wave"};
+  world.WakePending();
+  Frame();
+  play.OnButtonClick(1);
+  EXPECT_EQ(animator.GetCurrentStateInfo().name, "Wave");
+  play.OnButtonClick(2);  // no such button: nothing changes
+  play.OnButtonClick(-1);
+  EXPECT_EQ(animator.GetCurrentStateInfo().name, "Wave");
+  play.OnButtonClickWithAnimName("Jump");
+  EXPECT_EQ(animator.GetCurrentStateInfo().name, "Jump");
 }
 
 TEST_F(BehaviourTest, FlyCameraFliesAlongItsOwnAxesAndSpaceKeepsItsHeight) {

@@ -1,5 +1,7 @@
-#include "foundation/ui/change_character.h"
+#include "foundation/ui/sample_tools.h"
 
+#include "platform/base/log.h"
+#include "platform/motion/animator.h"
 #include "platform/ui/selectable.h"
 
 namespace geo {
@@ -24,6 +26,18 @@ void ChangeCharacter::ShowCurrent() {
   for (int i = 0; i < static_cast<int>(mCharacters.size()); ++i) {
     if (mCharacters[i]) mCharacters[i]->SetActive(i == current);
   }
+}
+
+void PlayAnims::OnButtonClick(int index) {
+  if (index < 0 || index >= static_cast<int>(mAnimNames.size())) {
+    Log::Warning("\"{}\" has no animation {}", name(), index);
+    return;
+  }
+  OnButtonClickWithAnimName(mAnimNames[index]);
+}
+
+void PlayAnims::OnButtonClickWithAnimName(std::string_view state) {
+  if (auto* animator = Get<Animator>()) animator->Play(state);
 }
 
 }  // namespace geo

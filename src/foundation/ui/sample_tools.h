@@ -1,11 +1,15 @@
 #pragma once
 
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/scene/component.h"
 #include "platform/scene/handle.h"
 #include "platform/scene/object.h"
 
+// Sample tools that screens put on a button or a model: switching between characters and
+// playing animation states by button.
 namespace geo {
 
 // Shows one of several characters; a click on the button on its own object shows the next,
@@ -23,6 +27,16 @@ class ChangeCharacter : public Component {
 
  private:
   void ShowCurrent();
+};
+
+// Plays states of the animator on its own object; the scene binds buttons to it.
+class PlayAnims : public Component {
+ public:
+  std::vector<std::string> mAnimNames;  // the states, by button index
+
+  // An index outside mAnimNames is logged and does nothing.
+  void OnButtonClick(int index);
+  void OnButtonClickWithAnimName(std::string_view state);
 };
 
 }  // namespace geo
