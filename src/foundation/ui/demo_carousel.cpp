@@ -75,7 +75,8 @@ UI_Control_ScrollFlow_new& BuildDemoCarousel(Object& parent) {
   // The left arrow brings the card on the left to the centre: the row moves right.
   Handle<UI_Control_ScrollFlow_new> self = carousel;
   auto arrow = [&](const char* name, Anchor anchor, const char* mark, float step) {
-    Button& button = MakeButton(root, name, {.label = mark, .kind = ButtonKind::Round});
+    Button& button = MakeButton(
+        root, name, {.label = mark, .kind = ButtonKind::Round, .textSize = theme::kTitleSize});
     Place(button.object(), anchor, {theme::kTouch, theme::kTouch});
     button.onClick.Add([self, step] {
       if (self) self->LeftOrRight(step);

@@ -8,11 +8,11 @@
 
 #include "foundation/ui/demo_carousel.h"
 #include "foundation/ui/widgets.h"
-#include "platform/render/painter_2d.h"
 #include "platform/render/renderer.h"
 #include "platform/render/window.h"
 #include "platform/scene/world.h"
 #include "platform/ui/ui_system.h"
+#include "support/ui_painter.h"
 
 #define STB_IMAGE_WRITE_STATIC
 #define STB_IMAGE_WRITE_IMPLEMENTATION
@@ -20,41 +20,6 @@
 
 namespace geo {
 namespace {
-
-// The shapes and labels of a UI drawing list; enough for these cards, which have no pictures.
-void PaintShapesAndText(const UiDrawList& draws, Painter2D& painter) {
-  for (const UiDraw& draw : draws) {
-    switch (draw.kind) {
-      case UiDraw::Kind::Shape: {
-        BoxStyle style{.fill = draw.color,
-                       .fill_bottom = draw.bottom_color,
-                       .gradient = draw.bottom_color != draw.color,
-                       .corners = {draw.radii[3], draw.radii[2], draw.radii[1], draw.radii[0]},
-                       .border_width = draw.border_width,
-                       .border_color = draw.border_color,
-                       .shadow = draw.shadow_color.a > 0};
-        style.shadow_style = {
-            .offset = draw.shadow_offset, .softness = draw.shadow_blur, .color = draw.shadow_color};
-        painter.Box(draw.rect, style);
-        break;
-      }
-      case UiDraw::Kind::Text: {
-        const std::string key = std::to_string(draw.text_key);
-        if (!painter.IsCached(key)) painter.Cache(key, *draw.text);
-        painter.DrawCached(key, draw.rect, draw.color);
-        break;
-      }
-      case UiDraw::Kind::PushClip:
-        painter.PushClip(draw.rect, draw.radii[0]);
-        break;
-      case UiDraw::Kind::PopClip:
-        painter.PopClip();
-        break;
-      case UiDraw::Kind::Image:
-        break;
-    }
-  }
-}
 
 class DemoCarouselPictureTest : public ::testing::Test {
  protected:
@@ -78,10 +43,8 @@ class DemoCarouselPictureTest : public ::testing::Test {
   }
   Picture Shot(const char* name) {
     renderer_->Clear(Color::Black());
-    Painter2D painter;
-    painter.Begin(1920, 1080);
-    PaintShapesAndText(world_.Service<UiSystem>().drawList(), painter);
-    painter.End();
+    testing::UiPainter painter;
+    painter.Paint(world_.Service<UiSystem>().drawList(), 1920, 1080);
     Picture shot = renderer_->ReadPixels();
     if (const char* stem = std::getenv("GEO_CAROUSEL_SHOT")) {
       const std::string file = std::string(stem) + "-" + name + ".png";
