@@ -1,6 +1,6 @@
 #pragma once
 
-#include "foundation/ui/scene_motion.h"
+#include "foundation/behaviours/scene_motion.h"
 #include "platform/math/vector.h"
 #include "platform/scene/component.h"
 #include "platform/scene/handle.h"

@@ -1,4 +1,4 @@
-#include "foundation/ui/sample_tools.h"
+#include "foundation/behaviours/sample_tools.h"
 
 #include "platform/base/log.h"
 #include "platform/motion/animator.h"

@@ -1,4 +1,4 @@
-#include "foundation/ui/drag_rotate.h"
+#include "foundation/behaviours/drag_rotate.h"
 
 #include "platform/scene/transform.h"
 #include "platform/scene/world.h"

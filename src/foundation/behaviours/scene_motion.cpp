@@ -1,4 +1,4 @@
-#include "foundation/ui/scene_motion.h"
+#include "foundation/behaviours/scene_motion.h"
 
 #include "platform/scene/camera.h"
 #include "platform/scene/transform.h"

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "foundation/ui/drag_rotate.h"
-#include "foundation/ui/sample_tools.h"
-#include "foundation/ui/scene_motion.h"
+#include "foundation/behaviours/drag_rotate.h"
+#include "foundation/behaviours/sample_tools.h"
+#include "foundation/behaviours/scene_motion.h"
 #include "platform/motion/animator.h"
 #include "platform/scene/world.h"
 #include "platform/ui/selectable.h"
