@@ -5,6 +5,7 @@
 #include "platform/scene/component.h"
 #include "platform/scene/handle.h"
 #include "platform/scene/object.h"
+#include "platform/ui/events.h"
 
 // Turning a model by dragging anywhere on the screen, with an idle spin while it is left alone.
 namespace geo {
@@ -55,10 +56,11 @@ class Move2 : public Move {
   float IdleSpin() const override { return -roateSpeed; }
 };
 
-// A teaching aid's model: a drag that began on the model's touch area (Pointer_Down from its
-// pointer events) turns it by the pointer's axes in degrees each frame until release; idle, it
-// spins slowly. Rest() puts it back.
-class Move_JiaoFuModeoMove : public Component {
+// A teaching aid's model: a drag that began on the model's touch area turns it by the pointer's
+// axes in degrees each frame until release; idle, it spins slowly. Rest() puts it back. Put on
+// the touch area itself (a UI object), it takes the area's presses and releases; elsewhere the
+// scene calls Pointer_Down and Pointer_Up from the area's events.
+class Move_JiaoFuModeoMove : public Component, public PointerDownHandler, public PointerUpHandler {
  public:
   Handle<Object> target;
   float sensiblity = 0.05f;  // kept for the scenes; the drag does not use it
@@ -74,6 +76,9 @@ class Move_JiaoFuModeoMove : public Component {
   void MouseDown();
   void MouseUp();
   void Rest();
+
+  void OnPointerDown(PointerEventData&) override { Pointer_Down(); }
+  void OnPointerUp(PointerEventData&) override { Pointer_Up(); }
 
  protected:
   void OnShown() override;

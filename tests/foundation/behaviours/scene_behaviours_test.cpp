@@ -3,8 +3,10 @@
 #include "foundation/behaviours/drag_rotate.h"
 #include "foundation/behaviours/sample_tools.h"
 #include "foundation/behaviours/scene_motion.h"
+#include "foundation/ui/widgets.h"
 #include "platform/motion/animator.h"
 #include "platform/scene/world.h"
+#include "platform/ui/graphic.h"
 #include "platform/ui/selectable.h"
 
 namespace geo {
@@ -135,19 +137,26 @@ TEST_F(BehaviourTest, RotateSelfTurnsAboutItsOwnAxisAtItsRate) {
 TEST_F(BehaviourTest, ATeachingAidKeepsTurningWhileTheFingerRestsAndRestReturnsIt) {
   Object& model = Make("model");
   model.transform().SetEulerAngles({0, 45, 0});
-  auto& move = model.Add<Move_JiaoFuModeoMove>();
+  Object& canvas = ui::MakeCanvas(world.activeScene(), "Canvas");
+  Object& area = ui::Child(canvas, "touch area");
+  ui::Place(area, ui::Anchor::Center, {400, 400});  // 760..1160 by 340..740 pixels
+  area.Add<Image>().color = Color::Clear();
+  auto& move = area.Add<Move_JiaoFuModeoMove>();
   move.target = model;
   move.isRotate = false;
   world.WakePending();
   Frame();
   EXPECT_NEAR(DeltaAngle(0, model.transform().eulerAngles().y), 0, 1e-4f);  // reset when shown
 
-  Press({500, 500});
-  move.Pointer_Down();  // from the touch area's pointer events
-  MoveBy({20, 0});      // an axis of 2: minus 2 degrees of yaw a frame
-  Seconds(0.1f);        // held still for six frames: it goes on
+  Press({100, 100});  // outside the area: no turn
+  MoveBy({20, 0});
+  Release();
+  EXPECT_NEAR(DeltaAngle(0, model.transform().eulerAngles().y), 0, 1e-4f);
+
+  Press({960, 540});
+  MoveBy({20, 0});  // an axis of 2: minus 2 degrees of yaw a frame
+  Seconds(0.1f);    // held still for six frames: it goes on
   EXPECT_NEAR(DeltaAngle(0, model.transform().eulerAngles().y), -14, 1e-3f);
-  move.Pointer_Up();
   Release();
   Seconds(0.5f);
   EXPECT_NEAR(DeltaAngle(0, model.transform().eulerAngles().y), -14, 1e-3f);
