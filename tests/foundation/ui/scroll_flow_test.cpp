@@ -21,8 +21,8 @@ namespace {
 constexpr float kPixelsPerV = 1200;  // Width 600, and a drag moves the row by half its pixels
 
 struct DemoRow {
-  DemoRow() {
-    world.SetScreenSize({1920, 1080});
+  explicit DemoRow(Vec2 screen = {1920, 1080}) {
+    world.SetScreenSize(screen);
     canvas = &ui::MakeCanvas(world.activeScene(), "Canvas");
     carousel = &ui::BuildDemoCarousel(*canvas);
     carousel->MoveEnd.Add([this](UI_Control_ScrollFlow_Item_new* card) {
@@ -41,7 +41,7 @@ struct DemoRow {
   }
   // Presses at the centre, moves by dx pixels in moves of at most step, and lets go.
   void Drag(float dx, float step = 1000, bool release = true) {
-    Vec2 at{960, 540};
+    Vec2 at = world.screenSize() / 2.f;
     Send(WindowEvent::Type::MouseMove, at);
     Send(WindowEvent::Type::MouseDown, at);
     for (float done = 0; std::abs(done) < std::abs(dx);) {
@@ -156,6 +156,12 @@ TEST_F(ScrollFlowTest, ANewDragStopsASnapWhereItIs) {
   Frames(30);
   EXPECT_NEAR(V("card1"), stopped + 0.02f, 1e-4f);  // held: no snap runs
   EXPECT_EQ(ends.size(), 1u);
+}
+
+TEST(ScrollFlowScaleTest, TheRowFollowsTheFingerInCanvasUnitsOnAnyScreen) {
+  DemoRow half({960, 540});  // a canvas scale of 0.5: a pixel is two canvas units
+  half.Drag(0.05f * kPixelsPerV / 2, 1000, false);
+  EXPECT_NEAR(half.V("card1"), 0.15f, 1e-4f);
 }
 
 // The lesson's carousel: pictures fade by colour, and a drag holds the orbit camera.
