@@ -49,6 +49,8 @@ void ScrollFlow::Refresh() {
     card->Drag(slot);
     if (card->v - 0.5f < 0.05f) Current = card;
   }
+  // The right wrap limit counts the root's children (the holder, a highlight, arrows), not the
+  // cards: below five it is the fifth slot.
   const int n = root->childCount();
   VMax = StartValue + AddValue * static_cast<float>(n >= 5 ? n - 1 : 4);
   RaiseMoveEnd();
