@@ -159,6 +159,7 @@ struct Painter2D::State {
     unsigned texture = 0;
     UvRect uv;
     float radial = 1;
+    bool plain = false;  // square, untextured, unbordered and unclipped by a rounded clip
   };
 
   void Add(const Quad& q) {
@@ -171,15 +172,17 @@ struct Painter2D::State {
     const Vec4 radii(std::min(q.corners.top_left, most), std::min(q.corners.top_right, most),
                      std::min(q.corners.bottom_right, most), std::min(q.corners.bottom_left, most));
     const float fade = opacity();
-    const Vec4 params(q.border_width, q.softness, q.texture != 0 ? 1 : 0, q.radial);
-    const auto first = static_cast<std::uint32_t>(vertices.size());
     const ClipBox rounded = clip();
+    const bool plain = q.plain && rounded.radius < 0;
+    const Vec4 params(plain ? -1 : q.border_width, q.softness, q.texture != 0 ? 1 : 0, q.radial);
+    const auto first = static_cast<std::uint32_t>(vertices.size());
     const Vec4 clip_shape(rounded.round.x + rounded.round.width / 2,
                           rounded.round.y + rounded.round.height / 2, rounded.round.width / 2,
                           rounded.round.height / 2);
     const Vec2 corners[4] = {{-1, -1}, {1, -1}, {1, 1}, {-1, 1}};
+    const float grow = plain ? 0 : q.grow;
     for (const Vec2 corner : corners) {
-      const Vec2 offset = corner * (half + q.grow);
+      const Vec2 offset = corner * (half + grow);
       // Where this corner falls in the shape, 0..1 from the bottom left, for uv and gradient.
       const Vec2 t = (offset + half) / (half * 2.f);
       const Color fill = Mix(q.bottom, q.top, t.y);
@@ -283,12 +286,16 @@ void Painter2D::Box(Rect rect, const BoxStyle& style) {
                  .corners = corners,
                  .softness = std::max(s.softness, 1.01f)});
   }
+  const Corners& c = style.corners;
+  const bool square = c.top_left <= 0 && c.top_right <= 0 && c.bottom_right <= 0 &&
+                      c.bottom_left <= 0 && style.border_width <= 0;
   state_->Add({.rect = rect,
                .top = style.fill,
                .bottom = style.gradient ? style.fill_bottom : style.fill,
                .corners = style.corners,
                .border_width = style.border_width,
-               .border_color = style.border_color});
+               .border_color = style.border_color,
+               .plain = square});
 }
 
 void Painter2D::Circle(Vec2 centre, float radius, Color fill, float border_width,

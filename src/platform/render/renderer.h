@@ -23,11 +23,18 @@ struct DrawState {
   CullMode cull = CullMode::Back;
 };
 
+// Moves and repeats a texture's uv: uv * scale + offset. A texture that repeats scrolls.
+struct UvTransform {
+  Vec2 offset{0, 0};
+  Vec2 scale{1, 1};
+};
+
 // Colours are straight alpha; a missing texture reads as white.
 struct UnlitMaterial {
   const Texture* texture = nullptr;
   Color color = Color::White();
   bool vertex_color = false;
+  UvTransform uv;
 };
 
 struct LitMaterial {
@@ -36,6 +43,7 @@ struct LitMaterial {
   Vec3 light_direction{0, 0, -1};  // towards the light, in the world
   Color light_color = Color::White();
   Color ambient{0.2f, 0.2f, 0.25f, 1};
+  UvTransform uv;
 };
 
 struct EarthMaterial {
@@ -48,6 +56,7 @@ struct EarthMaterial {
   float cloud_opacity = 0.9f;
   float cloud_offset = 0;  // added to u, to turn the clouds about the axis
   float specular = 0.35f;  // the sun's glint on water
+  UvTransform uv;          // of all three pictures
 };
 
 // Drawn on a sphere radius_ratio times its planet's, with AtmosphereState().
@@ -105,7 +114,9 @@ class Renderer {
   void SetViewport(int x, int y, int width, int height);
   int viewport_width() const;
   int viewport_height() const;
+  // Clears the viewport only.
   void Clear(Color color, bool depth = true);
+  void ClearDepth();
 
   void Draw(const Mesh& mesh, const UnlitMaterial& material, const Mat4& model,
             const CameraMatrices& camera, DrawState state = {});

@@ -14,6 +14,7 @@ layout(location = 3) in vec4 a_color;
 uniform mat4 u_model;
 uniform mat4 u_view_projection;
 uniform mat3 u_normal_matrix;
+uniform vec4 u_uv_transform;  // offset xy, then scale zw: uv scrolls and repeats
 out vec3 v_world;
 out vec3 v_normal;
 out vec2 v_uv;
@@ -22,7 +23,7 @@ void main() {
   vec4 world = u_model * vec4(a_position, 1.0);
   v_world = world.xyz;
   v_normal = u_normal_matrix * a_normal;
-  v_uv = a_uv;
+  v_uv = a_uv * u_uv_transform.zw + u_uv_transform.xy;
   v_color = a_color;
   gl_Position = u_view_projection * world;
 }
@@ -200,7 +201,7 @@ layout(location = 1) in vec4 a_shape;     // offset from the centre, half size; 
 layout(location = 2) in vec4 a_radii;     // top left, top right, bottom right, bottom left
 layout(location = 3) in vec4 a_fill;
 layout(location = 4) in vec4 a_border_color;
-layout(location = 5) in vec4 a_params;    // border width, softness, textured, radial fill
+layout(location = 5) in vec4 a_params;    // border width (-1: a plain quad), softness, textured, radial fill
 layout(location = 6) in vec4 a_uv;      // u, v, the rounded clip's radius or -1
 layout(location = 7) in vec4 a_clip;    // the rounded clip's centre and half size
 uniform vec2 u_viewport;
@@ -247,6 +248,11 @@ float RoundedBox(vec2 p, vec2 half_size, vec4 radii) {
   return min(max(q.x, q.y), 0.0) + length(max(q, 0.0)) - r;
 }
 void main() {
+  // A plain quad (a backdrop, a square gradient): its colour as it is, with no distance field.
+  if (v_params.x < 0.0) {
+    o_color = vec4(v_fill.rgb * v_fill.a, v_fill.a);
+    return;
+  }
   vec2 p = v_local;
   float d = RoundedBox(p, v_half, v_radii);
   float softness = max(v_params.y, 1.0);

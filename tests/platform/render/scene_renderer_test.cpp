@@ -1,0 +1,236 @@
+// A small scene drawn through the world's drawing system and read back. With GEO_SCENE_DEMO set
+// to a file name the picture is saved there as PNG, for a person to look at.
+#include "platform/render/scene_renderer.h"
+
+#include <gmock/gmock.h>
+
+#include <cstdlib>
+
+#include "platform/base/log.h"
+#include "platform/render/material.h"
+#include "platform/render/mesh_renderer.h"
+#include "platform/render/mesh_shapes.h"
+#include "platform/render/window.h"
+#include "platform/scene/camera.h"
+#include "platform/scene/light.h"
+#include "platform/scene/world.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/canvas_group.h"
+#include "platform/ui/selectable.h"
+#include "platform/ui/text.h"
+#include "platform/ui/ui_system.h"
+#include "support/scratch_folders.h"
+
+namespace geo {
+namespace {
+
+constexpr int kWidth = 640, kHeight = 360;  // a canvas scale of 1/3
+const Color kBackground = Color::Hex(0x0A1630);
+const Color kCard = Color::Hex(0x1A335E);
+const Color kAccent = Color::Hex(0xFFC43D);
+
+float Brightness(Color c) { return (c.r + c.g + c.b) / 3; }
+bool Near(Color a, Color b, float tolerance = 0.04f) {
+  return std::abs(a.r - b.r) <= tolerance && std::abs(a.g - b.g) <= tolerance &&
+         std::abs(a.b - b.b) <= tolerance;
+}
+
+// x and y from the bottom left, as drawing counts them.
+Color PixelAt(const Picture& picture, float x, float y) {
+  return picture.Get(static_cast<int>(x), picture.height - 1 - static_cast<int>(y));
+}
+
+class SceneRendererTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    auto opened = Window::Open({.width = kWidth, .height = kHeight, .vsync = false});
+    ASSERT_TRUE(opened) << opened.error();
+    window_ = std::move(*opened);
+    world_ = std::make_unique<World>();
+    const PixelSize size = window_->DrawableSize();
+    world_->SetScreenSize({size.width, size.height});
+    drawing_ = &world_->Service<SceneRenderer>();
+    drawing_->SetWindow(window_.get());
+    // A red picture by resource path, with its mips baked beside it.
+    folders_.Put("assets/Resources/Textures/Red.png",
+                 EncodePng(Picture(8, 8, Color::Hex(0xE04030))));
+    folders_.Put("assets/Resources/Textures/Red.mips.png",
+                 EncodePng(Picture(7, 4, Color::Hex(0xE04030))));
+    Build();
+  }
+
+  void TearDown() override {
+    world_.reset();
+    window_.reset();
+  }
+
+  Object& Make(std::string name, Object* parent = nullptr) {
+    return world_->activeScene().Create(std::move(name), parent);
+  }
+
+  Object& Panel(std::string name, Object& parent, Vec2 size, Vec2 position, Color color) {
+    Object& object = Make(std::move(name), &parent);
+    object.MakeRect().Place({0, 0}, size, position);
+    object.rect()->pivot = {0, 0};
+    object.Add<Image>().color = color;
+    return object;
+  }
+
+  void Build() {
+    Object& camera_object = Make("Main Camera");
+    camera_object.transform().SetPosition({0, 0, -5});
+    camera = &camera_object.Add<Camera>();
+    camera->cullingMask = ~(1u << 5);
+
+    Object& sun = Make("Sun");  // shining along +z, from behind the camera
+    sun.Add<Light>();
+
+    sphere = &Make("Sphere");
+    sphere->transform().SetPosition({2.5f, -0.5f, 0});
+    auto& globe = sphere->Add<MeshRenderer>();
+    globe.mesh = std::make_shared<Mesh>(UvSphere(32, 48));
+    globe.material = Material::Make(MaterialKind::Lit);
+    globe.material->SetTexture("Textures/Red");
+
+    hidden = &Make("Hidden");
+    hidden->layer = 5;
+    hidden->transform().SetPosition({2.5f, 1.8f, 0});
+    auto& box = hidden->Add<MeshRenderer>();
+    box.mesh = std::make_shared<Mesh>(Box({0.8f, 0.8f, 0.8f}));
+    box.material = Material::Make(MaterialKind::Unlit);
+    box.material->SetColor(Color::Hex(0x3DCB7F));
+
+    Object& root = Make("Canvas");
+    root.Add<Canvas>();
+    // In canvas units of 1/3 pixel: the card is 300 × 210 pixels with 32-pixel corners.
+    card = &Panel("Card", root, {900, 630}, {96, 150}, kCard);
+    auto& card_image = *card->Get<Image>();
+    card_image.SetRadius(96);
+    card_image.borderWidth = 6;
+    card_image.borderColor = Color::Hex(0x2F5590);
+    card->Add<Mask>();
+    // Runs out past the card's right edge, where the card's clip must hide it.
+    stripe = &Panel("Stripe", *card, {1200, 60}, {300, 60}, kAccent);
+    Object& button = Panel("Button", *card, {360, 132}, {60, 420}, Color::Hex(0x22406F));
+    button.Add<Button>();
+    label = &Make("Label", &button);
+    label->MakeRect().Fill();
+    auto& text = label->Add<Text>();
+    text.text = "开始学习";
+    text.fontSize = 54;
+    text.bold = true;
+    text.color = Color::Hex(0xF4F8FF);
+    text.alignment = TextAlign::Centre;
+    missing = &Panel("Missing", *card, {120, 120}, {600, 420}, Color::White());
+    missing->Get<Image>()->source.path = "Icons/no-such-icon";
+  }
+
+  Picture Draw() {
+    world_->Step(1 / 60.f);
+    return drawing_->Screenshot();
+  }
+  Rect PixelsOf(const Object& object) { return world_->Service<UiSystem>().NodeOf(object)->pixels; }
+
+  testing::ScratchFolders folders_;
+  std::unique_ptr<Window> window_;
+  std::unique_ptr<World> world_;
+  SceneRenderer* drawing_ = nullptr;
+  Camera* camera = nullptr;
+  Object *sphere = nullptr, *hidden = nullptr, *card = nullptr, *stripe = nullptr, *label = nullptr,
+         *missing = nullptr;
+};
+
+TEST_F(SceneRendererTest, DrawsTheSphereWhereTheCameraProjectsIt) {
+  const Picture shot = Draw();
+  if (const char* file = std::getenv("GEO_SCENE_DEMO")) {
+    ASSERT_TRUE(drawing_->SaveScreenshot(file));
+  }
+  const Vec3 centre = camera->WorldToScreenPoint(sphere->transform().position());
+  const Vec3 rim = camera->WorldToScreenPoint(sphere->transform().position() + Vec3(1, 0, 0));
+  const float radius = rim.x - centre.x;
+  ASSERT_GT(radius, 20);
+  // Lit from the camera's side and red from its picture in the middle; the backdrop just
+  // outside its rim, on both sides.
+  const Color middle = PixelAt(shot, centre.x, centre.y);
+  EXPECT_GT(middle.r, 0.6f);
+  EXPECT_GT(middle.r, middle.g * 2);
+  // Off the axis, perspective stretches it sideways a little.
+  EXPECT_TRUE(Near(PixelAt(shot, centre.x + radius * 1.4f, centre.y), kBackground));
+  EXPECT_TRUE(Near(PixelAt(shot, centre.x - radius * 1.4f, centre.y), kBackground));
+  EXPECT_TRUE(Near(PixelAt(shot, centre.x, centre.y + radius * 1.2f), kBackground));
+  EXPECT_FALSE(Near(PixelAt(shot, centre.x + radius * 0.85f, centre.y), kBackground));
+}
+
+TEST_F(SceneRendererTest, ALayerOutsideTheCullingMaskIsNotDrawn) {
+  const Vec3 at = camera->WorldToScreenPoint(hidden->transform().position());
+  EXPECT_TRUE(Near(PixelAt(Draw(), at.x, at.y), kBackground));
+  camera->cullingMask = ~0u;
+  world_->MarkChanged();
+  EXPECT_TRUE(Near(PixelAt(Draw(), at.x, at.y), Color::Hex(0x3DCB7F)));
+}
+
+TEST_F(SceneRendererTest, TheCardIsRoundedItsLabelLightAndItsClipHidesWhatRunsOut) {
+  const Picture shot = Draw();
+  const Rect c = PixelsOf(*card);
+  EXPECT_TRUE(Near(PixelAt(shot, c.x + 40, c.y + 100), kCard));
+  // The corner's own pixel is backdrop; a corner radius in along the edge it is card.
+  EXPECT_TRUE(Near(PixelAt(shot, c.x + 2, c.y + 2), kBackground));
+  EXPECT_TRUE(Near(PixelAt(shot, c.x + c.width - 3, c.y + c.height - 3), kBackground));
+  EXPECT_TRUE(Near(PixelAt(shot, c.x + 33, c.y + 5), kCard, 0.08f));
+
+  const Rect l = PixelsOf(*label);
+  float lightest = 0;
+  for (float y = l.y; y < l.y + l.height; ++y) {
+    for (float x = l.x; x < l.x + l.width; ++x) {
+      lightest = std::max(lightest, Brightness(PixelAt(shot, x, y)));
+    }
+  }
+  EXPECT_GT(lightest, 0.9f);
+
+  const Rect s = PixelsOf(*stripe);
+  const float mid_y = s.y + s.height / 2;
+  EXPECT_TRUE(Near(PixelAt(shot, c.x + c.width - 20, mid_y), kAccent));
+  EXPECT_TRUE(Near(PixelAt(shot, c.x + c.width + 20, mid_y), kBackground));
+}
+
+TEST_F(SceneRendererTest, AMissingPictureDrawsNothingAndIsReportedOnce) {
+  int reports = 0;
+  Log::Subscription listen([&](Log::Level, std::string_view message) {
+    if (message.find("no-such-icon") != std::string_view::npos) ++reports;
+  });
+  const Picture shot = Draw();
+  world_->MarkChanged();
+  (void)Draw();
+  const Rect m = PixelsOf(*missing);
+  EXPECT_TRUE(Near(PixelAt(shot, m.x + m.width / 2, m.y + m.height / 2), kCard));
+  EXPECT_EQ(reports, 1);
+}
+
+TEST_F(SceneRendererTest, ARunTimePictureUploadsAgainWhenItsVersionGrows) {
+  auto picture = std::make_shared<Picture>(4, 4, Color::Hex(0xF2645A));
+  Image& image = *missing->Get<Image>();
+  image.SetSource({.picture = picture, .version = 1});
+  Picture shot = Draw();
+  const Rect at = PixelsOf(*missing);
+  EXPECT_TRUE(Near(PixelAt(shot, at.x + at.width / 2, at.y + at.height / 2), Color::Hex(0xF2645A)));
+  *picture = Picture(4, 4, Color::Hex(0x3DCB7F));
+  image.SetSource({.picture = picture, .version = 2});
+  shot = Draw();
+  EXPECT_TRUE(Near(PixelAt(shot, at.x + at.width / 2, at.y + at.height / 2), Color::Hex(0x3DCB7F)));
+}
+
+TEST_F(SceneRendererTest, AStillScreenIsNotDrawnAgainAndAShotOfItMatches) {
+  const Picture first = Draw();
+  const int frames = drawing_->framesDrawn();
+  ASSERT_TRUE(drawing_->Present());
+  EXPECT_FALSE(world_->changed());
+  world_->Step(1 / 60.f);
+  world_->Step(1 / 60.f);
+  EXPECT_EQ(drawing_->framesDrawn(), frames);
+  // Once shown, the frame is drawn again for the shot, the same as before.
+  EXPECT_EQ(drawing_->Screenshot().rgba, first.rgba);
+}
+
+}  // namespace
+}  // namespace geo
