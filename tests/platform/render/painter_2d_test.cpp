@@ -63,6 +63,19 @@ TEST_F(PainterTest, RoundedCornersBordersAndGradients) {
   EXPECT_TRUE(partial);
 }
 
+// Square fills take a cheaper program of their own: they must still keep their gradient and
+// their place among the rounded shapes drawn before and after them.
+TEST_F(PainterTest, SquareGradientsKeepTheirColoursAndTheirPlace) {
+  painter_->Box({0, 0, 60, 60}, {.fill = kRed, .corners = Corners::All(8)});
+  painter_->Box({20, 0, 60, 60}, {.fill = kRed, .fill_bottom = kBlue, .gradient = true});
+  painter_->Box({40, 0, 60, 60}, {.fill = kGreen, .corners = Corners::All(8)});
+  const Picture shot = Shot();
+  EXPECT_THAT(PixelAt(shot, 10, 30), IsColor(kRed, 0.01f));
+  EXPECT_GT(PixelAt(shot, 30, 58).r, 0.9f);  // the square one's top, over the first
+  EXPECT_GT(PixelAt(shot, 30, 1).b, 0.9f);   // and its bottom
+  EXPECT_THAT(PixelAt(shot, 50, 30), IsColor(kGreen, 0.01f));
+}
+
 TEST_F(PainterTest, CircleClipAndOpacity) {
   painter_->PushClip({0, 0, 64, 96});
   painter_->Circle({64, 48}, 30, kRed);  // only its left half shows
