@@ -7,9 +7,12 @@
 #include <cstdlib>
 
 #include "platform/base/log.h"
+#include "platform/render/line_renderer.h"
 #include "platform/render/material.h"
 #include "platform/render/mesh_renderer.h"
 #include "platform/render/mesh_shapes.h"
+#include "platform/render/particle_renderer.h"
+#include "platform/render/texture.h"
 #include "platform/render/window.h"
 #include "platform/scene/camera.h"
 #include "platform/scene/light.h"
@@ -126,6 +129,19 @@ class SceneRendererTest : public ::testing::Test {
     missing->Get<Image>()->source.path = "Icons/no-such-icon";
   }
 
+  // An unlit square facing the camera, blending at half strength.
+  Object& Pane(std::string name, Vec3 position, Color color) {
+    Object& object = Make(std::move(name));
+    object.transform().SetPosition(position);
+    auto& pane = object.Add<MeshRenderer>();
+    pane.mesh = std::make_shared<Mesh>(Quad({0.8f, 0.8f}));
+    pane.material = Material::Make(MaterialKind::Unlit);
+    pane.material->SetColor(color.WithAlpha(0.5f));
+    pane.material->SetState(AlphaState());
+    return object;
+  }
+  Vec2 PixelOf(Vec3 world) { return Vec2(camera->WorldToScreenPoint(world)); }
+
   Picture Draw() {
     world_->Step(1 / 60.f);
     return drawing_->Screenshot();
@@ -192,6 +208,50 @@ TEST_F(SceneRendererTest, TheCardIsRoundedItsLabelLightAndItsClipHidesWhatRunsOu
   const float mid_y = s.y + s.height / 2;
   EXPECT_TRUE(Near(PixelAt(shot, c.x + c.width - 20, mid_y), kAccent));
   EXPECT_TRUE(Near(PixelAt(shot, c.x + c.width + 20, mid_y), kBackground));
+}
+
+TEST_F(SceneRendererTest, SeeThroughMeshesBlendBackToFront) {
+  // Made near first, so that the order of creation alone would draw them the wrong way round.
+  // The far one is where the near one's centre looks through: 4 and 6 units from the camera.
+  Pane("Near", {0.6f, 1.6f, -1}, Color::Hex(0xFF0000));
+  Pane("Far", {0.9f, 2.4f, 1}, Color::Hex(0x0000FF));
+  const Vec2 at = PixelOf({0.6f, 1.6f, -1});
+  const Color seen = PixelAt(Draw(), at.x, at.y);
+  EXPECT_GT(seen.b, 0.1f);  // both are there
+  EXPECT_GT(seen.r, seen.b * 1.5f);
+}
+
+TEST_F(SceneRendererTest, LinesAndParticlesDrawWhereTheirPointsProject) {
+  auto& line = Make("Line").Add<LineRenderer>();
+  line.width = 6;
+  line.SetPoints({{-4.5f, -2.5f, 0}, {4.5f, -2.5f, 0}});
+  line.SetColor(kAccent);
+  auto& sparks = Make("Sparks").Add<ParticleRenderer>();
+  sparks.source = [](std::vector<Particle>& out) {
+    out.push_back({.position = {0.8f, 1, 0}, .size = 0.6f, .color = Color::White()});
+  };
+  const Picture shot = Draw();
+  const Vec2 on_line = PixelOf({0.6f, -2.5f, 0});
+  EXPECT_TRUE(Near(PixelAt(shot, on_line.x, on_line.y), kAccent));
+  EXPECT_TRUE(Near(PixelAt(shot, on_line.x, on_line.y + 8), kBackground));
+  const Vec2 spark = PixelOf({0.8f, 1, 0});
+  EXPECT_GT(Brightness(PixelAt(shot, spark.x, spark.y)), 0.5f);
+}
+
+TEST_F(SceneRendererTest, ACameraDrawsIntoItsTargetTextureForTheUiToShow) {
+  auto target = std::make_shared<Texture>(Texture::RenderTarget(32, 32));
+  Object& second = Make("Map Camera");
+  Camera& map_camera = second.Add<Camera>();
+  map_camera.depth = -1;
+  map_camera.backgroundColor = Color::Hex(0x3DCB7F);
+  map_camera.targetTexture = target;
+  missing->Get<Image>()->SetSource({.texture = target});
+  const Picture shot = Draw();
+  const Rect m = PixelsOf(*missing);
+  EXPECT_TRUE(Near(PixelAt(shot, m.x + m.width / 2, m.y + m.height / 2), Color::Hex(0x3DCB7F)));
+  // The screen's camera still draws the screen.
+  const Vec3 centre = camera->WorldToScreenPoint(sphere->transform().position());
+  EXPECT_GT(PixelAt(shot, centre.x, centre.y).r, 0.6f);
 }
 
 TEST_F(SceneRendererTest, AMissingPictureDrawsNothingAndIsReportedOnce) {
