@@ -99,12 +99,13 @@ void SceneRenderer::DrawFrame() {
   const auto start = std::chrono::steady_clock::now();
   EnsureGpu();
   gpu_->renderer.ResetDrawCalls();
+  painter_calls_ = 0;
   DrawCameras();
-  DrawUi();
+  DrawCanvases(false);
   gpu_->textures.DropUnused();
   waiting_ = true;
   ++frames_;
-  draw_calls_ = gpu_->renderer.draw_calls() + gpu_->painter.draw_calls();
+  draw_calls_ = gpu_->renderer.draw_calls() + painter_calls_;
   frame_ms_ =
       std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
 }
@@ -124,9 +125,12 @@ void SceneRenderer::DrawCameras() {
   const bool screen_covered = std::any_of(cameras.begin(), cameras.end(), [](const Camera* c) {
     return !c->targetTexture && c->clearFlags == ClearFlags::Color;
   });
+  bool backdrop_drawn = false;
   if (!screen_covered) {
     renderer.SetTarget(nullptr, screen);
     renderer.Clear(Color::Hex(0x0A1630));
+    DrawCanvases(true);
+    backdrop_drawn = true;
   }
 
   const std::vector<Light*> lights = world_.FindAll<Light>();
@@ -154,6 +158,11 @@ void SceneRenderer::DrawCameras() {
     renderer.SetViewport(x, y, width, height);
     if (camera->clearFlags == ClearFlags::Color) renderer.Clear(camera->backgroundColor);
     if (camera->clearFlags == ClearFlags::Depth) renderer.ClearDepth();
+    if (!target && !backdrop_drawn && camera->clearFlags == ClearFlags::Color) {
+      DrawCanvases(true);
+      backdrop_drawn = true;
+      renderer.SetViewport(x, y, width, height);
+    }
 
     const CameraMatrices matrices{.view = camera->view(),
                                   .projection = camera->projection(float(width) / float(height))};
@@ -262,14 +271,20 @@ void SceneRenderer::DrawCameras() {
   }
 }
 
-void SceneRenderer::DrawUi() {
+void SceneRenderer::DrawCanvases(bool under_the_scene) {
   const PixelSize screen = ScreenPixels(world_);
   gpu_->renderer.SetTarget(nullptr, screen);
   const UiSystem* ui = world_.FindService<UiSystem>();
+  if (!ui) return;
   Painter2D& painter = gpu_->painter;
   painter.Begin(screen.width, screen.height);
-  if (ui) PaintUiDrawList(ui->drawList(), painter, gpu_->textures);
+  const std::span<const UiDraw> draws = ui->drawList();
+  for (const UiSystem::CanvasDraws& canvas : ui->canvasDraws()) {
+    if ((canvas.sortingOrder < 0) != under_the_scene) continue;
+    PaintUiDrawList(draws.subspan(canvas.first, canvas.count), painter, gpu_->textures);
+  }
   painter.End();
+  painter_calls_ += painter.draw_calls();
 }
 
 bool SceneRenderer::Present() {

@@ -20,7 +20,8 @@ class World;
 // screen changed). Each frame: every enabled camera by depth, lowest first, into the screen or
 // its target texture, with its clear, background, viewport and culling mask by object layer,
 // drawing the mesh, line and particle renderers it sees in the light of the world's lights and
-// environment; then every canvas's drawing list over the screen.
+// environment. Canvases with a negative sorting order (backdrops) draw under the 3D scene, just
+// after the first clear of the screen; the others over it.
 // Its GPU objects are made on the first frame, in the context that is current then.
 //
 //   World world;  ...open a window, world.SetScreenSize(drawable size)...
@@ -60,7 +61,7 @@ class SceneRenderer {
   struct Item;
   void EnsureGpu();
   void DrawCameras();
-  void DrawUi();
+  void DrawCanvases(bool under_the_scene);
 
   World& world_;
   Connection draw_;
@@ -68,7 +69,7 @@ class SceneRenderer {
   Environment environment_;
   std::unique_ptr<Gpu> gpu_;
   bool waiting_ = false;  // drawn, not yet swapped
-  int frames_ = 0, draw_calls_ = 0;
+  int frames_ = 0, draw_calls_ = 0, painter_calls_ = 0;
   double frame_ms_ = 0;
 };
 

@@ -104,7 +104,7 @@ void PaintText(const UiDraw& draw, Painter2D& painter) {
 
 }  // namespace
 
-void PaintUiDrawList(const UiDrawList& draws, Painter2D& painter, TextureCache& textures) {
+void PaintUiDrawList(std::span<const UiDraw> draws, Painter2D& painter, TextureCache& textures) {
   static const Picture kWhitePixel(1, 1, Color::White());
   // One white texture for each context: the cache keeps it alive by this picture.
   static const auto white_picture = std::make_shared<const Picture>(kWhitePixel);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <span>
+
 #include "platform/ui/draw_list.h"
 
 namespace geo {
@@ -10,6 +12,6 @@ class TextureCache;
 // Draws the UI's list through the painter, between its Begin and End: shapes, pictures (by
 // path, made at run time or drawn by the GPU), text labels from the painter's atlas, clips
 // and turns about each step's pivot.
-void PaintUiDrawList(const UiDrawList& draws, Painter2D& painter, TextureCache& textures);
+void PaintUiDrawList(std::span<const UiDraw> draws, Painter2D& painter, TextureCache& textures);
 
 }  // namespace geo

@@ -16,7 +16,6 @@
 #include "platform/render/window.h"
 #include "platform/storage/files.h"
 
-
 namespace geo {
 namespace {
 

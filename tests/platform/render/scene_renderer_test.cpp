@@ -178,6 +178,22 @@ TEST_F(SceneRendererTest, DrawsTheSphereWhereTheCameraProjectsIt) {
   EXPECT_FALSE(Near(PixelAt(shot, centre.x + radius * 0.85f, centre.y), kBackground));
 }
 
+TEST_F(SceneRendererTest, ABackdropCanvasLiesUnderTheSceneAndTheOthersOverIt) {
+  Object& back = Make("Backdrop");
+  back.Add<Canvas>().sortingOrder = -1;
+  Image& backdrop = back.Add<Image>();
+  backdrop.color = Color::Hex(0x14305C);
+  backdrop.gradient = true;
+  backdrop.bottomColor = Color::Hex(0x0A1630);
+  const Picture shot = Draw();
+  EXPECT_TRUE(Near(PixelAt(shot, 2, kHeight - 2), Color::Hex(0x14305C)));
+  EXPECT_TRUE(Near(PixelAt(shot, 2, 1), Color::Hex(0x0A1630)));
+  const Vec3 centre = camera->WorldToScreenPoint(sphere->transform().position());
+  EXPECT_GT(PixelAt(shot, centre.x, centre.y).r, 0.6f);
+  const Rect c = PixelsOf(*card);
+  EXPECT_TRUE(Near(PixelAt(shot, c.x + 40, c.y + 100), kCard));
+}
+
 TEST_F(SceneRendererTest, ALayerOutsideTheCullingMaskIsNotDrawn) {
   const Vec3 at = camera->WorldToScreenPoint(hidden->transform().position());
   EXPECT_TRUE(Near(PixelAt(Draw(), at.x, at.y), kBackground));
