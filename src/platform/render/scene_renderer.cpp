@@ -76,7 +76,17 @@ struct SceneRenderer::Item {
 };
 
 SceneRenderer::SceneRenderer(World& world) : world_(world) {
+  // Pictures decoded since the last frame show on this one: a change, found before drawing.
+  loads_ = world.Join(Stage::Layout, [this] {
+    if (gpu_ && gpu_->textures.FinishLoads()) world_.MarkChanged();
+  });
   draw_ = world.Join(Stage::Draw, [this] { DrawFrame(); });
+}
+
+bool SceneRenderer::FinishLoading() {
+  if (!gpu_ || !gpu_->textures.FinishLoads(true)) return false;
+  world_.MarkChanged();
+  return true;
 }
 
 SceneRenderer::~SceneRenderer() = default;

@@ -41,6 +41,10 @@ class SceneRenderer {
   const Environment& environment() const { return environment_; }
   void SetEnvironment(const Environment& environment);
 
+  // Waits for the pictures being decoded and uploads them; true, and the world marked changed,
+  // when there were any. The driver calls it before a shot; each frame does it for those done.
+  bool FinishLoading();
+
   // Draws the whole frame now. The drawing stage calls it; it marks nothing changed.
   void DrawFrame();
   // Swaps the last drawn frame onto the window; false when none is waiting to be shown.
@@ -64,7 +68,7 @@ class SceneRenderer {
   void DrawCanvases(bool under_the_scene);
 
   World& world_;
-  Connection draw_;
+  Connection draw_, loads_;
   Window* window_ = nullptr;
   Environment environment_;
   std::unique_ptr<Gpu> gpu_;

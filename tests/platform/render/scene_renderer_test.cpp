@@ -142,8 +142,10 @@ class SceneRendererTest : public ::testing::Test {
   }
   Vec2 PixelOf(Vec3 world) { return Vec2(camera->WorldToScreenPoint(world)); }
 
+  // A frame, and another once the pictures it asked for are decoded.
   Picture Draw() {
     world_->Step(1 / 60.f);
+    if (drawing_->FinishLoading()) world_->Step(1 / 60.f);
     return drawing_->Screenshot();
   }
   Rect PixelsOf(const Object& object) { return world_->Service<UiSystem>().NodeOf(object)->pixels; }
@@ -192,6 +194,18 @@ TEST_F(SceneRendererTest, ABackdropCanvasLiesUnderTheSceneAndTheOthersOverIt) {
   EXPECT_GT(PixelAt(shot, centre.x, centre.y).r, 0.6f);
   const Rect c = PixelsOf(*card);
   EXPECT_TRUE(Near(PixelAt(shot, c.x + 40, c.y + 100), kCard));
+}
+
+TEST_F(SceneRendererTest, APictureByPathShowsOnTheFrameAfterItIsDecoded) {
+  world_->Step(1 / 60.f);
+  const Vec3 centre = camera->WorldToScreenPoint(sphere->transform().position());
+  const Color before = PixelAt(drawing_->Screenshot(), centre.x, centre.y);
+  EXPECT_GT(before.g, 0.6f);  // lit white: no picture yet
+  ASSERT_TRUE(drawing_->FinishLoading());
+  EXPECT_TRUE(world_->changed());
+  world_->Step(1 / 60.f);
+  const Color after = PixelAt(drawing_->Screenshot(), centre.x, centre.y);
+  EXPECT_GT(after.r, after.g * 2);
 }
 
 TEST_F(SceneRendererTest, ALayerOutsideTheCullingMaskIsNotDrawn) {
