@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <functional>
 #include <vector>
 
@@ -74,7 +75,7 @@ TEST(SceneFrameTime, MatchesTheReferenceFrame) {
   for (int i = 0; i < 100; ++i) {
     Object& card = world.activeScene().Create("Card", &front);
     card.MakeRect().Place({0, 0}, {1920 / 14.f, 1080 / 14.f},
-                          {(i % 10) * 192.f + 20 + 68.5f, (i / 10) * 108.f + 20 + 38.5f});
+                          {(i % 10) * 192.f + 20, (i / 10) * 108.f + 20});
     Image& image = card.Add<Image>();
     image.color = Color::Hex(0x1A335E, 0.6f);
     image.SetRadius(12);
@@ -86,6 +87,7 @@ TEST(SceneFrameTime, MatchesTheReferenceFrame) {
   const Picture shot = drawing.Screenshot();
   EXPECT_NEAR(shot.At(1900, 5)[2], 0x5C, 4);
   EXPECT_GT(shot.At(960, 540)[2], 0x80);
+  if (const char* file = std::getenv("GEO_SCENE_FRAME")) ASSERT_TRUE(drawing.SaveScreenshot(file));
 
   Renderer renderer;
   const double reference = MedianMilliseconds([&] {

@@ -320,6 +320,16 @@ TEST_F(SceneRendererTest, AStillScreenIsNotDrawnAgainAndAShotOfItMatches) {
   EXPECT_EQ(drawing_->framesDrawn(), frames);
   // Once shown, the frame is drawn again for the shot, the same as before.
   EXPECT_EQ(drawing_->Screenshot().rgba, first.rgba);
+
+  // An animator driving a material by name is a change; a name the kind lacks is none.
+  const int shot_frames = drawing_->framesDrawn();
+  Material& material = *sphere->Get<MeshRenderer>()->material;
+  EXPECT_FALSE(material.SetFloat("cloud_offset", 0.5f));
+  world_->Step(1 / 60.f);
+  EXPECT_EQ(drawing_->framesDrawn(), shot_frames);
+  EXPECT_TRUE(material.SetFloat("alpha", 0.5f));
+  world_->Step(1 / 60.f);
+  EXPECT_EQ(drawing_->framesDrawn(), shot_frames + 1);
 }
 
 }  // namespace
