@@ -319,7 +319,7 @@ void Renderer::DrawLine(std::span<const LinePoint> points, LineStyle style, cons
   ++programs_->draw_calls;
 }
 
-void Renderer::DrawParticles(std::span<const Particle> particles, const Texture* texture,
+void Renderer::DrawParticles(std::span<const ParticleSprite> particles, const Texture* texture,
                              const CameraMatrices& camera, DrawState state) {
   if (particles.empty()) return;
   // The camera's right and up in the world are the view's first two rows.
@@ -330,7 +330,7 @@ void Renderer::DrawParticles(std::span<const Particle> particles, const Texture*
   data.vertices.clear();
   data.indices.clear();
   const Vec2 corners[4] = {{-1, -1}, {1, -1}, {1, 1}, {-1, 1}};
-  for (const Particle& particle : particles) {
+  for (const ParticleSprite& particle : particles) {
     const auto first = static_cast<std::uint32_t>(data.vertices.size());
     for (const Vec2 corner : corners) {
       const Vec3 position =

@@ -86,8 +86,9 @@ struct LineStyle {
   LineCap cap = LineCap::Round;
 };
 
-// A camera-facing square, size world units wide.
-struct Particle {
+// A camera-facing square, size world units wide: what is drawn of a particle, apart from the
+// particle system's own record of its motion and age.
+struct ParticleSprite {
   Vec3 position{0};
   float size = 1;
   Color color = Color::White();
@@ -132,7 +133,7 @@ class Renderer {
   void DrawLine(std::span<const LinePoint> points, LineStyle style, const Mat4& model,
                 const CameraMatrices& camera, DrawState state = AlphaState());
   // Soft round dots, or the texture, tinted by each particle's colour.
-  void DrawParticles(std::span<const Particle> particles, const Texture* texture,
+  void DrawParticles(std::span<const ParticleSprite> particles, const Texture* texture,
                      const CameraMatrices& camera, DrawState state = AdditiveState());
 
   // The viewport's pixels, top row first. Reads back the multisampled window resolved.

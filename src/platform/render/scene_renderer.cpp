@@ -151,7 +151,7 @@ void SceneRenderer::DrawCameras() {
   const Color ambient{environment_.ambient.r * dim, environment_.ambient.g * dim,
                       environment_.ambient.b * dim, 1};
   std::vector<Item> items;
-  std::vector<Particle> particles;
+  std::vector<ParticleSprite> particles;
 
   for (const Camera* camera : cameras) {
     Texture* target = camera->targetTexture.get();

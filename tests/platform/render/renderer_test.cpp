@@ -209,7 +209,7 @@ TEST_F(RenderTest, StarsAndParticlesShowAsSoftRoundPoints) {
   MeshData stars;
   stars.vertices.push_back({.position = {0, 0, 1}, .uv = {12, 0}, .color = kGreen});
   renderer_->Draw(Mesh(stars), StarsMaterial{}, Mat4(1), camera);
-  const Particle particle{.position = {0.8f, 0, 0}, .size = 0.4f, .color = kRed};
+  const ParticleSprite particle{.position = {0.8f, 0, 0}, .size = 0.4f, .color = kRed};
   renderer_->DrawParticles({&particle, 1}, nullptr, camera);
   const Picture shot = renderer_->ReadPixels();
   // At infinity the star sits in the middle, whatever the camera's place.

@@ -257,7 +257,7 @@ TEST_F(SceneRendererTest, LinesAndParticlesDrawWhereTheirPointsProject) {
   line.SetPoints({{-4.5f, -2.5f, 0}, {4.5f, -2.5f, 0}});
   line.SetColor(kAccent);
   auto& sparks = Make("Sparks").Add<ParticleRenderer>();
-  sparks.source = [](std::vector<Particle>& out) {
+  sparks.source = [](std::vector<ParticleSprite>& out) {
     out.push_back({.position = {0.8f, 1, 0}, .size = 0.6f, .color = Color::White()});
   };
   const Picture shot = Draw();
