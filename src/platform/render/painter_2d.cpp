@@ -26,7 +26,7 @@ struct PainterVertex {
   Vec4 radii;
   Vec4 fill;
   Vec4 border_color;
-  Vec4 params;  // border width, softness, textured, radial fill
+  Vec4 params;  // border width, softness, textured, radial fill (negative: anticlockwise)
   Vec4 uv;      // u, v, the rounded clip's radius or -1
   Vec4 clip;    // the rounded clip's centre and half size
 };
@@ -200,17 +200,17 @@ struct Painter2D::State {
     float softness = 0;
     unsigned texture = 0;
     UvRect uv;
-    float radial = 1;
+    float radial = 1;    // the share of a pie to show; negative turns anticlockwise
     bool plain = false;  // square, untextured, unbordered and unclipped by a rounded clip
   };
 
   void Add(const Quad& q) {
     if (q.rect.width <= 0 || q.rect.height <= 0) return;
     const bool round_clip = clip().radius >= 0;
-    const bool plain = q.plain && q.texture == 0 && !round_clip && q.radial >= 1;
+    const bool plain = q.plain && q.texture == 0 && !round_clip && q.radial == 1;
     int variant = plain ? kPlain : 0;
     if (!plain && q.texture != 0) variant |= kTextured;
-    if (!plain && q.radial < 1) variant |= kRadial;
+    if (!plain && q.radial != 1) variant |= kRadial;
     if (!plain && round_clip) variant |= kRoundClip;
     StartBatch(q.texture, variant);
     const Vec2 half(q.rect.width / 2, q.rect.height / 2);
@@ -377,7 +377,9 @@ void Painter2D::Image(Rect rect, const Texture& texture, const ImageStyle& style
                .corners = style.corners,
                .texture = texture.id(),
                .uv = uv,
-               .radial = style.fill == ImageFill::Radial ? amount : 1.f});
+               .radial = style.fill != ImageFill::Radial ? 1.f
+                         : style.clockwise               ? amount
+                                                         : -amount});
 }
 
 void Painter2D::NineSlice(Rect rect, const Texture& texture, Insets insets, float scale,

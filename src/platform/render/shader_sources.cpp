@@ -201,7 +201,7 @@ layout(location = 1) in vec4 a_shape;     // offset from the centre, half size; 
 layout(location = 2) in vec4 a_radii;     // top left, top right, bottom right, bottom left
 layout(location = 3) in vec4 a_fill;
 layout(location = 4) in vec4 a_border_color;
-layout(location = 5) in vec4 a_params;    // border width, softness, textured, radial fill
+layout(location = 5) in vec4 a_params;    // border, softness, textured, pie share (< 0: anticlockwise)
 layout(location = 6) in vec4 a_uv;      // u, v, the rounded clip's radius or -1
 layout(location = 7) in vec4 a_clip;    // the rounded clip's centre and half size
 uniform vec2 u_viewport;
@@ -262,10 +262,10 @@ void main() {
   float border = v_params.x;
   if (border > 0.0) fill = mix(fill, v_border_color, clamp(d + border + 0.5, 0.0, 1.0));
 #ifdef RADIAL
-  // Clockwise from the top, as a share of the full turn.
-  float turn = atan(p.x, p.y) / 6.2831853;
+  // From the top, as a share of the full turn: clockwise, or anticlockwise for a negative share.
+  float turn = atan(v_params.w < 0.0 ? -p.x : p.x, p.y) / 6.2831853;
   if (turn < 0.0) turn += 1.0;
-  if (turn > v_params.w) inside = 0.0;
+  if (turn > abs(v_params.w)) inside = 0.0;
 #endif
 #ifdef ROUND_CLIP
   vec2 q = gl_FragCoord.xy - u_origin - v_clip.xy;

@@ -54,7 +54,8 @@ void PaintShape(const UiDraw& draw, Painter2D& painter, const Texture& white) {
                   {.tint = draw.color,
                    .corners = CornersOf(draw),
                    .fill = ImageFill::Radial,
-                   .amount = draw.fill_amount});
+                   .amount = draw.fill_amount,
+                   .clockwise = draw.fill_clockwise});
     return;
   }
   BoxStyle style{.fill = draw.color,

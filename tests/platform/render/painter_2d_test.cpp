@@ -130,6 +130,8 @@ TEST_F(PainterTest, ImageFillsAndUvRectangle) {
   painter_->Image({0, 0, 40, 40}, texture, {.fill = ImageFill::Horizontal, .amount = 0.25f});
   painter_->Image({0, 50, 40, 40}, texture, {.uv = {0.5f, 0, 1, 1}});
   painter_->Image({60, 0, 40, 40}, texture, {.fill = ImageFill::Radial, .amount = 0.25f});
+  painter_->Image({60, 50, 40, 40}, texture,
+                  {.fill = ImageFill::Radial, .amount = 0.25f, .clockwise = false});
   const Picture shot = Shot();
   EXPECT_THAT(PixelAt(shot, 5, 20), IsColor(kRed, 0.01f));
   EXPECT_THAT(PixelAt(shot, 15, 20), IsColor(Color::Black(), 0.01f));
@@ -138,6 +140,10 @@ TEST_F(PainterTest, ImageFillsAndUvRectangle) {
   EXPECT_THAT(PixelAt(shot, 90, 30), IsColor(kBlue, 0.01f));
   EXPECT_THAT(PixelAt(shot, 70, 30), IsColor(Color::Black(), 0.01f));
   EXPECT_THAT(PixelAt(shot, 90, 10), IsColor(Color::Black(), 0.01f));
+  // Anticlockwise: the top left quarter only.
+  EXPECT_THAT(PixelAt(shot, 70, 80), IsColor(kRed, 0.01f));
+  EXPECT_THAT(PixelAt(shot, 90, 80), IsColor(Color::Black(), 0.01f));
+  EXPECT_THAT(PixelAt(shot, 70, 60), IsColor(Color::Black(), 0.01f));
 }
 
 TEST_F(PainterTest, AMenuOfCachedLabelsTakesFewDrawCalls) {
