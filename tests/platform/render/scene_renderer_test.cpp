@@ -208,6 +208,53 @@ TEST_F(SceneRendererTest, APictureByPathShowsOnTheFrameAfterItIsDecoded) {
   EXPECT_GT(after.r, after.g * 2);
 }
 
+// The globe's kinds of material through the scene: the sun from the left lights the day side,
+// city lights show on the night side, the atmosphere brightens the rim, stars fill the sky.
+TEST_F(SceneRendererTest, TheGlobeIsLitByTheSunWithNightLightsAnAtmosphereAndStars) {
+  world_->FindObject("Sun")->transform().SetEulerAngles({0, 90, 0});  // shining along +x
+  auto picture = [](std::uint32_t rgb) {
+    return std::make_shared<Texture>(Picture(8, 4, Color::Hex(rgb)));
+  };
+  auto earth = Material::Make(MaterialKind::Earth);
+  earth->SetTexture(picture(0x1B4F8C));
+  earth->SetTexture(picture(0xFFD27A), TextureSlot::Night);
+  sphere->Get<MeshRenderer>()->material = earth;
+  Object& air = Make("Atmosphere", sphere);
+  air.transform().SetLocalScale(1.06f);
+  auto& halo = air.Add<MeshRenderer>();
+  halo.mesh = sphere->Get<MeshRenderer>()->mesh;
+  halo.material = Material::Make(MaterialKind::Atmosphere);
+  halo.material->SetFloat("strength", 2);
+
+  const Vec3 star_direction = Normalized({-0.3f, 0.4f, 1});
+  MeshData sky;
+  sky.vertices.push_back({.position = star_direction * 50.f, .uv = {8, 0}});
+  auto& stars = Make("Stars").Add<MeshRenderer>();
+  stars.mesh = std::make_shared<Mesh>(sky);
+  stars.material = Material::Make(MaterialKind::Stars);
+
+  const Picture shot = Draw();
+  if (const char* file = std::getenv("GEO_GLOBE_DEMO")) {
+    ASSERT_TRUE(drawing_->SaveScreenshot(file));
+  }
+  const Vec3 centre = camera->WorldToScreenPoint(sphere->transform().position());
+  const float r =
+      camera->WorldToScreenPoint(sphere->transform().position() + Vec3(0, 1, 0)).y - centre.y;
+  const Color day = PixelAt(shot, centre.x - r * 0.5f, centre.y);
+  const Color night = PixelAt(shot, centre.x + r * 0.6f, centre.y);
+  EXPECT_GT(day.b, day.r + 0.1f);
+  EXPECT_GT(night.r, night.b + 0.2f);
+
+  const Vec2 sky_point = PixelOf(camera->transform().position() + star_direction * 100.f);
+  EXPECT_GT(Brightness(PixelAt(shot, sky_point.x, sky_point.y)), 0.7f);
+
+  // Near the sunlit top edge of the planet, the atmosphere adds light.
+  const Vec2 above{centre.x - r * 0.3f, centre.y + r * 0.9f};
+  halo.SetEnabled(false);
+  const Color bare = PixelAt(Draw(), above.x, above.y);
+  EXPECT_GT(Brightness(PixelAt(shot, above.x, above.y)), Brightness(bare) + 0.2f);
+}
+
 TEST_F(SceneRendererTest, ALayerOutsideTheCullingMaskIsNotDrawn) {
   const Vec3 at = camera->WorldToScreenPoint(hidden->transform().position());
   EXPECT_TRUE(Near(PixelAt(Draw(), at.x, at.y), kBackground));
