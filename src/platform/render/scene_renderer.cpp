@@ -3,6 +3,7 @@
 #include <GLES3/gl3.h>
 
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <limits>
 #include <vector>
@@ -47,6 +48,28 @@ Lighting LightAt(Vec3 point, const std::vector<Light*>& lights) {
     best = {towards, {c.r * strength, c.g * strength, c.b * strength, 1}};
   }
   return best;
+}
+
+// The six planes of a view, from its clip matrix, facing inwards: a point p is inside all of
+// them where dot(plane.xyz, p) + plane.w >= 0.
+std::array<Vec4, 6> FrustumPlanes(const Mat4& clip) {
+  const Mat4 rows = glm::transpose(clip);
+  std::array<Vec4, 6> planes{rows[3] + rows[0], rows[3] - rows[0], rows[3] + rows[1],
+                             rows[3] - rows[1], rows[3] + rows[2], rows[3] - rows[2]};
+  for (Vec4& plane : planes) plane /= glm::length(Vec3(plane));
+  return planes;
+}
+
+// Whether any of the mesh, as its object places it, can be inside the view.
+bool MayBeSeen(const Mesh& mesh, const Mat4& model, const std::array<Vec4, 6>& planes) {
+  const Vec3 centre = Vec3(model * Vec4(mesh.bounds_centre(), 1));
+  const float scale = std::max(
+      {glm::length(Vec3(model[0])), glm::length(Vec3(model[1])), glm::length(Vec3(model[2]))});
+  const float radius = mesh.bounds_radius() * scale;
+  for (const Vec4& plane : planes) {
+    if (glm::dot(Vec3(plane), centre) + plane.w < -radius) return false;
+  }
+  return true;
 }
 
 bool Sees(const Camera& camera, const Object& object) {
@@ -179,12 +202,15 @@ void SceneRenderer::DrawCameras() {
     auto distance = [&](const Component& c) {
       return (matrices.view * Vec4(c.transform().position(), 1)).z;
     };
+    const std::array<Vec4, 6> planes = FrustumPlanes(matrices.projection * matrices.view);
     items.clear();
     for (MeshRenderer* mesh : meshes) {
       if (!mesh->mesh || !mesh->mesh->valid() || !mesh->material) continue;
       if (!Sees(*camera, mesh->object())) continue;
       const bool infinite =
           mesh->material->kind() == MaterialKind::Stars && mesh->material->stars().at_infinity;
+      // Stars at infinity move only with the camera's turn: they are never culled.
+      if (!infinite && !MayBeSeen(*mesh->mesh, mesh->transform().localToWorld(), planes)) continue;
       items.push_back({mesh, mesh->material->transparent(), mesh->sortingOrder,
                        infinite ? std::numeric_limits<float>::max() : distance(*mesh),
                        items.size()});

@@ -255,6 +255,29 @@ TEST_F(SceneRendererTest, TheGlobeIsLitByTheSunWithNightLightsAnAtmosphereAndSta
   EXPECT_GT(Brightness(PixelAt(shot, above.x, above.y)), Brightness(bare) + 0.2f);
 }
 
+TEST_F(SceneRendererTest, MeshesOutsideTheViewAreNotDrawnAtAll) {
+  (void)Draw();
+  const int calls = drawing_->lastDrawCalls();
+  const MeshRenderer& globe = *sphere->Get<MeshRenderer>();
+  auto another = [&](Vec3 position, float scale) {
+    Object& object = Make("Another");
+    object.transform().SetPosition(position);
+    object.transform().SetLocalScale(scale);
+    auto& copy = object.Add<MeshRenderer>();
+    copy.mesh = globe.mesh;
+    copy.material = globe.material;
+  };
+  // Behind the camera, and far off to the side.
+  another({0, 0, -10}, 1);
+  another({40, 0, 0}, 1);
+  (void)Draw();
+  EXPECT_EQ(drawing_->lastDrawCalls(), calls);
+  // Its middle is off screen, but its edge reaches into it.
+  another({9, 0, 0}, 5);
+  (void)Draw();
+  EXPECT_EQ(drawing_->lastDrawCalls(), calls + 1);
+}
+
 TEST_F(SceneRendererTest, ALayerOutsideTheCullingMaskIsNotDrawn) {
   const Vec3 at = camera->WorldToScreenPoint(hidden->transform().position());
   EXPECT_TRUE(Near(PixelAt(Draw(), at.x, at.y), kBackground));
