@@ -81,21 +81,159 @@ PixelSize ScreenPixels(const World& world) {
   return {std::max(1, static_cast<int>(size.x)), std::max(1, static_cast<int>(size.y))};
 }
 
+std::vector<Camera*> CamerasByDepth(const World& world) {
+  std::vector<Camera*> cameras = world.FindAll<Camera>();
+  // By depth, then in order of creation: std::sort with the index, as this standard library's
+  // stable_sort warns under clang.
+  std::vector<std::pair<float, size_t>> order;
+  for (size_t i = 0; i < cameras.size(); ++i) order.push_back({cameras[i]->depth, i});
+  std::sort(order.begin(), order.end());
+  std::vector<Camera*> sorted;
+  for (const auto& [depth, i] : order) sorted.push_back(cameras[i]);
+  return sorted;
+}
+
+// What every camera of a frame draws from.
+struct Frame {
+  Renderer& renderer;
+  TextureCache& textures;
+  std::vector<Light*> lights;
+  std::vector<MeshRenderer*> meshes;
+  std::vector<LineRenderer*> lines;
+  std::vector<ParticleRenderer*> particles;
+  const Environment& environment;
+  std::vector<ParticleSprite> sprites;  // scratch
+
+  const Texture* TextureOf(const TextureRef& ref) {
+    if (ref.texture) return ref.texture->valid() ? ref.texture.get() : nullptr;
+    return ref.path.empty() ? nullptr : textures.FromPath(ref.path, true);
+  }
+};
+
+// One thing to draw for one camera, with what orders it.
+struct Item {
+  Component* component;
+  bool transparent;
+  int order;
+  float distance;   // along the camera's view, world units
+  size_t sequence;  // keeps ties in the order found
+};
+
+// What the camera sees, in the order to draw it: opaque first, near to far so that depth hides
+// what lies behind; then the see-through ones far to near so that they blend over what they
+// cover.
+std::vector<Item> ItemsInView(const Frame& frame, const Camera& camera,
+                              const CameraMatrices& matrices) {
+  auto distance = [&](const Component& c) {
+    return (matrices.view * Vec4(c.transform().position(), 1)).z;
+  };
+  const std::array<Vec4, 6> planes = FrustumPlanes(matrices.projection * matrices.view);
+  std::vector<Item> items;
+  for (MeshRenderer* mesh : frame.meshes) {
+    if (!mesh->mesh || !mesh->mesh->valid() || !mesh->material) continue;
+    if (!Sees(camera, mesh->object())) continue;
+    const bool infinite =
+        mesh->material->kind() == MaterialKind::Stars && mesh->material->stars().at_infinity;
+    // Stars at infinity move only with the camera's turn: they are never culled.
+    if (!infinite && !MayBeSeen(*mesh->mesh, mesh->transform().localToWorld(), planes)) continue;
+    items.push_back({mesh, mesh->material->transparent(), mesh->sortingOrder,
+                     infinite ? std::numeric_limits<float>::max() : distance(*mesh), items.size()});
+  }
+  for (LineRenderer* line : frame.lines) {
+    if (Sees(camera, line->object()) && line->points().size() >= 2) {
+      items.push_back({line, true, line->sortingOrder, distance(*line), items.size()});
+    }
+  }
+  for (ParticleRenderer* source : frame.particles) {
+    if (Sees(camera, source->object()) && source->source) {
+      items.push_back({source, true, source->sortingOrder, distance(*source), items.size()});
+    }
+  }
+  std::sort(items.begin(), items.end(), [](const Item& a, const Item& b) {
+    if (a.transparent != b.transparent) return !a.transparent;
+    if (a.order != b.order) return a.order < b.order;
+    if (a.distance != b.distance) {
+      return a.transparent ? a.distance > b.distance : a.distance < b.distance;
+    }
+    return a.sequence < b.sequence;
+  });
+  return items;
+}
+
+void DrawMesh(Frame& frame, const MeshRenderer& mesh, const CameraMatrices& matrices) {
+  const Material& material = *mesh.material;
+  const Mat4 model = mesh.transform().localToWorld();
+  const Lighting light = LightAt(mesh.transform().position(), frame.lights);
+  const float dim = frame.environment.ambientIntensity;
+  const Color ambient = frame.environment.ambient;
+  Renderer& renderer = frame.renderer;
+  switch (material.kind()) {
+    case MaterialKind::Unlit:
+      renderer.Draw(*mesh.mesh,
+                    UnlitMaterial{.texture = frame.TextureOf(material.texture()),
+                                  .color = material.color(),
+                                  .vertex_color = material.vertexColor(),
+                                  .uv = material.uv()},
+                    model, matrices, material.state());
+      break;
+    case MaterialKind::Lit:
+      renderer.Draw(*mesh.mesh,
+                    LitMaterial{.texture = frame.TextureOf(material.texture()),
+                                .color = material.color(),
+                                .light_direction = light.towards,
+                                .light_color = light.color,
+                                .ambient = {ambient.r * dim, ambient.g * dim, ambient.b * dim, 1},
+                                .uv = material.uv()},
+                    model, matrices, material.state());
+      break;
+    case MaterialKind::Earth: {
+      EarthMaterial earth = material.earth();
+      earth.day = frame.TextureOf(material.texture(TextureSlot::Main));
+      earth.night = frame.TextureOf(material.texture(TextureSlot::Night));
+      earth.clouds = frame.TextureOf(material.texture(TextureSlot::Clouds));
+      earth.sun_direction = light.towards;
+      earth.ambient *= dim;
+      earth.uv = material.uv();
+      renderer.Draw(*mesh.mesh, earth, model, matrices, material.state());
+      break;
+    }
+    case MaterialKind::Atmosphere: {
+      AtmosphereMaterial atmosphere = material.atmosphere();
+      atmosphere.color = material.color();
+      atmosphere.sun_direction = light.towards;
+      renderer.Draw(*mesh.mesh, atmosphere, model, matrices, material.state());
+      break;
+    }
+    case MaterialKind::Stars:
+      renderer.Draw(*mesh.mesh, material.stars(), model, matrices, material.state());
+      break;
+  }
+}
+
+void DrawItem(Frame& frame, const Item& item, const CameraMatrices& matrices) {
+  if (auto* line = dynamic_cast<LineRenderer*>(item.component)) {
+    DrawState state = AlphaState();
+    state.depth_test = line->depthTest;
+    const Mat4 model = line->useWorldSpace ? Mat4(1) : line->transform().localToWorld();
+    frame.renderer.DrawLine(line->LinePoints(), {.width = line->width, .cap = line->cap}, model,
+                            matrices, state);
+  } else if (auto* source = dynamic_cast<ParticleRenderer*>(item.component)) {
+    frame.sprites.clear();
+    source->source(frame.sprites);
+    DrawState state = AdditiveState();
+    state.blend = source->blend;
+    frame.renderer.DrawParticles(frame.sprites, frame.TextureOf(source->texture), matrices, state);
+  } else {
+    DrawMesh(frame, static_cast<const MeshRenderer&>(*item.component), matrices);
+  }
+}
+
 }  // namespace
 
 struct SceneRenderer::Gpu {
   Renderer renderer;
   Painter2D painter;
   TextureCache textures;
-};
-
-// One thing to draw for one camera, with what orders it.
-struct SceneRenderer::Item {
-  Component* component;
-  bool transparent;
-  int order;
-  float distance;   // along the camera's view, world units
-  size_t sequence;  // keeps ties in the order found
 };
 
 SceneRenderer::SceneRenderer(World& world) : world_(world) {
@@ -146,15 +284,7 @@ void SceneRenderer::DrawFrame() {
 void SceneRenderer::DrawCameras() {
   Renderer& renderer = gpu_->renderer;
   const PixelSize screen = ScreenPixels(world_);
-  std::vector<Camera*> cameras = world_.FindAll<Camera>();
-  // By depth, then in order of creation. (This library's stable_sort does not compile
-  // warning-free.)
-  std::vector<std::pair<float, size_t>> order;
-  for (size_t i = 0; i < cameras.size(); ++i) order.push_back({cameras[i]->depth, i});
-  std::sort(order.begin(), order.end());
-  std::vector<Camera*> sorted;
-  for (const auto& [depth, i] : order) sorted.push_back(cameras[i]);
-  cameras = std::move(sorted);
+  const std::vector<Camera*> cameras = CamerasByDepth(world_);
   const bool screen_covered = std::any_of(cameras.begin(), cameras.end(), [](const Camera* c) {
     return !c->targetTexture && c->clearFlags == ClearFlags::Color;
   });
@@ -165,17 +295,13 @@ void SceneRenderer::DrawCameras() {
     DrawCanvases(true);
     backdrop_drawn = true;
   }
-
-  const std::vector<Light*> lights = world_.FindAll<Light>();
-  const std::vector<MeshRenderer*> meshes = world_.FindAll<MeshRenderer>();
-  const std::vector<LineRenderer*> lines = world_.FindAll<LineRenderer>();
-  const std::vector<ParticleRenderer*> particle_sources = world_.FindAll<ParticleRenderer>();
-  const float dim = environment_.ambientIntensity;
-  const Color ambient{environment_.ambient.r * dim, environment_.ambient.g * dim,
-                      environment_.ambient.b * dim, 1};
-  std::vector<Item> items;
-  std::vector<ParticleSprite> particles;
-
+  Frame frame{.renderer = renderer,
+              .textures = gpu_->textures,
+              .lights = world_.FindAll<Light>(),
+              .meshes = world_.FindAll<MeshRenderer>(),
+              .lines = world_.FindAll<LineRenderer>(),
+              .particles = world_.FindAll<ParticleRenderer>(),
+              .environment = environment_};
   for (const Camera* camera : cameras) {
     Texture* target = camera->targetTexture.get();
     if (target && !target->framebuffer()) continue;
@@ -194,115 +320,13 @@ void SceneRenderer::DrawCameras() {
     if (!target && !backdrop_drawn && camera->clearFlags == ClearFlags::Color) {
       DrawCanvases(true);
       backdrop_drawn = true;
+      renderer.SetTarget(nullptr, screen);
       renderer.SetViewport(x, y, width, height);
     }
-
     const CameraMatrices matrices{.view = camera->view(),
                                   .projection = camera->projection(float(width) / float(height))};
-    auto distance = [&](const Component& c) {
-      return (matrices.view * Vec4(c.transform().position(), 1)).z;
-    };
-    const std::array<Vec4, 6> planes = FrustumPlanes(matrices.projection * matrices.view);
-    items.clear();
-    for (MeshRenderer* mesh : meshes) {
-      if (!mesh->mesh || !mesh->mesh->valid() || !mesh->material) continue;
-      if (!Sees(*camera, mesh->object())) continue;
-      const bool infinite =
-          mesh->material->kind() == MaterialKind::Stars && mesh->material->stars().at_infinity;
-      // Stars at infinity move only with the camera's turn: they are never culled.
-      if (!infinite && !MayBeSeen(*mesh->mesh, mesh->transform().localToWorld(), planes)) continue;
-      items.push_back({mesh, mesh->material->transparent(), mesh->sortingOrder,
-                       infinite ? std::numeric_limits<float>::max() : distance(*mesh),
-                       items.size()});
-    }
-    for (LineRenderer* line : lines) {
-      if (Sees(*camera, line->object()) && line->points().size() >= 2) {
-        items.push_back({line, true, line->sortingOrder, distance(*line), items.size()});
-      }
-    }
-    for (ParticleRenderer* source : particle_sources) {
-      if (Sees(*camera, source->object()) && source->source) {
-        items.push_back({source, true, source->sortingOrder, distance(*source), items.size()});
-      }
-    }
-    // Opaque first, near to far so that depth hides what lies behind; then the see-through
-    // ones far to near so that they blend over what they cover.
-    std::sort(items.begin(), items.end(), [](const Item& a, const Item& b) {
-      if (a.transparent != b.transparent) return !a.transparent;
-      if (a.order != b.order) return a.order < b.order;
-      if (a.distance != b.distance) {
-        return a.transparent ? a.distance > b.distance : a.distance < b.distance;
-      }
-      return a.sequence < b.sequence;
-    });
-
-    TextureCache& textures = gpu_->textures;
-    auto texture = [&](const TextureRef& ref) -> const Texture* {
-      if (ref.texture) return ref.texture->valid() ? ref.texture.get() : nullptr;
-      return ref.path.empty() ? nullptr : textures.FromPath(ref.path, true);
-    };
-    for (const Item& item : items) {
-      if (auto* line = dynamic_cast<LineRenderer*>(item.component)) {
-        DrawState state = AlphaState();
-        state.depth_test = line->depthTest;
-        const Mat4 model = line->useWorldSpace ? Mat4(1) : line->transform().localToWorld();
-        renderer.DrawLine(line->LinePoints(), {.width = line->width, .cap = line->cap}, model,
-                          matrices, state);
-        continue;
-      }
-      if (auto* source = dynamic_cast<ParticleRenderer*>(item.component)) {
-        particles.clear();
-        source->source(particles);
-        DrawState state = AdditiveState();
-        state.blend = source->blend;
-        renderer.DrawParticles(particles, texture(source->texture), matrices, state);
-        continue;
-      }
-      auto* mesh = static_cast<MeshRenderer*>(item.component);
-      const Material& material = *mesh->material;
-      const Mat4 model = mesh->transform().localToWorld();
-      const Lighting light = LightAt(mesh->transform().position(), lights);
-      switch (material.kind()) {
-        case MaterialKind::Unlit:
-          renderer.Draw(*mesh->mesh,
-                        UnlitMaterial{.texture = texture(material.texture()),
-                                      .color = material.color(),
-                                      .vertex_color = material.vertexColor(),
-                                      .uv = material.uv()},
-                        model, matrices, material.state());
-          break;
-        case MaterialKind::Lit:
-          renderer.Draw(*mesh->mesh,
-                        LitMaterial{.texture = texture(material.texture()),
-                                    .color = material.color(),
-                                    .light_direction = light.towards,
-                                    .light_color = light.color,
-                                    .ambient = ambient,
-                                    .uv = material.uv()},
-                        model, matrices, material.state());
-          break;
-        case MaterialKind::Earth: {
-          EarthMaterial earth = material.earth();
-          earth.day = texture(material.texture(TextureSlot::Main));
-          earth.night = texture(material.texture(TextureSlot::Night));
-          earth.clouds = texture(material.texture(TextureSlot::Clouds));
-          earth.sun_direction = light.towards;
-          earth.ambient *= environment_.ambientIntensity;
-          earth.uv = material.uv();
-          renderer.Draw(*mesh->mesh, earth, model, matrices, material.state());
-          break;
-        }
-        case MaterialKind::Atmosphere: {
-          AtmosphereMaterial atmosphere = material.atmosphere();
-          atmosphere.color = material.color();
-          atmosphere.sun_direction = light.towards;
-          renderer.Draw(*mesh->mesh, atmosphere, model, matrices, material.state());
-          break;
-        }
-        case MaterialKind::Stars:
-          renderer.Draw(*mesh->mesh, material.stars(), model, matrices, material.state());
-          break;
-      }
+    for (const Item& item : ItemsInView(frame, *camera, matrices)) {
+      DrawItem(frame, item, matrices);
     }
   }
 }

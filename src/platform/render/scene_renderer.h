@@ -62,7 +62,6 @@ class SceneRenderer {
 
  private:
   struct Gpu;
-  struct Item;
   void EnsureGpu();
   void DrawCameras();
   void DrawCanvases(bool under_the_scene);
