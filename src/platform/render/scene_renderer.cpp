@@ -1,7 +1,5 @@
 #include "platform/render/scene_renderer.h"
 
-#include <GLES3/gl3.h>
-
 #include <algorithm>
 #include <array>
 #include <chrono>
