@@ -128,7 +128,8 @@ void ScrollRect::OnBeginDrag(PointerEventData& event) {
   if (!content) return;
   dragging_ = true;
   velocity_ = {0, 0};
-  pointer_start_ = event.position;
+  // From where the finger went down, so the content stays under it once the drag is seen.
+  pointer_start_ = event.pressPosition;
   content_start_ = contentPosition();
 }
 

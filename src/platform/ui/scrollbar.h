@@ -15,6 +15,9 @@ class Object;
 // Dragging the handle moves it; a press on the track beside it moves one page (one size).
 class Scrollbar : public Selectable, public DragHandler {
  public:
+  // Pressed, the bar keeps its size: pointer positions are read across it.
+  Scrollbar() { pressedScale = 1; }
+
   SlideDirection direction = SlideDirection::BottomToTop;
   Handle<Object> handleRect;
   Signal<float> onValueChanged;

@@ -20,6 +20,9 @@ float FractionAlong(const Rect& pixels, Vec2 pixel, SlideDirection direction);
 // within their parents; the handle's parent is the track that pointer positions are read across.
 class Slider : public Selectable, public BeginDragHandler, public DragHandler {
  public:
+  // Pressed, the bar keeps its size: pointer positions are read across it.
+  Slider() { pressedScale = 1; }
+
   float minValue = 0;
   float maxValue = 1;
   bool wholeNumbers = false;
