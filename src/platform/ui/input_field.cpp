@@ -1,5 +1,6 @@
 #include "platform/ui/input_field.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/input/input.h"
@@ -37,7 +38,11 @@ std::string Shown(ContentType type, const std::vector<std::string>& characters, 
 }  // namespace
 
 void InputField::OnCreate() {
-  if (textComponent) textComponent->richText = false;  // a pupil's text is never markup
+  if (textComponent) {
+    textComponent->richText = false;  // a pupil's text is never markup
+    textComponent->wrap = false;      // one line, which slides left as it outgrows the box
+    if (RectTransform* rect = textComponent->object().rect()) text_x_ = rect->anchoredPosition.x;
+  }
   if (!caret && textComponent) {
     Object& bar = object().scene().Create("caret", &textComponent->object());
     bar.MakeRect();
@@ -78,6 +83,7 @@ void InputField::EndEdit() {
   if (!editing_) return;
   editing_ = false;
   if (caret) caret->object().SetActive(false);
+  if (textComponent) SlideText(0, 0);  // show the text from its start again
   onEndEdit.Emit(text_);
 }
 
@@ -167,18 +173,20 @@ void InputField::Show() {
 
 void InputField::PlaceCaret() {
   if (!caret || !textComponent) return;
+  const Text& label = *textComponent;
+  const std::vector<std::string> characters = CharactersOf(text_);
+  const TextStyle style{.size = label.fontSize, .bold = label.bold};
+  const float before = MeasureText(Shown(contentType, characters, caret_), style).x;
+  const float whole = MeasureText(Shown(contentType, characters, characters.size()), style).x;
+  SlideText(before, whole);
+
   Object& bar = caret->object();
   const double since = world().clock().unscaledTime() - focused_at_;
   const double period = caretBlinkRate > 0 ? 1 / caretBlinkRate : 0;
   const bool lit = editing_ && (period <= 0 || std::fmod(since, period) < period / 2);
   if (bar.activeSelf() != lit) bar.SetActive(lit);
   if (!lit) return;
-  const Text& label = *textComponent;
-  const std::vector<std::string> characters = CharactersOf(text_);
-  const TextStyle style{.size = label.fontSize, .bold = label.bold};
-  const float before = MeasureText(Shown(contentType, characters, caret_), style).x;
-  const float whole = MeasureText(Shown(contentType, characters, characters.size()), style).x;
-  RectTransform& rect = bar.MakeRect();
+  // The caret is a child of the text, so it slides with it.
   float anchor = 0, x = before;
   if (label.alignment == TextAlign::Centre) anchor = 0.5f, x = before - whole / 2;
   if (label.alignment == TextAlign::Right) anchor = 1, x = before - whole;
@@ -186,11 +194,32 @@ void InputField::PlaceCaret() {
   const float height = label.fontSize * 1.25f;
   if (label.verticalAlignment == VerticalAlign::Top) anchor_y = 1, y = -height / 2;
   if (label.verticalAlignment == VerticalAlign::Bottom) anchor_y = 0, y = height / 2;
+  RectTransform& rect = bar.MakeRect();
   const Vec2 position{x, y};
   if (rect.anchoredPosition != position || rect.anchorMin != Vec2(anchor, anchor_y)) {
     rect.Place({anchor, anchor_y}, {caretWidth, height}, position);
     world().MarkChanged();
   }
+}
+
+float InputField::SlideText(float caret_x, float width) {
+  RectTransform* rect = textComponent->object().rect();
+  const UiSystem* ui = world().FindService<UiSystem>();
+  const UiNode* node = ui ? ui->NodeOf(textComponent->object()) : nullptr;
+  if (!rect || !node || node->units_to_pixels <= 0) return 0;
+  if (textComponent->alignment != TextAlign::Left) return 0;
+  const float room = node->pixels.width / node->units_to_pixels;
+  // Keep the caret in the box, and no empty room after the text while it is slid.
+  float shift = slid_;
+  if (caret_x + shift > room) shift = room - caret_x;
+  if (caret_x + shift < 0) shift = -caret_x;
+  shift = std::min(0.f, std::max(shift, room - width));
+  if (shift != slid_ || rect->anchoredPosition.x != text_x_ + shift) {
+    slid_ = shift;
+    rect->anchoredPosition.x = text_x_ + shift;
+    world().MarkChanged();
+  }
+  return shift;
 }
 
 }  // namespace geo

@@ -52,10 +52,15 @@ class InputField : public Selectable, public PointerClickHandler {
   bool EditKeys();  // true when the text changed
   void Show();
   void PlaceCaret();
+  // Slides a left-aligned text that is wider than its box so the caret stays in view; returns
+  // the slide, canvas units, 0 or less. A Mask on the field hides what slides out.
+  float SlideText(float caret_x, float width);
 
   std::string text_;
   size_t caret_ = 0;  // characters before the caret
   bool editing_ = false;
+  float text_x_ = 0;  // the text's own anchored x, before any slide
+  float slid_ = 0;
   double focused_at_ = 0;  // unscaled seconds, where the blinking starts
 };
 

@@ -137,6 +137,23 @@ TEST_F(InputFieldTest, TheCaretBlinksAfterTheTextWhileFocused) {
   EXPECT_FALSE(caret.object().activeSelf());
 }
 
+TEST_F(InputFieldTest, ALongTextSlidesSoTheCaretStaysInTheBox) {
+  Focus();
+  Type("北京上海广州深圳重庆天津武汉成都");  // 14 characters of 28 units in 568 units of room
+  Type("西安杭州南京长沙");
+  const Rect box = world.Service<UiSystem>().NodeOf(field->object())->pixels;
+  auto caret_x = [&] { return world.Service<UiSystem>().NodeOf(field->caret->object())->pixels.x; };
+  Frame();
+  EXPECT_LT(caret_x(), box.x + box.width);
+  EXPECT_GT(caret_x(), box.x + box.width - 40);
+  EXPECT_LT(field->textComponent->object().rect()->anchoredPosition.x, -50);
+  Key(Key::Home);
+  EXPECT_LT(std::abs(caret_x() - (box.x + 8)), 3);  // at the start again, 16 units in
+  Key(Key::Enter);
+  EXPECT_EQ(field->textComponent->object().rect()->anchoredPosition.x, 0);
+  EXPECT_EQ(field->textComponent->wrap, false);
+}
+
 TEST_F(InputFieldTest, ADisabledFieldTakesNoFocus) {
   field->SetInteractable(false);
   Focus();
