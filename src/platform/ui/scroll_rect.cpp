@@ -8,6 +8,7 @@
 #include "platform/scene/world.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/scrollbar.h"
+#include "platform/ui/selectable.h"
 #include "platform/ui/ui_system.h"
 
 namespace geo {
@@ -128,6 +129,10 @@ void ScrollRect::OnBeginDrag(PointerEventData& event) {
   if (!content) return;
   dragging_ = true;
   velocity_ = {0, 0};
+  // The drag takes the press from a control inside, so it no longer shows pressed.
+  if (Object* pressed = event.pointerPress.get(); pressed && pressed != &object()) {
+    if (auto* control = pressed->Get<Selectable>()) control->OnPointerUp(event);
+  }
   // From where the finger went down, so the content stays under it once the drag is seen.
   pointer_start_ = event.pressPosition;
   content_start_ = contentPosition();
@@ -157,7 +162,7 @@ void ScrollRect::OnScroll(PointerEventData& event) {
   if (vertical) {
     delta.y = -event.scrollDelta;
   } else if (horizontal) {
-    delta.x = -event.scrollDelta;
+    delta.x = event.scrollDelta;
   }
   Vec2 position = contentPosition() + delta * scrollSensitivity;
   // The wheel never pulls past the ends.

@@ -96,7 +96,10 @@ TEST_F(ScrollTest, AButtonInsideClicksOnATapButNotWhenADragStartsOnIt) {
   Start();
   Tap({480, 320});
   EXPECT_EQ(clicks, 1);
-  Drag({480, 320}, {480, 360});
+  Button& button = *scroll->content->Find("button")->Get<Button>();
+  DragHeld({480, 320}, {480, 360});
+  EXPECT_FALSE(button.pressed());  // the drag took the press
+  Release({480, 360});
   EXPECT_EQ(clicks, 1);
   EXPECT_GT(top(), 50);
 }
@@ -137,6 +140,35 @@ TEST_F(ScrollTest, AScrollbarFollowsTheContentAndMovesIt) {
   Drag({600, handle_y}, {600, 370});
   EXPECT_FLOAT_EQ(scrollbar.value(), 1);
   EXPECT_NEAR(top(), 0, 1e-3f);
+}
+
+TEST_F(ScrollTest, AHorizontalViewScrollsFromTheLeftEvenWithTimeStopped) {
+  scroll->horizontal = true;
+  scroll->vertical = false;
+  RectTransform& rect = *scroll->content->rect();
+  rect.anchorMin = {0, 0};
+  rect.anchorMax = {0, 1};
+  rect.pivot = {0, 0.5f};
+  rect.sizeDelta = {1600, 0};
+  world.clock().SetScale(0);  // a paused lesson: drags and glides run on unscaled time
+  Start();
+  EXPECT_FLOAT_EQ(scroll->normalizedPosition().x, 0);  // the left end
+  Drag({560, 200}, {460, 200});
+  const float released = rect.anchoredPosition.x;
+  EXPECT_LT(released, -150);
+  Frames(10);
+  EXPECT_LT(rect.anchoredPosition.x, released - 20);
+  EXPECT_GT(scroll->normalizedPosition().x, 0);
+  scroll->SetNormalizedPosition({1, 0});
+  EXPECT_FLOAT_EQ(rect.anchoredPosition.x, -1200);
+  // A wheel turned towards the pupil moves on to the right, here already the end.
+  world.input().Feed({.type = WindowEvent::Type::MouseMove, .position = {480, 250}});
+  world.input().Feed({.type = WindowEvent::Type::Wheel, .wheel = -1});
+  Frame();
+  EXPECT_FLOAT_EQ(rect.anchoredPosition.x, -1200);
+  world.input().Feed({.type = WindowEvent::Type::Wheel, .wheel = 1});
+  Frame();
+  EXPECT_FLOAT_EQ(rect.anchoredPosition.x, -1200 + scroll->scrollSensitivity);
 }
 
 }  // namespace
