@@ -1,7 +1,9 @@
 #include "platform/ui/link_text.h"
 
 #include "platform/scene/object.h"
+#include "platform/scene/world.h"
 #include "platform/ui/text.h"
+#include "platform/ui/ui_system.h"
 
 namespace geo {
 
@@ -11,7 +13,9 @@ void LinkText::OnCreate() {
 
 void LinkText::OnPointerClick(PointerEventData& event) {
   const Text* text = object().Get<Text>();
-  if (!text) return;
+  const UiSystem* ui = world().FindService<UiSystem>();
+  const UiNode* node = ui ? ui->NodeOf(object()) : nullptr;
+  if (!text || (node && !node->interactable)) return;  // a switched-off group holds it
   // The press and the release both fall on the same link, so a slip off one clicks nothing.
   const auto pressed = text->LinkAt(event.pressPosition);
   const auto released = text->LinkAt(event.position);

@@ -32,11 +32,11 @@ class ScrollRect : public Component,
   MovementType movementType = MovementType::Elastic;
   float elasticity = 0.1f;  // seconds the spring back takes, about
   bool inertia = true;
-  float decelerationRate = 0.135f;  // the part of the speed left after a second of gliding
-  float scrollSensitivity = 60;     // units a notch of the wheel moves
-  Handle<Scrollbar> horizontalScrollbar;
-  Handle<Scrollbar> verticalScrollbar;
-  Signal<Vec2> onValueChanged;  // the normalized position, when the content moved
+  float decelerationRate = 0.135f;        // the part of the speed left after a second of gliding
+  float scrollSensitivity = 60;           // units a notch of the wheel moves
+  Handle<Scrollbar> horizontalScrollbar;  // running left to right
+  Handle<Scrollbar> verticalScrollbar;    // running bottom to top
+  Signal<Vec2> onValueChanged;            // the normalized position, when the content moved
 
   // 0..1 on each axis: x 0 shows the left end, y 0 the bottom end.
   Vec2 normalizedPosition() const;

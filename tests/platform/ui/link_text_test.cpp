@@ -1,5 +1,6 @@
 #include "platform/ui/link_text.h"
 
+#include "platform/ui/canvas_group.h"
 #include "platform/ui/text.h"
 #include "pointer_fixture.h"
 
@@ -27,6 +28,9 @@ TEST_F(LinkTextTest, ATapOnALinkReportsItsIdAndATapBesideItNothing) {
   Tap({240, 230});                  // below the line
   Drag({240, 310}, {350, 310}, 1);  // from one link to the other
   EXPECT_EQ(clicked, (std::vector<std::string>{"map.china", "map.world"}));
+  canvas->Add<CanvasGroup>().interactable = false;
+  Tap({240, 310});
+  EXPECT_EQ(clicked.size(), 2u);
 }
 
 }  // namespace
