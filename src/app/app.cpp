@@ -1,6 +1,7 @@
 #include "app/app.h"
 
 #include <chrono>
+#include <cstdlib>
 #include <thread>
 
 #include "app/scene_table.h"
@@ -61,6 +62,8 @@ Result<void> App::Start() {
   Preferences::Load();
   if (!settings_.api.empty()) Settings().release_api = Settings().test_api = settings_.api;
 
+  // The headless app draws offscreen whether or not the machine has a display.
+  if (mode_ == AppMode::Headless) setenv("SDL_VIDEODRIVER", "offscreen", 0);
   auto window = Window::Open({.title = "地理课堂",
                               .width = settings_.width,
                               .height = settings_.height,

@@ -7,7 +7,7 @@ namespace geo {
 namespace {
 
 TEST_F(Journey, TheAppOpensOnTheTitleAndTheBackKeyAsksBeforeQuitting) {
-  Open();
+  ASSERT_NO_FATAL_FAILURE(Open());
   Do("until scene Login");
   Do("until \"地理课堂\"");
   Shot("login");
@@ -26,7 +26,7 @@ TEST_F(Journey, TheAppOpensOnTheTitleAndTheBackKeyAsksBeforeQuitting) {
 }
 
 TEST_F(Journey, ATapOnACoveredControlFails) {
-  Open();
+  ASSERT_NO_FATAL_FAILURE(Open());
   Do("back");
   Do("until \"确认退出？\"");
   // The dialog's shade lies over the title: the driver's hit-testing refuses the tap.
