@@ -42,7 +42,7 @@ TEST_F(SliderTest, ADragSetsTheValueFromWhereThePointerIs) {
       {SlideDirection::BottomToTop, false, {480, 100}, {480, 370}, 7.5f},
   };
   for (const SlideCase& c : cases) {
-    SCOPED_TRACE(testing::Message() << "to " << c.to.x << "," << c.to.y);
+    SCOPED_TRACE(::testing::Message() << "to " << c.to.x << "," << c.to.y);
     reported.clear();
     Slider& slider = MakeSlider(c.direction);
     slider.wholeNumbers = c.whole;

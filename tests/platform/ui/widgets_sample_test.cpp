@@ -7,7 +7,6 @@
 #include <fstream>
 #include <string>
 
-#include "platform/render/painter_2d.h"
 #include "platform/render/renderer.h"
 #include "platform/render/window.h"
 #include "platform/ui/canvas_group.h"
@@ -20,6 +19,7 @@
 #include "platform/ui/text.h"
 #include "platform/ui/ui_system.h"
 #include "pointer_fixture.h"
+#include "support/ui_painter.h"
 
 namespace geo {
 namespace {
@@ -27,38 +27,6 @@ namespace {
 const Color kCard = Color::Hex(0x1A335E), kEdge = Color::Hex(0x2F5590);
 const Color kControl = Color::Hex(0x22406F), kAccent = Color::Hex(0xFFC43D);
 const Color kText = Color::Hex(0xF4F8FF), kQuiet = Color::Hex(0xA9C0E4);
-
-// The UI's drawing list through the 2D painter: shapes and labels, which is all this sheet uses.
-void PaintList(const UiDrawList& list, Painter2D& painter) {
-  for (const UiDraw& draw : list) {
-    switch (draw.kind) {
-      case UiDraw::Kind::Shape: {
-        BoxStyle style{.fill = draw.color,
-                       .fill_bottom = draw.bottom_color,
-                       .gradient = draw.color != draw.bottom_color,
-                       .corners = {draw.radii[3], draw.radii[2], draw.radii[1], draw.radii[0]},
-                       .border_width = draw.border_width,
-                       .border_color = draw.border_color};
-        painter.Box(draw.rect, style);
-        break;
-      }
-      case UiDraw::Kind::Text: {
-        const std::string key = std::to_string(draw.text_key);
-        if (!painter.IsCached(key)) painter.Cache(key, *draw.text);
-        painter.DrawCached(key, draw.rect, draw.color);
-        break;
-      }
-      case UiDraw::Kind::PushClip:
-        painter.PushClip(draw.rect, draw.radii[0]);
-        break;
-      case UiDraw::Kind::PopClip:
-        painter.PopClip();
-        break;
-      case UiDraw::Kind::Image:
-        break;
-    }
-  }
-}
 
 class WidgetsSample : public PointerTest {
  protected:
@@ -194,12 +162,7 @@ TEST_F(WidgetsSample, DrawsTheControlsAfterUse) {
   Renderer renderer;
   renderer.SetTarget(nullptr, (*window)->DrawableSize());
   renderer.Clear(Color::Black());
-  {
-    Painter2D painter;
-    painter.Begin(1920, 1080);
-    PaintList(world.Service<UiSystem>().drawList(), painter);
-    painter.End();
-  }
+  testing::UiPainter().Paint(world.Service<UiSystem>().drawList(), 1920, 1080);
   const Picture shot = renderer.ReadPixels();
   std::ofstream("widgets_sample.png", std::ios::binary) << EncodePng(shot);
   // Rows scrolled above the viewport are cut at its top edge (y 860 from the bottom): just
