@@ -11,7 +11,6 @@
 #include "platform/audio/audio_system.h"
 #include "platform/base/log.h"
 #include "platform/render/scene_renderer.h"
-#include "platform/render/texture_cache.h"
 #include "platform/render/window.h"
 #include "platform/scene/world.h"
 #include "platform/storage/default_folders.h"
@@ -104,11 +103,11 @@ void App::Step(float seconds) {
 }
 
 Picture App::Shot() {
-  // A picture of the screen as it settles: the pictures that drawing asks for are waited for.
-  SceneRenderer& renderer = world_->Service<SceneRenderer>();
+  // Drawn twice when the first drawing asked for pictures: the shot shows them decoded.
+  SceneRenderer& drawing = world_->Service<SceneRenderer>();
   world_->DrawNow();
-  for (int pass = 0; pass < 3 && renderer.textures().FinishLoads(true); ++pass) world_->DrawNow();
-  return world_->Service<SceneRenderer>().Screenshot();
+  if (drawing.FinishLoading()) world_->DrawNow();
+  return drawing.Screenshot();
 }
 
 int App::Run() {
