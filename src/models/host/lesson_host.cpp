@@ -77,7 +77,9 @@ Routine LessonHost::TakePhoto() {
   Pause(true);
 }
 
-void LessonHost::LoadScene(std::string name) { hostComponent().StartRoutine(Load(std::move(name))); }
+void LessonHost::LoadScene(std::string name) {
+  hostComponent().StartRoutine(Load(std::move(name)));
+}
 
 Routine LessonHost::Load(std::string name) {
   auto load = hostComponent().world().LoadScene(std::move(name));

@@ -246,8 +246,7 @@ void ModelCameraController::OnLateFrame() {
     case ZoomType::FOV:
       if (Camera* camera = camera_.get()) {
         currentFOV = cameraFOVRange.Clamp(currentFOV);
-        camera->SetFieldOfView(camera->fieldOfView +
-                               (currentFOV - camera->fieldOfView) * zoom);
+        camera->SetFieldOfView(camera->fieldOfView + (currentFOV - camera->fieldOfView) * zoom);
       }
       break;
     case ZoomType::Transform:

@@ -29,13 +29,13 @@ class ModelCameraController : public Component {
   // The first controller created in the scene; none when its object is gone.
   static ModelCameraController* Instance() { return _instance.get(); }
 
-  Handle<Object> cameraTarget;             // the pivot moved to targetPosition; this object when unset
-  float targetDistance = 10;               // wanted distance from the pivot, world units
-  Vec3 targetPosition{0, 0, 0};            // wanted pivot position, world space
-  Vec3 cameraAngle{0, 0, 0};               // wanted Euler angles, degrees: pitch, yaw, roll
-  float moveSpeed = 1;                     // pan speed
-  Range moveRange{-30, 30};                // the pivot's x and z while panning
-  float rotateDampingValue = 5;            // per second
+  Handle<Object> cameraTarget;   // the pivot moved to targetPosition; this object when unset
+  float targetDistance = 10;     // wanted distance from the pivot, world units
+  Vec3 targetPosition{0, 0, 0};  // wanted pivot position, world space
+  Vec3 cameraAngle{0, 0, 0};     // wanted Euler angles, degrees: pitch, yaw, roll
+  float moveSpeed = 1;           // pan speed
+  Range moveRange{-30, 30};      // the pivot's x and z while panning
+  float rotateDampingValue = 5;  // per second
   float rotateSpeed = 5;
   Range rotateRange{-90, 90};  // pitch, degrees
   ZoomType zoomType = ZoomType::Transform;
@@ -44,15 +44,15 @@ class ModelCameraController : public Component {
   Range distanceRange{1, 10};
   Range cameraFOVRange{30, 90};  // degrees
   bool autoRotate = false;
-  float autoRotateSpeed = 5;  // degrees of yaw per second
-  float fovAmount = 0;        // the last field-of-view step, degrees
-  float time = 0;             // grows while a field-of-view zoom lasts, so that it speeds up
-  bool canControl = true;     // off: the camera stands still while input still moves the wants
-  bool tmpAutoRotate = false;  // autoRotate as set before input stopped it
-  float currentFOV = 60;       // wanted field of view, degrees
+  float autoRotateSpeed = 5;       // degrees of yaw per second
+  float fovAmount = 0;             // the last field-of-view step, degrees
+  float time = 0;                  // grows while a field-of-view zoom lasts, so that it speeds up
+  bool canControl = true;          // off: the camera stands still while input still moves the wants
+  bool tmpAutoRotate = false;      // autoRotate as set before input stopped it
+  float currentFOV = 60;           // wanted field of view, degrees
   float delta_x = 0, delta_y = 0;  // the last pan step
-  Quat mCameraRotation = kNoRotation;  // yaw alone, for panning
-  Vec2 oldPosition0{0, 0};             // one finger: where the last turn was taken
+  Quat mCameraRotation = kNoRotation;           // yaw alone, for panning
+  Vec2 oldPosition0{0, 0};                      // one finger: where the last turn was taken
   Vec2 oldPosition1{0, 0}, oldPosition2{0, 0};  // the two fingers of a pinch, last frame
   bool isMoveTarget = false;
 

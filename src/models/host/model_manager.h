@@ -28,13 +28,13 @@ class ModelManager : public SingletonMono<ModelManager>, public LessonHost {
  public:
   static constexpr const char* kTemplateFolder = "Prefabs/3DModel/";
 
-  Handle<Object> ModelParent;          // where models and planets are made
-  Handle<AudioSource> myAudio;         // the lessons' clips and the click
+  Handle<Object> ModelParent;   // where models and planets are made
+  Handle<AudioSource> myAudio;  // the lessons' clips and the click
   std::shared_ptr<AudioClip> btnClick;
-  Handle<Object> crrent_Select_Obj;    // the main model
-  bool needTimeScale = false;          // whether pausing stops game time
+  Handle<Object> crrent_Select_Obj;       // the main model
+  bool needTimeScale = false;             // whether pausing stops game time
   Handle<ModelParameter> modelParameter;  // the preset applied last; reset applies it again
-  Handle<Object> planet;               // the planet shown instead of the main model, if any
+  Handle<Object> planet;                  // the planet shown instead of the main model, if any
   // Planet instances by template name, made once and then hidden and shown.
   std::map<std::string, Handle<Object>, std::less<>> dic_Starts;
 

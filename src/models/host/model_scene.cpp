@@ -28,7 +28,8 @@ void BuildCamera(Scene& scene) {
   camera.nearClip = 0.05f;
   camera.farClip = 500;
   camera.backgroundColor = theme::kBackdropTop;
-  object.Add<ModelCameraController>();
+  // The pivot stands apart, so that a camera that does not zoom by distance keeps its place.
+  object.Add<ModelCameraController>().cameraTarget = &scene.Create("cameraTarget");
   object.Add<CameraMatch>();
 }
 
@@ -61,8 +62,7 @@ void BuildControls(Scene& scene, ModelManager& host) {
 
   Text& title = ui::MakeLabel(canvas, "titleText", "",
                               {.size = theme::kTitleSize, .bold = true, .wrap = false});
-  ui::Place(title.object(), ui::Anchor::TopLeft, {900, kButton},
-            {m + kButton + theme::kGap, -m});
+  ui::Place(title.object(), ui::Anchor::TopLeft, {900, kButton}, {m + kButton + theme::kGap, -m});
   controls.titleText = &title;
 
   controls.button_Reset =
@@ -74,8 +74,8 @@ void BuildControls(Scene& scene, ModelManager& host) {
   controls.stop.path = "Icons/pause";
   controls.start.path = "Icons/play";
 
-  Button& skip = ui::MakeButton(canvas, "skipBtn",
-                                {.label = "跳过", .icon = "Icons/chevron-right"});
+  Button& skip =
+      ui::MakeButton(canvas, "skipBtn", {.label = "跳过", .icon = "Icons/chevron-right"});
   ui::Place(skip.object(), ui::Anchor::BottomRight, {220, kButton}, {-m, m});
   skip.object().SetActive(false);
   controls.skipBtn = &skip;
