@@ -87,6 +87,7 @@ void UiSystem::Layout() {
   index_.clear();
   hits_.clear();
   draws_.clear();
+  canvas_draws_.clear();
   const Vec2 screen = world_.screenSize();
   std::vector<Canvas*> canvases = world_.FindAll<Canvas>();
   std::erase_if(canvases, [](Canvas* canvas) { return !IsRootCanvas(*canvas); });
@@ -99,7 +100,9 @@ void UiSystem::Layout() {
   canvases = std::move(sorted);
   for (Canvas* canvas : canvases) {
     const float scale = canvas->ScaleFor(screen);
+    const size_t first = draws_.size();
     Visit(canvas->object(), canvas->RectFor(screen), {}, *canvas, scale, true);
+    canvas_draws_.push_back({canvas->sortingOrder, first, draws_.size() - first});
   }
 }
 
