@@ -5,6 +5,7 @@
 #include "foundation/shell/screen_match.h"
 #include "foundation/ui/guide_template.h"
 #include "foundation/ui/widgets.h"
+#include "models/host/lazy_mesh.h"
 #include "models/host/model_camera_controller.h"
 #include "models/host/model_main_ui_ctrl.h"
 #include "models/host/model_manager.h"
@@ -12,6 +13,9 @@
 #include "models/host/model_scene_parts.h"
 #include "platform/audio/audio_source.h"
 #include "platform/audio/audio_system.h"
+#include "platform/render/material.h"
+#include "platform/render/mesh_renderer.h"
+#include "platform/render/mesh_shapes.h"
 #include "platform/scene/camera.h"
 #include "platform/scene/light.h"
 #include "platform/scene/world.h"
@@ -33,9 +37,31 @@ void BuildCamera(Scene& scene) {
   object.Add<CameraMatch>();
 }
 
+// A sphere of the given material on the object, its mesh made when the world first draws.
+MeshRenderer& AddSphere(Object& object, std::shared_ptr<Material> material, int rings,
+                        float radius) {
+  MeshRenderer& renderer = object.Add<MeshRenderer>();
+  renderer.material = std::move(material);
+  object.Add<LazyMesh>().data = UvSphere(rings, rings * 2, radius);
+  return renderer;
+}
+
+// The stars all round, on a sphere seen from inside: its picture is mirrored there, so u runs
+// the other way.
+void BuildStars(Scene& scene) {
+  Object& sky = scene.Create("Stars");
+  auto material = Material::Make(MaterialKind::Unlit);
+  material->SetTexture("Textures/Sky/Stars");
+  material->SetTextureScale({-1, 1});
+  material->SetTextureOffset({1, 0});
+  material->SetState({.depth_test = true, .depth_write = false, .cull = CullMode::Front});
+  AddSphere(sky, std::move(material), 24, 400).sortingOrder = -100;
+}
+
 void BuildSun(Scene& scene) {
   Object& sun = scene.Create("Directional Light");
-  sun.transform().SetLocalEulerAngles({25, 40, 0});  // from the upper left, behind the viewer
+  // From the upper left, behind the viewer: the face of the globe is lit, its right rim dusk.
+  sun.transform().SetLocalEulerAngles({20, 25, 0});
   Light& light = sun.Add<Light>();
   light.type = LightType::Directional;
   light.intensity = 1.1f;
@@ -48,7 +74,7 @@ Button& RoundButton(Object& canvas, const char* name, const char* icon, ui::Anch
   return button;
 }
 
-void BuildControls(Scene& scene, ModelManager& host) {
+void BuildControls(Scene& scene) {
   Object& canvas = ui::MakeCanvas(scene, "Canvas");
   canvas.Add<CanvasMatch>();
   ModelMainUICtrl& controls = canvas.Add<ModelMainUICtrl>();
@@ -74,17 +100,15 @@ void BuildControls(Scene& scene, ModelManager& host) {
   controls.stop.path = "Icons/pause";
   controls.start.path = "Icons/play";
 
-  Button& skip =
-      ui::MakeButton(canvas, "skipBtn", {.label = "跳过", .icon = "Icons/chevron-right"});
-  ui::Place(skip.object(), ui::Anchor::BottomRight, {220, kButton}, {-m, m});
+  Button& skip = ui::MakeButton(canvas, "skipBtn", {.label = "跳过"});
+  ui::Place(skip.object(), ui::Anchor::BottomRight, {200, kButton}, {-m, m});
   skip.object().SetActive(false);
   controls.skipBtn = &skip;
 
   canvas.Add<EscapeManager>().type = 3;
-  (void)host;
 }
 
-ModelManager& BuildHost(Scene& scene) {
+void BuildHost(Scene& scene) {
   Object& object = scene.Create("ModelManager");
   ModelManager& host = object.Add<ModelManager>();
   host.needTimeScale = true;
@@ -93,7 +117,6 @@ ModelManager& BuildHost(Scene& scene) {
   audio.playOnAwake = false;
   host.myAudio = &audio;
   host.btnClick = LoadAudioClip("Audios/Sounds/BtnClick1");
-  return host;
 }
 
 }  // namespace
@@ -101,9 +124,10 @@ ModelManager& BuildHost(Scene& scene) {
 void BuildModelScene(Scene& scene) {
   scene.Create("CanvasMatchStart").Add<CanvasMatchStart>();
   BuildCamera(scene);
+  BuildStars(scene);
   BuildSun(scene);
-  ModelManager& host = BuildHost(scene);
-  BuildControls(scene, host);
+  BuildHost(scene);
+  BuildControls(scene);
   PlaceGuide(scene);
 }
 
@@ -116,7 +140,12 @@ void BuildPlaceholderGlobe(Object& root) {
   preset.cameraAngle = {15, 0, 0};  // a little from above, with China's longitudes in front
   preset.zoomSpeed = 1;
   preset.isMoveTarget = false;
-  preset.modelAngle = {0, 105, 0};  // 105° E, China, turned towards the camera
+  preset.modelAngle = {0, 105, 0};
+
+  Object& earth = root.scene().Create("Earth", &root);
+  auto material = Material::Make(MaterialKind::Earth);
+  material->SetTexture("Textures/Earth/Day2k");
+  AddSphere(earth, std::move(material), 64, 1);  // 105° E, China, turned towards the camera
 }
 
 void RegisterModelScenes(World& world) {
