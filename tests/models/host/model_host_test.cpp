@@ -256,3 +256,25 @@ TEST(ModelHost, AHudLabelFollowsItsPointAndHidesBehindTheCamera) {
 
 }  // namespace
 }  // namespace geo
+
+namespace geo {
+namespace {
+
+TEST(ModelHost, TemplatePartsLightTheSceneAndFaceTheCamera) {
+  testing::ModelViewer viewer;
+  Scene& scene = viewer.world.activeScene();
+  Object& lit = scene.Create("lit");
+  lit.Add<ModelEnvironmentLighting>().intensity = 0.4f;
+  Object& tag = scene.Create("tag");
+  tag.Add<ModelTagFaceCamera>().Normal = {0, 0, -1};  // the tag's face looks down its -z
+  viewer.Frame();
+  EXPECT_FLOAT_EQ(SceneAmbient(viewer.world).ambientIntensity, 0.4f);
+  EXPECT_NEAR(SceneAmbient(viewer.world).ambient.r, 60 / 255.f, 1e-6f);
+  viewer.camera().cameraAngle = {30, 70, 0};
+  viewer.Wait(3);
+  const Vec3 face = tag.transform().up();  // where Normal has gone: its up axis now
+  EXPECT_NEAR(glm::dot(face, -viewer.camera().transform().forward()), 1, 1e-4f);
+}
+
+}  // namespace
+}  // namespace geo
