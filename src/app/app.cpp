@@ -5,11 +5,12 @@
 #include <thread>
 
 #include "app/scene_table.h"
-#include "foundation/shell/tips_canvas.h"
-#include "platform/audio/audio_system.h"
 #include "foundation/core/build_settings.h"
 #include "foundation/shell/shell_templates.h"
+#include "foundation/shell/tips_canvas.h"
+#include "platform/audio/audio_system.h"
 #include "platform/base/log.h"
+#include "platform/render/scene_renderer.h"
 #include "platform/render/window.h"
 #include "platform/scene/world.h"
 #include "platform/storage/default_folders.h"
@@ -80,7 +81,7 @@ Result<void> App::Start() {
   const PixelSize drawable = window_->DrawableSize();
   world_->SetScreenSize({static_cast<float>(drawable.width), static_cast<float>(drawable.height)});
   world_->SetDrawing(mode_ == AppMode::Window);
-  drawn_ = world_->Join(Stage::Draw, [this] { drew_ = true; });
+  world_->Service<SceneRenderer>().SetWindow(window_.get());
   RegisterShellTemplates(*world_);
   RegisterScenes(*world_);
   world_->LoadScene(kFirstScene);
@@ -96,15 +97,17 @@ void App::Pump() {
 
 void App::Step(float seconds) {
   if (mode_ == AppMode::Window) Pump();
-  drew_ = false;
   world_->Step(std::min(seconds, kLongestStep));
-  if (drew_ && mode_ == AppMode::Window) window_->Swap();
+  if (mode_ == AppMode::Window) world_->Service<SceneRenderer>().Present();
   Preferences::SaveIfChanged();
 }
 
 Picture App::Shot() {
+  // Drawn twice when the first drawing asked for pictures: the shot shows them decoded.
+  SceneRenderer& drawing = world_->Service<SceneRenderer>();
   world_->DrawNow();
-  return Picture();
+  if (drawing.FinishLoading()) world_->DrawNow();
+  return drawing.Screenshot();
 }
 
 int App::Run() {

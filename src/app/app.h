@@ -5,7 +5,6 @@
 #include "app/app_settings.h"
 #include "platform/base/result.h"
 #include "platform/picture/picture.h"
-#include "platform/scene/signal.h"
 
 namespace geo {
 
@@ -46,8 +45,6 @@ class App {
   AppMode mode_;
   std::unique_ptr<Window> window_;
   std::unique_ptr<World> world_;
-  bool drew_ = false;
-  Connection drawn_;
 };
 
 }  // namespace geo

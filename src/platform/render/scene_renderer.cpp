@@ -160,6 +160,10 @@ std::vector<Item> ItemsInView(const Frame& frame, const Camera& camera,
 
 void DrawMesh(Frame& frame, const MeshRenderer& mesh, const CameraMatrices& matrices) {
   const Material& material = *mesh.material;
+  // A surface whose picture is not there yet (still loading, or missing) waits: a white earth
+  // for a few frames at the start would be worse than none.
+  const TextureRef& main_picture = material.texture(TextureSlot::Main);
+  if (!main_picture.empty() && !frame.TextureOf(main_picture)) return;
   const Mat4 model = mesh.transform().localToWorld();
   const Lighting light = LightAt(mesh.transform().position(), frame.lights);
   const float dim = frame.environment.ambientIntensity;

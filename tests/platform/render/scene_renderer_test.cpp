@@ -196,11 +196,11 @@ TEST_F(SceneRendererTest, ABackdropCanvasLiesUnderTheSceneAndTheOthersOverIt) {
   EXPECT_TRUE(Near(PixelAt(shot, c.x + 40, c.y + 100), kCard));
 }
 
-TEST_F(SceneRendererTest, APictureByPathShowsOnTheFrameAfterItIsDecoded) {
+TEST_F(SceneRendererTest, ASurfaceWaitsForItsPictureAndShowsOnTheFrameAfterItIsDecoded) {
   world_->Step(1 / 60.f);
   const Vec3 centre = camera->WorldToScreenPoint(sphere->transform().position());
   const Color before = PixelAt(drawing_->Screenshot(), centre.x, centre.y);
-  EXPECT_GT(before.g, 0.6f);  // lit white: no picture yet
+  EXPECT_LT(before.g, 0.3f);  // no picture yet: the background shows, not a white sphere
   ASSERT_TRUE(drawing_->FinishLoading());
   EXPECT_TRUE(world_->changed());
   world_->Step(1 / 60.f);
