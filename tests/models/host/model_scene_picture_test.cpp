@@ -33,7 +33,8 @@ Color PixelAt(const Picture& picture, int x, int y) {
 float Brightness(Color c) { return (c.r + c.g + c.b) / 3; }
 
 TEST(ModelScenePicture, DrawsTheGlobeAmongTheStarsUnderItsControls) {
-  const std::string assets = std::filesystem::absolute("assets").string();
+  const auto beside = std::filesystem::canonical("/proc/self/exe").parent_path();
+  const std::string assets = (beside / "assets").string();
   if (!std::filesystem::exists(assets + "/Resources/Textures/Earth/Day2k.jpg")) {
     GTEST_SKIP() << "the content is not baked";
   }
@@ -57,7 +58,7 @@ TEST(ModelScenePicture, DrawsTheGlobeAmongTheStarsUnderItsControls) {
     drawing.FinishLoading();
     world.DrawNow();
     const Picture globe = drawing.Screenshot();
-    ASSERT_TRUE(drawing.SaveScreenshot("model_viewer_globe.png"));
+    ASSERT_TRUE(drawing.SaveScreenshot((beside / "model_viewer_globe.png").string()));
 
     // The middle is the lit earth; the corners of the screen are the dark sky.
     EXPECT_GT(Brightness(PixelAt(globe, kWidth / 2, kHeight / 2)), 0.15f);
@@ -79,7 +80,7 @@ TEST(ModelScenePicture, DrawsTheGlobeAmongTheStarsUnderItsControls) {
     for (int frame = 0; frame < 3; ++frame) world.Step(1 / 60.f);
     drawing.FinishLoading();
     world.DrawNow();
-    ASSERT_TRUE(drawing.SaveScreenshot("model_viewer_lesson.png"));
+    ASSERT_TRUE(drawing.SaveScreenshot((beside / "model_viewer_lesson.png").string()));
     ModelManager::Instance()->Pause(false);
   }
   Global::ModelName = "SolarSystem";
