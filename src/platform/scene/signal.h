@@ -53,6 +53,7 @@ class Signal {
   void Add(Listener listener) { Connect(std::move(listener)).Release(); }
   void Clear() { entries_->clear(); }
   bool empty() const { return entries_->empty(); }
+  int size() const { return static_cast<int>(entries_->size()); }
 
   void Emit(Args... args) const {
     auto snapshot = *entries_;
