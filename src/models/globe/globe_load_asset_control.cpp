@@ -49,7 +49,7 @@ void Globe_LoadAssetControl::LoadAssetsRequest(std::string_view name) {
   }
   if (audio) {
     audio->Stop();
-    audio->clip = LoadAudioClip("Audios/Speech/" + speechPrefix + loadTarget);
+    audio->clip = LoadAudioClip("Audios/Speech/" + speechPrefix + loadTarget + ".ogg");
   }
 }
 

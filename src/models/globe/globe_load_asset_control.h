@@ -15,7 +15,7 @@ class Text;
 
 // Fills an info panel: titles and texts of every item from a JSON text resource read at
 // start, and for a request the item's title, text and narration clip
-// ("Audios/Speech/<speechPrefix><name>"). The panel's owner hears "load started" through
+// ("Audios/Speech/<speechPrefix><name>.ogg"). The panel's owner hears "load started" through
 // loadStarted, so that it can lift its masks.
 class Globe_LoadAssetControl : public Component {
  public:

@@ -30,6 +30,7 @@ MapProjection::MapProjection(const Json& description) {
               max_lon = At(window, 2, 180), max_lat = At(window, 3, 90);
   const Json& area = Member(description, "area");
   for (int i = 0; i < 4; ++i) area_[i] = At(area, i, 0);
+  window_[0] = min_lon, window_[1] = min_lat, window_[2] = max_lon, window_[3] = max_lat;
   if (conic_) {
     central_lon_ = NumberAt(description, "central_lon", 105);
     const Json& parallels = Member(description, "parallels");
@@ -79,6 +80,15 @@ Vec2 MapProjection::Project(Vec2 lon_lat) const {
 bool MapProjection::Contains(Vec2 pixel) const {
   return pixel.x >= area_[0] && pixel.x < area_[0] + area_[2] && pixel.y >= area_[1] &&
          pixel.y < area_[1] + area_[3];
+}
+
+}  // namespace geo
+
+namespace geo {
+
+bool MapProjection::Covers(Vec2 lon_lat) const {
+  return lon_lat.x >= window_[0] && lon_lat.x <= window_[2] && lon_lat.y >= window_[1] &&
+         lon_lat.y <= window_[3];
 }
 
 }  // namespace geo

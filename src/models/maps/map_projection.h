@@ -15,6 +15,7 @@ class MapProjection {
   explicit MapProjection(const Json& description);
   Vec2 Project(Vec2 lon_lat) const;
   bool Contains(Vec2 pixel) const;
+  bool Covers(Vec2 lon_lat) const;  // within its window
 
  private:
   Vec2 Plane(Vec2 lon_lat) const;
@@ -23,6 +24,7 @@ class MapProjection {
   double central_lon_ = 105, n_ = 0, f_ = 0, rho0_ = 0;
   double scale_x_ = 1, scale_y_ = 1, offset_x_ = 0, offset_y_ = 0;
   float area_[4] = {0, 0, 0, 0};
+  float window_[4] = {-180, -90, 180, 90};
 };
 
 }  // namespace geo

@@ -24,8 +24,8 @@ class ReliefSurface {
   int height() const { return height_; }
   Vec2 pictureSize() const { return picture_; }
 
-  // 0..1 across the picture from its top left; the inset's projection where the main one
-  // leaves the picture or lands in the inset.
+  // 0..1 across the picture from its top left; the inset's projection for a place outside
+  // the main map's window or one that lands in the inset.
   Vec2 UvOf(Vec2 lon_lat) const;
   // Metres at a point of the picture (0..1 from its top left), bilinear between grid cells.
   float MetresAt(Vec2 uv) const;

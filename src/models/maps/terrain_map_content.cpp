@@ -178,7 +178,8 @@ void TerrainMapContent::PlayPlateAudio() {
 void TerrainMapContent::OnFrame() {
   if (!isPlay || !ui || !ui->infoPanelAudio) return;
   if (IsPlate(played())) return;  // its own sound plays instead
-  if (ui->infoPanelAudio->IsPlaying()) return;
+  // With no narration to wait for, the animation plays on to its end.
+  if (!ui->infoPanelAudio->clip || ui->infoPanelAudio->IsPlaying()) return;
   ui->SetPlayFace(false);
   Show(ui->btn_InfoPanelCloseAim, false);
   isPlay = false;

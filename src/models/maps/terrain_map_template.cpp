@@ -41,7 +41,7 @@ constexpr float kTouch = theme::kTouch * k, kMargin = theme::kMargin * k, kGap =
 constexpr float kBody = theme::kBodySize * k, kHeading = 40 * k;
 constexpr float kTop = 110;    // below the host's title and buttons
 constexpr float kBottom = 96;  // above the mode buttons and the slider
-constexpr float kMenuWidth = 320, kPanelWidth = 420;
+constexpr float kMenuWidth = 290, kPanelWidth = 330;
 constexpr Vec2 kOffRight{2000, 0};
 
 // What differs between the two maps' scenery.
@@ -60,7 +60,7 @@ struct MapLook {
 MapLook ChinaLook() {
   MapLook look{
       .picture = "China",
-      .mesh = {.columns = 185, .rows = 139, .size = {10, 7.5f}, .unitsPerMetre = 2.5e-5f},
+      .mesh = {.columns = 185, .rows = 139, .size = {10, 7.5f}, .unitsPerMetre = 5e-5f},
       .infoJson = "models/ChineseMapInfo",
       .infoMember = "ChineseMap",
       .speechPrefix = "chinese_map_",
@@ -98,17 +98,17 @@ void ApplyPreset(Object& root, bool world) {
   preset.isMoveTarget = true;
   preset.zoomSpeed = 1;
   if (world) {
-    preset.targetDistance = 10.5f;
+    preset.targetDistance = 13;
     preset.cameraAngle = {58, 0, 0};
-    preset.distanceRange = {4, 16};
+    preset.distanceRange = {5, 24};
     preset.rotateRange = {25, 89};
-    preset.modelLocalPosition = {0.4f, 0, -0.2f};
+    preset.modelLocalPosition = {0, 0, 0.3f};
   } else {
-    preset.targetDistance = 9.5f;
-    preset.cameraAngle = {55, 0, 0};
-    preset.distanceRange = {4, 15};
+    preset.targetDistance = 11.5f;
+    preset.cameraAngle = {52, 0, 0};
+    preset.distanceRange = {4, 22};
     preset.rotateRange = {25, 89};
-    preset.modelLocalPosition = {0.3f, 0, -0.3f};
+    preset.modelLocalPosition = {0, 0, 0.2f};
   }
 }
 
@@ -360,7 +360,7 @@ Object& BuildTopic(Object& parent, const Relief& relief, const MapLook& look,
 
 // ---- the side menu ----
 
-constexpr float kListWidth = 440;  // two columns of topic buttons
+constexpr float kListWidth = 420;  // two columns of topic buttons
 constexpr float kPad = 14, kHead = 52;
 
 Image& CardOn(Object& object) {
@@ -514,7 +514,8 @@ void BuildMenus(Object& canvas, Ui& ui, Content& content, const Relief& relief,
     if (world && topic.name == std::string_view("PlateStructure")) {
       AudioSource& sound = object.Add<AudioSource>();
       sound.playOnAwake = false;
-      sound.clip = LoadAudioClip(std::string("Audios/Speech/") + look.speechPrefix + topic.name);
+      sound.clip =
+          LoadAudioClip(std::string("Audios/Speech/") + look.speechPrefix + topic.name + ".ogg");
     }
     Button& button =
         ListButton(more, std::string("btn_") + topic.name, topic.label, i, extra_count, kMenuWidth);
@@ -564,6 +565,7 @@ Slider& MakeSlider(Object& parent, const char* name, float width) {
   back.SetRadius(5);
   back.raycastTarget = false;
   Object& fill = ui::Child(track, "fill");
+  fill.rect()->sizeDelta = {0, 0};  // the slider sets its anchors
   Image& filled = fill.Add<Image>();
   filled.color = theme::kAccent;
   filled.SetRadius(5);
@@ -577,6 +579,7 @@ Slider& MakeSlider(Object& parent, const char* name, float width) {
   knob.raycastTarget = false;
   handle.rect()->sizeDelta = {kTouch * 0.6f, kTouch * 0.6f};
   Slider& slider = object.Add<Slider>();
+  slider.wholeNumbers = true;  // the relief stretches in whole steps
   slider.fillRect = &fill;
   slider.handleRect = &handle;
   return slider;

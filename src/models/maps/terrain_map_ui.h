@@ -60,7 +60,9 @@ class TerrainMapUi : public Component {
   void ResetBtnState();  // world: back to the map with nothing chosen
   void ChangeFirstLevelModle(std::string_view title);
   void InfoPanelMaskControl(std::string_view state);  // China: "1", "2", "OpenAll"
-  void InfoPanelMaskControl(bool show);               // world
+  // A quoted text would otherwise pick the bool.
+  void InfoPanelMaskControl(const char* state) { InfoPanelMaskControl(std::string_view(state)); }
+  void InfoPanelMaskControl(bool show);  // world
   void InfoPanelAudioControl();
   void InfoPanelAudioReset(bool show);
   void OpenInfoPanelAudio();

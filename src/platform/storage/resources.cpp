@@ -35,6 +35,14 @@ std::string_view WithoutByteOrderMark(std::string_view text) {
 std::optional<std::string> FindResource(std::string_view path) {
   if (!IsInside(path)) return std::nullopt;
   const std::string stem = GetFolders().streaming_assets + "/Resources/" + std::string(path);
+  // A name may give its extension: where a sound and its word timings share a stem, or for
+  // a kind of file of its own (".heights").
+  const size_t slash = path.rfind('/');
+  const size_t dot = path.rfind('.');
+  if (dot != std::string_view::npos && (slash == std::string_view::npos || dot > slash) &&
+      FileExists(stem)) {
+    return stem;
+  }
   for (std::string_view extension : kExtensions) {
     std::string candidate = stem + std::string(extension);
     if (FileExists(candidate)) return candidate;

@@ -7,7 +7,7 @@
 namespace geo {
 
 // Resources are files under "<streaming assets>/Resources/", named by their path without the
-// extension, as "Text/GuideJson" or "Audios/Sounds/BtnClick1".
+// extension, as "Text/GuideJson" or "Audios/Sounds/BtnClick1", or with it where two files share a stem.
 
 // The file's full path, trying .json .txt .png .jpg .webp .wav .ogg .mp3 .bin in that order;
 // none when there is no such file.
