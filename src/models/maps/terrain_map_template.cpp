@@ -39,8 +39,9 @@ constexpr Vec2 kReference{1334, 750};
 constexpr float k = 1334.f / 1920;
 constexpr float kTouch = theme::kTouch * k, kMargin = theme::kMargin * k, kGap = theme::kGap * k;
 constexpr float kBody = theme::kBodySize * k, kHeading = 40 * k;
-constexpr float kTop = 110;    // below the host's title and buttons
-constexpr float kBottom = 96;  // above the mode buttons and the slider
+constexpr float kPanelText = theme::kSmallSize * k;  // the least body text, for long items
+constexpr float kTop = 110;                          // below the host's title and buttons
+constexpr float kBottom = 96;                        // above the mode buttons and the slider
 constexpr float kMenuWidth = 290, kPanelWidth = 330;
 constexpr Vec2 kOffRight{2000, 0};
 
@@ -98,13 +99,13 @@ void ApplyPreset(Object& root, bool world) {
   preset.isMoveTarget = true;
   preset.zoomSpeed = 1;
   if (world) {
-    preset.targetDistance = 13;
+    preset.targetDistance = 22;
     preset.cameraAngle = {58, 0, 0};
-    preset.distanceRange = {5, 24};
+    preset.distanceRange = {5, 28};
     preset.rotateRange = {25, 89};
     preset.modelLocalPosition = {0, 0, 0.3f};
   } else {
-    preset.targetDistance = 11.5f;
+    preset.targetDistance = 13.5f;
     preset.cameraAngle = {52, 0, 0};
     preset.distanceRange = {4, 22};
     preset.rotateRange = {25, 89};
@@ -209,24 +210,27 @@ InfoPanel BuildInfoPanel(Object& canvas, const MapLook& look) {
   rect.anchoredPosition = {-kMargin, -kTop};
   Object& panel = card.object();
   Text& title = ui::MakeLabel(panel, "features", "", {.size = kHeading, .bold = true});
-  ui::Place(title.object(), ui::Anchor::TopLeft, {kPanelWidth - 2 * kGap - 2 * kTouch, kTouch},
+  ui::Place(title.object(), ui::Anchor::TopLeft, {kPanelWidth - 2 * kGap, kTouch},
             {kGap, -kGap / 2});
-  Text& text = ui::MakeLabel(
-      panel, "infoText", "",
-      {.size = kBody, .color = theme::kText, .vertical = VerticalAlign::Top, .lineSpacing = 1.35f});
-  ui::Fill(text.object(), kGap, kGap, kGap, kTouch + kGap);
+  Text& text = ui::MakeLabel(panel, "infoText", "",
+                             {.size = kPanelText,
+                              .color = theme::kText,
+                              .vertical = VerticalAlign::Top,
+                              .lineSpacing = 1.3f});
+  ui::Fill(text.object(), kGap, kTouch + kGap, kGap, kTouch + kGap / 2);
 
+  // The narration's play and close sit at the bottom, under the text.
   Button& play = RoundIcon(panel, "btn_InfoPanelAudio", "Icons/play");
-  ui::Place(play.object(), ui::Anchor::TopRight, {kTouch, kTouch},
-            {-kGap / 2 - kTouch - 8, -kGap / 2});
+  ui::Place(play.object(), ui::Anchor::BottomRight, {kTouch, kTouch},
+            {-kGap / 2 - kTouch - 10, kGap / 2});
   play.object().SetActive(false);
   Button& close = RoundIcon(panel, "btn_InfoPanelCloseAim", "Icons/x");
-  ui::Place(close.object(), ui::Anchor::TopRight, {kTouch, kTouch}, {-kGap / 2, -kGap / 2});
+  ui::Place(close.object(), ui::Anchor::BottomRight, {kTouch, kTouch}, {-kGap / 2, kGap / 2});
   close.object().SetActive(false);
 
   // The small mask covers the text; the big one the whole panel, with a hint.
   Image& small = ui::MakePanel(panel, "small_Mask", {.shadow = false});
-  ui::Fill(small.object(), kGap / 2, kGap / 2, kGap / 2, kTouch + kGap / 2);
+  ui::Fill(small.object(), kGap / 2, kTouch + kGap / 2, kGap / 2, kTouch + kGap / 2);
   Image& big = ui::MakePanel(panel, "big_Mask", {.shadow = false});
   ui::Fill(big.object());
   Text& hint =
@@ -262,7 +266,9 @@ void BuildLabels(Object& root, const Relief& relief, const MapLook& look, Object
         SurfacePoint(relief, look, place.at) +
         (look.mesh.northAlongY ? Vec3{0, 0, 0.02f} : Vec3{0, 0.02f, 0}));
     Object& point = scene.Create(place.name, &points);
-    point.transform().SetLocalPosition(target.transform().localPosition());
+    // The point hangs from the map's root, which the world's body is turned within.
+    point.transform().SetLocalPosition(
+        root.transform().InverseTransformPoint(target.transform().position()));
     Tag& tag = point.Add<Tag>();
     tag.target = &target;
     tag.ratio = 1;
@@ -360,7 +366,7 @@ Object& BuildTopic(Object& parent, const Relief& relief, const MapLook& look,
 
 // ---- the side menu ----
 
-constexpr float kListWidth = 420;  // two columns of topic buttons
+constexpr float kListWidth = 380;  // two columns of topic buttons
 constexpr float kPad = 14, kHead = 52;
 
 Image& CardOn(Object& object) {
