@@ -42,7 +42,7 @@ constexpr float kBody = theme::kBodySize * k, kHeading = 40 * k;
 constexpr float kPanelText = theme::kSmallSize * k;  // the least body text, for long items
 constexpr float kTop = 110;                          // below the host's title and buttons
 constexpr float kBottom = 96;                        // above the mode buttons and the slider
-constexpr float kMenuWidth = 290, kPanelWidth = 330;
+constexpr float kMenuWidth = 290, kPanelWidth = 370;
 constexpr Vec2 kOffRight{2000, 0};
 
 // What differs between the two maps' scenery.
@@ -210,27 +210,27 @@ InfoPanel BuildInfoPanel(Object& canvas, const MapLook& look) {
   rect.anchoredPosition = {-kMargin, -kTop};
   Object& panel = card.object();
   Text& title = ui::MakeLabel(panel, "features", "", {.size = kHeading, .bold = true});
-  ui::Place(title.object(), ui::Anchor::TopLeft, {kPanelWidth - 2 * kGap, kTouch},
+  ui::Place(title.object(), ui::Anchor::TopLeft, {kPanelWidth - 2 * kGap - 2 * kTouch - 10, kTouch},
             {kGap, -kGap / 2});
   Text& text = ui::MakeLabel(panel, "infoText", "",
                              {.size = kPanelText,
                               .color = theme::kText,
                               .vertical = VerticalAlign::Top,
                               .lineSpacing = 1.3f});
-  ui::Fill(text.object(), kGap, kTouch + kGap, kGap, kTouch + kGap / 2);
+  ui::Fill(text.object(), kGap, kGap / 2, kGap, kTouch + kGap);
 
-  // The narration's play and close sit at the bottom, under the text.
+  // The narration's play and close sit beside the title.
   Button& play = RoundIcon(panel, "btn_InfoPanelAudio", "Icons/play");
-  ui::Place(play.object(), ui::Anchor::BottomRight, {kTouch, kTouch},
-            {-kGap / 2 - kTouch - 10, kGap / 2});
+  ui::Place(play.object(), ui::Anchor::TopRight, {kTouch, kTouch},
+            {-kGap / 2 - kTouch - 10, -kGap / 2});
   play.object().SetActive(false);
   Button& close = RoundIcon(panel, "btn_InfoPanelCloseAim", "Icons/x");
-  ui::Place(close.object(), ui::Anchor::BottomRight, {kTouch, kTouch}, {-kGap / 2, kGap / 2});
+  ui::Place(close.object(), ui::Anchor::TopRight, {kTouch, kTouch}, {-kGap / 2, -kGap / 2});
   close.object().SetActive(false);
 
   // The small mask covers the text; the big one the whole panel, with a hint.
   Image& small = ui::MakePanel(panel, "small_Mask", {.shadow = false});
-  ui::Fill(small.object(), kGap / 2, kTouch + kGap / 2, kGap / 2, kTouch + kGap / 2);
+  ui::Fill(small.object(), kGap / 2, kGap / 2, kGap / 2, kTouch + kGap / 2);
   Image& big = ui::MakePanel(panel, "big_Mask", {.shadow = false});
   ui::Fill(big.object());
   Text& hint =
@@ -535,16 +535,18 @@ Object& BuildFourAreas(Object& canvas, Object& parent, const Relief& relief, con
   ChineseMap_FourAreasControl& control = view.Add<ChineseMap_FourAreasControl>();
   Image& bar = ui::MakePanel(canvas, "FourAreasPanel", {.shadow = false});
   RectTransform& rect = *bar.object().rect();
-  rect.anchorMin = rect.anchorMax = rect.pivot = {0.5f, 0};
-  rect.sizeDelta = {4 * 130 + kTouch + 6 * 10, kTouch + 20};
-  rect.anchoredPosition = {-60, kBottom - 10};
+  // At the top of the map, between the side menu and the info panel.
+  constexpr float kArea = 110;
+  rect.anchorMin = rect.anchorMax = rect.pivot = {0.5f, 1};
+  rect.sizeDelta = {4 * kArea + kTouch + 6 * 10, kTouch + 20};
+  rect.anchoredPosition = {(kMargin + kMenuWidth - kMargin - kPanelWidth) / 2, -kTop};
   const auto& areas = ChinaFourAreas();
   for (int i = 0; i < static_cast<int>(areas.size()); ++i) {
     Object& area = BuildTopic(view, relief, look, areas[i]);
     control.areasEffects.push_back(&area);
     Button& button = ui::MakeButton(bar.object(), std::string("btn_") + areas[i].name,
                                     {.label = areas[i].label, .textSize = kBody});
-    ui::Place(button.object(), ui::Anchor::Left, {130, kTouch}, {10 + i * 140.f, 0});
+    ui::Place(button.object(), ui::Anchor::Left, {kArea, kTouch}, {10 + i * (kArea + 10), 0});
     Handle<ChineseMap_FourAreasControl> c(&control);
     button.onClick.Add([c, i] {
       if (c) c->ShowTargetAreaEffect(i);
