@@ -28,7 +28,6 @@ void ShowFPS::SetShown(bool shown) {
     frames = 0;
   }
   isShow = shown;
-  world().MarkChanged();
 }
 
 void ShowFPS::OnFrame() {

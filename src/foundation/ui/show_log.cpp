@@ -55,9 +55,7 @@ void ShowLog::TakeNewLines() {
     std::lock_guard lock(inbox_->mutex);
     lines.swap(inbox_->lines);
   }
-  if (lines.empty()) return;
   for (std::string& line : lines) mLogEntity.push_back(std::move(line));
-  if (mShowLog) world().MarkChanged();
 }
 
 void ShowLog::OnGui(Gui& gui) {

@@ -16,6 +16,7 @@ constexpr float kUnbounded = std::numeric_limits<float>::max() / 4;
 constexpr float kDragStart = 10;  // pixels a press moves before a scroll view takes it
 constexpr float kScrollbarWidth = 6;
 constexpr float kWindowGrip = 40;  // pixels of a window kept on screen when dragged away
+constexpr float kEdgeWidth = 2;    // of buttons and windows, pixels
 
 GuiRect Intersect(const GuiRect& a, const GuiRect& b) {
   const float left = std::max(a.x, b.x), top = std::max(a.y, b.y);
@@ -180,11 +181,15 @@ GuiRect Gui::Window(int id, const GuiRect& rect, std::string_view title,
   window_rects_.push_back({id, at});
   blocks_.push_back(at);
   DrawBox(at, skin.window, skin.edge, skin.corner);
-  UiDraw band{.kind = UiDraw::Kind::Shape,
-              .rect = ToPixels({at.x, at.y, at.width, skin.title_height}),
-              .color = skin.title,
-              .bottom_color = skin.title,
-              .radii = {0, 0, skin.corner, skin.corner}};
+  // The title band lies inside the window's edge.
+  const float edge = skin.edge.a > 0 ? kEdgeWidth : 0;
+  const float inner_corner = std::max(0.f, skin.corner - edge);
+  UiDraw band{
+      .kind = UiDraw::Kind::Shape,
+      .rect = ToPixels({at.x + edge, at.y + edge, at.width - 2 * edge, skin.title_height - edge}),
+      .color = skin.title,
+      .bottom_color = skin.title,
+      .radii = {0, 0, inner_corner, inner_corner}};
   Out().push_back(band);
   PushClip(at);
   DrawText({at.x, at.y, at.width, skin.title_height}, title, skin.text, true);
@@ -367,7 +372,7 @@ void Gui::DrawBox(const GuiRect& rect, Color fill, Color edge, float corner) {
                    .color = fill,
                    .bottom_color = fill,
                    .radii = {corner, corner, corner, corner},
-                   .border_width = edge.a > 0 ? 2.f : 0.f,
+                   .border_width = edge.a > 0 ? kEdgeWidth : 0.f,
                    .border_color = edge});
 }
 
