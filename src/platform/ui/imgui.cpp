@@ -49,6 +49,7 @@ void Gui::RunPass() {
   windows_.clear();
   blocks_.clear();
   shown_.clear();
+  scroll_count_ = 0;
   for (auto& [text, entry] : texts_) entry.used = false;
 
   for (GuiComponent* component : world_.FindAll<GuiComponent>()) {
@@ -198,7 +199,8 @@ GuiRect Gui::Window(int id, const GuiRect& rect, std::string_view title,
   const GuiRect inside{at.x + pad, at.y + skin.title_height + pad, at.width - 2 * pad,
                        at.height - skin.title_height - 2 * pad};
   areas_.push_back({.rect = inside, .cursor = {inside.x, inside.y}});
-  scroll_count_ = 0;
+  const int outer_scrolls = scroll_count_;
+  scroll_count_ = 0;  // scroll views are told apart by their window and their order in it
   body(*this);
   if (areas_.size() != 1) Log::Error("the window \"{}\" left a row or scroll view open", title);
   areas_.clear();
@@ -206,6 +208,7 @@ GuiRect Gui::Window(int id, const GuiRect& rect, std::string_view title,
   while (clips_.size() > 1) PopClip();
   PopClip();
   layer_ = outer_layer;
+  scroll_count_ = outer_scrolls;
   return at;
 }
 
