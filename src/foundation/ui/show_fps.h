@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/scene/handle.h"
-#include "platform/ui/imgui.h"
+#include "platform/ui/immediate_gui.h"
 
 namespace geo {
 

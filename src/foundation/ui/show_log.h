@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "platform/base/log.h"
-#include "platform/ui/imgui.h"
+#include "platform/ui/immediate_gui.h"
 
 namespace geo {
 

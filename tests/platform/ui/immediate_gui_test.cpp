@@ -1,4 +1,4 @@
-#include "platform/ui/imgui.h"
+#include "platform/ui/immediate_gui.h"
 
 #include <gtest/gtest.h>
 
