@@ -34,10 +34,10 @@ class UiSystem {
   // Whether the pointer with that finger id went down over the UI.
   bool PressStartedOverUi(int finger) const;
 
-  // Drawing above every canvas, for the immediate-mode GUI (immediate_gui.h). Once a frame, at the start
-  // of the layout stage, overlayPass runs and refills both lists; the overlay then draws after
-  // the last canvas. Canvas hit testing finds nothing under an overlay block (drawable pixels),
-  // though the pointer there still counts as over the UI.
+  // Drawing above every canvas, for the immediate-mode GUI (immediate_gui.h). Once a frame,
+  // at the start of the layout stage, overlayPass runs and refills both lists; the overlay then
+  // draws after the last canvas. Canvas hit testing finds nothing under an overlay block
+  // (drawable pixels), though the pointer there still counts as over the UI.
   Signal<> overlayPass;
   UiDrawList overlay;
   std::vector<Rect> overlayBlocks;
