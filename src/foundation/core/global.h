@@ -35,7 +35,10 @@ struct GlobalInfo {
 
   static inline int currentUserId = 0;  // as the quiz server reported it
   static inline int currentQuestionIndex = 0;
-  static inline Time_AnswerQuestion currentTime_Answer;
+  static Time_AnswerQuestion currentTime_Answer;
 };
+// Defined once the nested type is complete: its member initialisers are not usable inside the
+// enclosing class.
+inline GlobalInfo::Time_AnswerQuestion GlobalInfo::currentTime_Answer;
 
 }  // namespace geo

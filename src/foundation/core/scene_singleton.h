@@ -23,6 +23,18 @@ std::string ShortTypeName() {
   return colons == std::string::npos ? name : name.substr(colons + 2);
 }
 
+// Fills the slot with the component unless another live one holds it; then the component's
+// object is destroyed and the answer is false.
+template <class T>
+bool ClaimSlot(Handle<T>& slot, T& component) {
+  if (slot && slot.get() != &component) {
+    component.world().Destroy(component.object());
+    return false;
+  }
+  slot = &component;
+  return true;
+}
+
 // A component of which one scene holds one: the first live one keeps the slot, a later one
 // destroys its own object. The slot reads empty once its object is gone, so the next scene's
 // component takes over. T is the deriving class.
@@ -41,14 +53,7 @@ class SingletonMono : public Component {
   void OnCreate() override { ClaimInstance(); }
 
   // False when another live component holds the slot: this one's object is then destroyed.
-  bool ClaimInstance() {
-    if (instance && instance.get() != this) {
-      world().Destroy(object());
-      return false;
-    }
-    instance = static_cast<T*>(this);
-    return true;
-  }
+  bool ClaimInstance() { return ClaimSlot(instance, static_cast<T&>(*this)); }
 
   static inline Handle<T> instance;
 };
@@ -74,12 +79,7 @@ class PersistentSingleton : public Component {
 
   bool ClaimInstance() {
     world().KeepAcrossScenes(object());
-    if (instance && instance.get() != this) {
-      world().Destroy(object());
-      return false;
-    }
-    instance = static_cast<T*>(this);
-    return true;
+    return ClaimSlot(instance, static_cast<T&>(*this));
   }
 
   static inline Handle<T> instance;

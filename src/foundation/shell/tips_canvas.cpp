@@ -11,15 +11,14 @@
 #include "platform/ui/graphic.h"
 #include "platform/ui/selectable.h"
 #include "platform/ui/text.h"
+#include "platform/ui/ui_tweens.h"
 
 namespace geo {
 namespace {
 
 // The tips canvas runs on unscaled time: a paused lesson still shows its toasts and dialogs.
 Tween FadeGroup(CanvasGroup& group, float to, float seconds) {
-  const float from = group.alpha;
-  return Tween::Float(group.life(), from, to, seconds, [&group](float a) { group.SetAlpha(a); })
-      .SetUnscaled();
+  return FadeTo(group, to, seconds).SetUnscaled();
 }
 
 Text* LabelOf(Button& button) {

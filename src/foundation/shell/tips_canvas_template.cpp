@@ -126,18 +126,18 @@ void BuildDialog(Object& root, CanvasTips& tips) {
   Shade(panel, "shade");
   Image& card = ui::MakePanel(panel, "card");
   Object& box = card.object();
-  ui::Place(box, Anchor::Center, {1040, 600});
+  ui::Place(box, Anchor::Center, {1000, 480});
   Text& title = ui::MakeLabel(
       box, "title", "消息",
       {.size = theme::kHeadingSize, .bold = true, .align = TextAlign::Centre, .wrap = false});
-  ui::Place(title.object(), Anchor::Top, {960, 72}, {0, -52});
+  ui::Place(title.object(), Anchor::Top, {900, 72}, {0, -44});
   Text& content = ui::MakeLabel(
       box, "content", "",
       {.size = 34, .color = theme::kText, .vertical = VerticalAlign::Top, .lineSpacing = 1.45f});
-  ui::Fill(content.object(), 80, 176, 80, 156);
+  ui::Fill(content.object(), 80, 168, 80, 136);
 
   Object& buttons = ui::Child(box, "buttons");
-  ui::Place(buttons, Anchor::Bottom, {960, 104}, {0, 48});
+  ui::Place(buttons, Anchor::Bottom, {900, 104}, {0, 40});
   auto& row = buttons.Add<HorizontalLayoutGroup>();
   row.spacing = theme::kGap;
   row.lineAlignment = Alignment::Center;

@@ -1,170 +1,47 @@
 #include "platform/audio/audio_source.h"
 
-#include <algorithm>
-#include <cmath>
-
-#include "platform/audio/mixer.h"
-#include "platform/audio/mixer_state.h"
+#include "platform/audio/audio_system.h"
+#include "platform/scene/world.h"
 
 namespace geo {
-namespace {
 
-// Beyond this, a source that is clicked very fast drops its oldest one-shot.
-constexpr size_t kMostShots = 32;
-
-}  // namespace
-
-AudioSource::AudioSource() = default;
-
-AudioSource::AudioSource(Mixer& mixer)
-    : mixer_(mixer.state_), state_(std::make_unique<SourceState>()) {
-  std::lock_guard lock(mixer_->mutex);
-  mixer_->sources.push_back(state_.get());
-}
-
-AudioSource::~AudioSource() { Release(); }
-
-AudioSource::AudioSource(AudioSource&& other) noexcept = default;
-
-AudioSource& AudioSource::operator=(AudioSource&& other) noexcept {
-  if (this != &other) {
-    Release();
-    mixer_ = std::move(other.mixer_);
-    state_ = std::move(other.state_);
+MixerSource& AudioSource::Source() {
+  if (!source_) source_ = MixerSource(world().Service<AudioSystem>().mixer());
+  if (clip != applied_clip_) {
+    source_.SetClip(clip);
+    applied_clip_ = clip;
   }
-  return *this;
+  // Cheap enough to set each time: each is one short lock, and a ramp hides a change.
+  if (source_.loop() != loop) source_.SetLoop(loop);
+  if (source_.volume() != volume) source_.SetVolume(volume);
+  if (source_.mute() != mute) source_.SetMute(mute);
+  return source_;
 }
 
-void AudioSource::Release() {
-  if (!state_) return;
-  {
-    std::lock_guard lock(mixer_->mutex);
-    mixer_->FadeOut(*state_, true);
-    std::erase(mixer_->sources, state_.get());
-  }
-  state_.reset();
-  mixer_.reset();
+void AudioSource::Play() { Source().Play(); }
+void AudioSource::Pause() { Source().Pause(); }
+void AudioSource::UnPause() { Source().UnPause(); }
+void AudioSource::Stop() { Source().Stop(); }
+bool AudioSource::IsPlaying() { return Source().IsPlaying(); }
+
+void AudioSource::PlayOneShot(std::shared_ptr<AudioClip> one_shot, float volume_scale) {
+  if (one_shot) Source().PlayOneShot(std::move(one_shot), volume_scale);
 }
 
-void AudioSource::SetClip(std::shared_ptr<AudioClip> clip) {
-  if (!state_) return;
-  std::lock_guard lock(mixer_->mutex);
-  mixer_->FadeOut(*state_, false);
-  state_->main = {.clip = std::move(clip)};
-  state_->is_playing = false;
+double AudioSource::time() { return Source().time(); }
+void AudioSource::SetTime(double seconds) { Source().SetTime(seconds); }
+
+void AudioSource::OnShown() {
+  // A script may have started it before its object woke: that start stands.
+  if (playOnAwake && clip && !Source().IsPlaying()) Play();
 }
 
-std::shared_ptr<AudioClip> AudioSource::clip() const {
-  if (!state_) return nullptr;
-  std::lock_guard lock(mixer_->mutex);
-  return state_->main.clip;
+void AudioSource::OnHidden() {
+  if (source_) source_.Stop();
 }
 
-void AudioSource::Play() {
-  if (!state_) return;
-  std::lock_guard lock(mixer_->mutex);
-  if (!state_->main.clip) return;
-  mixer_->FadeOut(*state_, false);
-  state_->main.frame = 0;
-  state_->main.gain = state_->mute ? 0 : state_->volume;  // the attack starts at full level
-  state_->is_playing = true;
-  state_->is_paused = false;
-}
-
-void AudioSource::Stop() {
-  if (!state_) return;
-  std::lock_guard lock(mixer_->mutex);
-  mixer_->FadeOut(*state_, true);
-  state_->main.frame = 0;
-  state_->is_playing = false;
-  state_->is_paused = false;
-  state_->shots.clear();
-}
-
-void AudioSource::Pause() {
-  if (!state_) return;
-  std::lock_guard lock(mixer_->mutex);
-  mixer_->FadeOut(*state_, true);  // a copy dies away; the source holds its place
-  state_->is_paused = true;
-}
-
-void AudioSource::UnPause() {
-  if (!state_) return;
-  std::lock_guard lock(mixer_->mutex);
-  if (!state_->is_paused) return;
-  state_->is_paused = false;
-  state_->main.gain = 0;  // rises again over a few milliseconds
-  for (Voice& shot : state_->shots) shot.gain = 0;
-}
-
-bool AudioSource::IsPlaying() const {
-  if (!state_) return false;
-  std::lock_guard lock(mixer_->mutex);
-  return !state_->is_paused && (state_->is_playing || !state_->shots.empty());
-}
-
-void AudioSource::SetLoop(bool loop) {
-  if (!state_) return;
-  std::lock_guard lock(mixer_->mutex);
-  state_->loop = loop;
-}
-
-bool AudioSource::loop() const {
-  if (!state_) return false;
-  std::lock_guard lock(mixer_->mutex);
-  return state_->loop;
-}
-
-void AudioSource::SetVolume(float volume) {
-  if (!state_) return;
-  std::lock_guard lock(mixer_->mutex);
-  state_->volume = ClampVolume(volume);
-}
-
-float AudioSource::volume() const {
-  if (!state_) return 0;
-  std::lock_guard lock(mixer_->mutex);
-  return state_->volume;
-}
-
-void AudioSource::SetMute(bool mute) {
-  if (!state_) return;
-  std::lock_guard lock(mixer_->mutex);
-  state_->mute = mute;
-}
-
-bool AudioSource::mute() const {
-  if (!state_) return false;
-  std::lock_guard lock(mixer_->mutex);
-  return state_->mute;
-}
-
-double AudioSource::time() const {
-  if (!state_) return 0;
-  std::lock_guard lock(mixer_->mutex);
-  return static_cast<double>(state_->main.frame) / AudioClip::kRate;
-}
-
-void AudioSource::SetTime(double seconds) {
-  if (!state_) return;
-  std::lock_guard lock(mixer_->mutex);
-  if (!state_->main.clip) return;
-  double frame =
-      std::clamp(seconds * AudioClip::kRate, 0.0, static_cast<double>(state_->main.clip->frames()));
-  if (std::isnan(frame)) frame = 0;
-  mixer_->FadeOut(*state_, false);  // a jump would click: the old place dies away, the new rises
-  state_->main.gain = 0;
-  state_->main.frame = static_cast<std::int64_t>(std::llround(frame));
-}
-
-void AudioSource::PlayOneShot(std::shared_ptr<AudioClip> clip, float volume) {
-  if (!state_ || !clip) return;
-  volume = ClampVolume(volume);
-  std::lock_guard lock(mixer_->mutex);
-  auto& shots = state_->shots;
-  if (shots.size() >= kMostShots) shots.erase(shots.begin());
-  float level = state_->mute ? 0 : state_->volume;
-  shots.push_back({.clip = std::move(clip), .volume = volume, .gain = level * volume});
+void AudioSource::OnLateFrame() {
+  if (source_) Source();
 }
 
 }  // namespace geo

@@ -3,60 +3,50 @@
 #include <memory>
 
 #include "platform/audio/audio_clip.h"
+#include "platform/audio/mixer_source.h"
+#include "platform/scene/component.h"
 
 namespace geo {
 
-class Mixer;
-struct MixerState;
-struct SourceState;
-
-// A place sounds come from, owned by whoever makes it: one clip that plays, pauses and loops,
-// and any number of one-shots over it. Destroying it stops its sounds. A default-made source is
-// empty and plays nothing. Main thread only.
-class AudioSource {
+// A place on a scene object that sounds come from, on the world's mixer: one clip that plays,
+// pauses and loops, and one-shots over it. It follows the listener's pause, stops when it is
+// hidden, and goes silent when its object is destroyed.
+//
+// The fields may be set at any time: a change reaches the sound at the next call or, at the
+// latest, at the end of the frame. A new clip stops the one playing.
+class AudioSource : public Component {
  public:
-  AudioSource();
-  explicit AudioSource(Mixer& mixer);
-  ~AudioSource();
-  AudioSource(AudioSource&&) noexcept;
-  AudioSource& operator=(AudioSource&&) noexcept;
-
-  explicit operator bool() const { return state_ != nullptr; }
-
-  // A new clip stops the one playing.
-  void SetClip(std::shared_ptr<AudioClip> clip);
-  std::shared_ptr<AudioClip> clip() const;
+  std::shared_ptr<AudioClip> clip;
+  bool loop = false;
+  float volume = 1;         // 0..1
+  bool mute = false;        // a muted source keeps playing, silently
+  bool playOnAwake = true;  // plays its clip each time it is shown
 
   void Play();  // the clip from its start
-  // Stops the clip and the one-shots; the time goes back to 0.
-  void Stop();
-  // Holds the clip and the one-shots where they are, until UnPause, Play or Stop.
   void Pause();
   void UnPause();
-  // True while the clip or a one-shot sounds, and the source is not paused. Muted counts, and
-  // the listener's pause changes nothing here.
-  bool IsPlaying() const;
+  void Stop();  // the clip and the one-shots; the time goes back to 0
+  // The clip or a one-shot sounds and the source is not paused; the listener's pause and mute
+  // change nothing here.
+  bool IsPlaying();
+  // A copy of the clip at volume 0..1 (times the source's), over whatever plays already.
+  void PlayOneShot(std::shared_ptr<AudioClip> one_shot, float volume_scale = 1);
 
-  void SetLoop(bool loop);
-  bool loop() const;
-  void SetVolume(float volume);  // 0..1; one-shots are scaled by it too
-  float volume() const;
-  void SetMute(bool mute);  // a muted source keeps playing, silently
-  bool mute() const;
-
-  // Seconds into the clip; setting it moves the playing position, within the clip.
-  double time() const;
+  // Seconds into the clip.
+  double time();
   void SetTime(double seconds);
 
-  // A copy of the clip at volume 0..1 (times the source's), over whatever plays already; it ends
-  // on its own.
-  void PlayOneShot(std::shared_ptr<AudioClip> clip, float volume = 1);
+ protected:
+  void OnShown() override;
+  void OnHidden() override;
+  void OnLateFrame() override;
 
  private:
-  void Release();
+  // The platform source, made on first use, with the fields applied.
+  MixerSource& Source();
 
-  std::shared_ptr<MixerState> mixer_;
-  std::unique_ptr<SourceState> state_;  // pointer-stable: the mixer's list refers to it
+  MixerSource source_;
+  std::shared_ptr<AudioClip> applied_clip_;
 };
 
 }  // namespace geo

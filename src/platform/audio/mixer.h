@@ -18,7 +18,7 @@ struct MixerOptions {
   int device_frames = 1024;  // the device's block, in frames: about 21 ms
 };
 
-// The app's one sound output: every AudioSource made on it is mixed here, at AudioClip::kRate in
+// The app's one sound output: every MixerSource made on it is mixed here, at AudioClip::kRate in
 // stereo, through the listener's volume and a safety limiter. Use it from the main thread; the
 // device's own thread only renders.
 //
@@ -53,7 +53,7 @@ class Mixer {
   std::shared_ptr<AudioClip> TakeCapture();
 
  private:
-  friend class AudioSource;
+  friend class MixerSource;
 
   void OpenDevice(int frames);
 

@@ -24,7 +24,7 @@ struct Voice {
   float gain = 0;          // applied at the end of the last block, so that changes ramp
 };
 
-// An AudioSource's settings and sounds. Written under the mixer's lock; the output thread moves
+// A MixerSource's settings and sounds. Written under the mixer's lock; the output thread moves
 // the playing positions on.
 struct SourceState {
   Voice main;  // main.clip is the source's clip, whether playing or not

@@ -2,6 +2,7 @@
 
 #include <GLES3/gl3.h>
 
+#include <algorithm>
 #include <cstddef>
 #include <utility>
 
@@ -33,6 +34,18 @@ Mesh::Mesh(const MeshData& data, MeshUsage usage) : usage_(usage) {
 }
 
 void Mesh::Update(const MeshData& data) {
+  // The middle of the box around the vertices, and the farthest vertex from it.
+  Vec3 low(0), high(0);
+  if (!data.vertices.empty()) low = high = data.vertices.front().position;
+  for (const Vertex& vertex : data.vertices) {
+    low = glm::min(low, vertex.position);
+    high = glm::max(high, vertex.position);
+  }
+  bounds_centre_ = (low + high) * 0.5f;
+  bounds_radius_ = 0;
+  for (const Vertex& vertex : data.vertices) {
+    bounds_radius_ = std::max(bounds_radius_, glm::distance(vertex.position, bounds_centre_));
+  }
   const GLenum hint = usage_ == MeshUsage::Dynamic ? GL_DYNAMIC_DRAW : GL_STATIC_DRAW;
   glBindVertexArray(vertex_array_);
   glBindBuffer(GL_ARRAY_BUFFER, vertex_buffer_);

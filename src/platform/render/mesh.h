@@ -40,6 +40,9 @@ class Mesh {
   int index_count() const { return index_count_; }
   int vertex_count() const { return vertex_count_; }
   bool wide_indices() const { return wide_indices_; }
+  // A sphere around every vertex, in the mesh's own units, for culling what a camera cannot see.
+  Vec3 bounds_centre() const { return bounds_centre_; }
+  float bounds_radius() const { return bounds_radius_; }
   unsigned vertex_array() const { return vertex_array_; }
 
  private:
@@ -48,6 +51,8 @@ class Mesh {
   unsigned vertex_array_ = 0, vertex_buffer_ = 0, index_buffer_ = 0;
   int index_count_ = 0, vertex_count_ = 0;
   bool wide_indices_ = false;
+  Vec3 bounds_centre_{0};
+  float bounds_radius_ = 0;
   MeshUsage usage_ = MeshUsage::Static;
 };
 

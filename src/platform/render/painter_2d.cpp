@@ -26,7 +26,7 @@ struct PainterVertex {
   Vec4 radii;
   Vec4 fill;
   Vec4 border_color;
-  Vec4 params;  // border width, softness, textured, radial fill
+  Vec4 params;  // border width, softness, textured, radial fill (negative: anticlockwise)
   Vec4 uv;      // u, v, the rounded clip's radius or -1
   Vec4 clip;    // the rounded clip's centre and half size
 };
@@ -39,11 +39,34 @@ struct ClipBox {
   bool operator==(const ClipBox&) const = default;
 };
 
+// Which parts of the painter's shader a batch needs. Software GL runs every branch of a shader
+// for every pixel, so each mix of parts is a program of its own: a square fill (a backdrop)
+// skips the distance field, and a plain rounded box skips the texture, the pie and the clip.
+enum Variant : int {
+  kPlain = 1,      // square and untextured: colour or gradient only
+  kTextured = 2,   // samples its texture
+  kRadial = 4,     // a pie of the shape
+  kRoundClip = 8,  // inside a rounded clip
+  kVariants = 16,
+};
+
 struct Batch {
   unsigned texture = 0;  // 0 while no quad in it samples one
   ClipBox clip;
   int first = 0, count = 0;  // indices
+  int variant = 0;
 };
+
+// The shader's source with the variant's parts switched on, after its #version line.
+std::string WithParts(const char* source, int variant) {
+  std::string text(source);
+  std::string defines;
+  if (variant & kTextured) defines += "#define TEXTURED 1\n";
+  if (variant & kRadial) defines += "#define RADIAL 1\n";
+  if (variant & kRoundClip) defines += "#define ROUND_CLIP 1\n";
+  text.insert(text.find('\n') + 1, defines);
+  return text;
+}
 
 Vec4 WithOpacity(Color c, float opacity) { return {c.r, c.g, c.b, c.a * opacity}; }
 
@@ -84,7 +107,7 @@ Picture Blank(int width, int height) {
 }  // namespace
 
 struct Painter2D::State {
-  ShaderProgram program{shaders::kPainter.vertex, shaders::kPainter.fragment};
+  std::unique_ptr<ShaderProgram> programs[kVariants];  // made on first use
   unsigned vertex_array = 0, vertex_buffer = 0, index_buffer = 0;
   Texture white;
   std::vector<PainterVertex> vertices;
@@ -135,17 +158,36 @@ struct Painter2D::State {
   }
   ClipBox clip() const { return clips.empty() ? ClipBox{} : clips.back(); }
 
-  void StartBatch(unsigned texture) {
+  ShaderProgram& Program(int variant) {
+    auto& program = programs[variant];
+    if (!program) {
+      if (variant & kPlain) {
+        program = std::make_unique<ShaderProgram>(shaders::kPainterPlain.vertex,
+                                                  shaders::kPainterPlain.fragment);
+      } else {
+        program = std::make_unique<ShaderProgram>(
+            shaders::kPainter.vertex, WithParts(shaders::kPainter.fragment, variant).c_str());
+      }
+    }
+    return *program;
+  }
+
+  // A quad joins the last batch where their clips agree and at most one texture is sampled;
+  // the batch then takes the parts that either needs. Plain quads batch only with plain ones.
+  void StartBatch(unsigned texture, int variant) {
     const ClipBox current = clip();
     if (!batches.empty()) {
       Batch& last = batches.back();
       const bool same_texture = texture == 0 || last.texture == 0 || last.texture == texture;
-      if (last.clip == current && same_texture) {
+      const bool both_plain = (last.variant & kPlain) && (variant & kPlain);
+      const bool neither_plain = !(last.variant & kPlain) && !(variant & kPlain);
+      if (last.clip == current && same_texture && (both_plain || neither_plain)) {
         if (texture != 0) last.texture = texture;
+        last.variant |= variant;
         return;
       }
     }
-    batches.push_back({texture, current, static_cast<int>(indices.size()), 0});
+    batches.push_back({texture, current, static_cast<int>(indices.size()), 0, variant});
   }
 
   struct Quad {
@@ -158,12 +200,19 @@ struct Painter2D::State {
     float softness = 0;
     unsigned texture = 0;
     UvRect uv;
-    float radial = 1;
+    float radial = 1;    // the share of a pie to show; negative turns anticlockwise
+    bool plain = false;  // square, untextured, unbordered and unclipped by a rounded clip
   };
 
   void Add(const Quad& q) {
     if (q.rect.width <= 0 || q.rect.height <= 0) return;
-    StartBatch(q.texture);
+    const bool round_clip = clip().radius >= 0;
+    const bool plain = q.plain && q.texture == 0 && !round_clip && q.radial == 1;
+    int variant = plain ? kPlain : 0;
+    if (!plain && q.texture != 0) variant |= kTextured;
+    if (!plain && q.radial != 1) variant |= kRadial;
+    if (!plain && round_clip) variant |= kRoundClip;
+    StartBatch(q.texture, variant);
     const Vec2 half(q.rect.width / 2, q.rect.height / 2);
     const Vec2 centre(q.rect.x + half.x, q.rect.y + half.y);
     // Corner radii cannot pass half of the shorter side.
@@ -171,15 +220,16 @@ struct Painter2D::State {
     const Vec4 radii(std::min(q.corners.top_left, most), std::min(q.corners.top_right, most),
                      std::min(q.corners.bottom_right, most), std::min(q.corners.bottom_left, most));
     const float fade = opacity();
+    const ClipBox rounded = clip();
     const Vec4 params(q.border_width, q.softness, q.texture != 0 ? 1 : 0, q.radial);
     const auto first = static_cast<std::uint32_t>(vertices.size());
-    const ClipBox rounded = clip();
     const Vec4 clip_shape(rounded.round.x + rounded.round.width / 2,
                           rounded.round.y + rounded.round.height / 2, rounded.round.width / 2,
                           rounded.round.height / 2);
     const Vec2 corners[4] = {{-1, -1}, {1, -1}, {1, 1}, {-1, 1}};
+    const float grow = plain ? 0 : q.grow;
     for (const Vec2 corner : corners) {
-      const Vec2 offset = corner * (half + q.grow);
+      const Vec2 offset = corner * (half + grow);
       // Where this corner falls in the shape, 0..1 from the bottom left, for uv and gradient.
       const Vec2 t = (offset + half) / (half * 2.f);
       const Color fill = Mix(q.bottom, q.top, t.y);
@@ -195,18 +245,13 @@ struct Painter2D::State {
 
   void Flush() {
     if (indices.empty()) return;
-    program.Use();
     ApplyDrawState({.depth_test = false,
                     .depth_write = false,
                     .blend = BlendMode::Alpha,
                     .cull = CullMode::None});
-    glUniform2f(program.Uniform("u_viewport"), static_cast<float>(width),
-                static_cast<float>(height));
-    glUniform1i(program.Uniform("u_texture"), 0);
     GLint viewport[4];
     glGetIntegerv(GL_VIEWPORT, viewport);
-    glUniform2f(program.Uniform("u_origin"), static_cast<float>(viewport[0]),
-                static_cast<float>(viewport[1]));
+    int in_use = -1;
     glBindVertexArray(vertex_array);
     glBindBuffer(GL_ARRAY_BUFFER, vertex_buffer);
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(PainterVertex)),
@@ -218,6 +263,16 @@ struct Painter2D::State {
     glActiveTexture(GL_TEXTURE0);
     for (const Batch& batch : batches) {
       if (batch.count == 0) continue;
+      if (batch.variant != in_use) {
+        const ShaderProgram& program = Program(batch.variant);
+        program.Use();
+        glUniform2f(program.Uniform("u_viewport"), static_cast<float>(width),
+                    static_cast<float>(height));
+        glUniform1i(program.Uniform("u_texture"), 0);
+        glUniform2f(program.Uniform("u_origin"), static_cast<float>(viewport[0]),
+                    static_cast<float>(viewport[1]));
+        in_use = batch.variant;
+      }
       if (batch.clip.enabled) {
         glEnable(GL_SCISSOR_TEST);
         glScissor(viewport[0] + batch.clip.x, viewport[1] + batch.clip.y, batch.clip.width,
@@ -283,12 +338,16 @@ void Painter2D::Box(Rect rect, const BoxStyle& style) {
                  .corners = corners,
                  .softness = std::max(s.softness, 1.01f)});
   }
+  const Corners& c = style.corners;
+  const bool square = c.top_left <= 0 && c.top_right <= 0 && c.bottom_right <= 0 &&
+                      c.bottom_left <= 0 && style.border_width <= 0;
   state_->Add({.rect = rect,
                .top = style.fill,
                .bottom = style.gradient ? style.fill_bottom : style.fill,
                .corners = style.corners,
                .border_width = style.border_width,
-               .border_color = style.border_color});
+               .border_color = style.border_color,
+               .plain = square});
 }
 
 void Painter2D::Circle(Vec2 centre, float radius, Color fill, float border_width,
@@ -318,7 +377,9 @@ void Painter2D::Image(Rect rect, const Texture& texture, const ImageStyle& style
                .corners = style.corners,
                .texture = texture.id(),
                .uv = uv,
-               .radial = style.fill == ImageFill::Radial ? amount : 1.f});
+               .radial = style.fill != ImageFill::Radial ? 1.f
+                         : style.clockwise               ? amount
+                                                         : -amount});
 }
 
 void Painter2D::NineSlice(Rect rect, const Texture& texture, Insets insets, float scale,

@@ -46,7 +46,8 @@ struct ImageStyle {
   Color tint = Color::White();
   Corners corners;
   ImageFill fill = ImageFill::Whole;
-  float amount = 1;  // 0..1: from the left, from the bottom, or clockwise from the top
+  float amount = 1;       // 0..1: from the left, from the bottom, or clockwise from the top
+  bool clockwise = true;  // for Radial: false turns anticlockwise from the top
 };
 
 // Edges of a nine-slice picture that keep their size, in the texture's pixels.

@@ -116,8 +116,10 @@ struct Renderer::Programs {
 
   // Sets the uniforms that every mesh shader shares and makes the program current.
   void Begin(const ShaderProgram& program, const Mat4& model, const CameraMatrices& camera,
-             DrawState state) {
+             DrawState state, UvTransform uv = {}) {
     program.Use();
+    glUniform4f(program.Uniform("u_uv_transform"), uv.offset.x, uv.offset.y, uv.scale.x,
+                uv.scale.y);
     ApplyDrawState(state);
     Uniform(program.Uniform("u_model"), model);
     Uniform(program.Uniform("u_view_projection"), camera.projection * camera.view);
@@ -164,16 +166,29 @@ int Renderer::viewport_width() const { return programs_->viewport[2]; }
 int Renderer::viewport_height() const { return programs_->viewport[3]; }
 
 void Renderer::Clear(Color color, bool depth) {
-  glDisable(GL_SCISSOR_TEST);
+  const int* v = programs_->viewport;
+  glEnable(GL_SCISSOR_TEST);
+  glScissor(v[0], v[1], v[2], v[3]);
   glClearColor(color.r * color.a, color.g * color.a, color.b * color.a, color.a);
+  glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
   glDepthMask(GL_TRUE);
   glClear(GL_COLOR_BUFFER_BIT | (depth ? GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT : 0));
+  glDisable(GL_SCISSOR_TEST);
+}
+
+void Renderer::ClearDepth() {
+  const int* v = programs_->viewport;
+  glEnable(GL_SCISSOR_TEST);
+  glScissor(v[0], v[1], v[2], v[3]);
+  glDepthMask(GL_TRUE);
+  glClear(GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+  glDisable(GL_SCISSOR_TEST);
 }
 
 void Renderer::Draw(const Mesh& mesh, const UnlitMaterial& material, const Mat4& model,
                     const CameraMatrices& camera, DrawState state) {
   const ShaderProgram& program = programs_->unlit;
-  programs_->Begin(program, model, camera, state);
+  programs_->Begin(program, model, camera, state, material.uv);
   BindTexture(0, material.texture, programs_->white);
   glUniform1i(program.Uniform("u_texture"), 0);
   Uniform(program.Uniform("u_color"), material.color);
@@ -184,7 +199,7 @@ void Renderer::Draw(const Mesh& mesh, const UnlitMaterial& material, const Mat4&
 void Renderer::Draw(const Mesh& mesh, const LitMaterial& material, const Mat4& model,
                     const CameraMatrices& camera, DrawState state) {
   const ShaderProgram& program = programs_->lit;
-  programs_->Begin(program, model, camera, state);
+  programs_->Begin(program, model, camera, state, material.uv);
   BindTexture(0, material.texture, programs_->white);
   glUniform1i(program.Uniform("u_texture"), 0);
   Uniform(program.Uniform("u_color"), material.color);
@@ -198,7 +213,7 @@ void Renderer::Draw(const Mesh& mesh, const LitMaterial& material, const Mat4& m
 void Renderer::Draw(const Mesh& mesh, const EarthMaterial& material, const Mat4& model,
                     const CameraMatrices& camera, DrawState state) {
   const ShaderProgram& program = programs_->earth;
-  programs_->Begin(program, model, camera, state);
+  programs_->Begin(program, model, camera, state, material.uv);
   BindTexture(0, material.day, programs_->white);
   BindTexture(1, material.night, programs_->black);
   BindTexture(2, material.clouds, programs_->black);
@@ -304,7 +319,7 @@ void Renderer::DrawLine(std::span<const LinePoint> points, LineStyle style, cons
   ++programs_->draw_calls;
 }
 
-void Renderer::DrawParticles(std::span<const Particle> particles, const Texture* texture,
+void Renderer::DrawParticles(std::span<const ParticleSprite> particles, const Texture* texture,
                              const CameraMatrices& camera, DrawState state) {
   if (particles.empty()) return;
   // The camera's right and up in the world are the view's first two rows.
@@ -315,7 +330,7 @@ void Renderer::DrawParticles(std::span<const Particle> particles, const Texture*
   data.vertices.clear();
   data.indices.clear();
   const Vec2 corners[4] = {{-1, -1}, {1, -1}, {1, 1}, {-1, 1}};
-  for (const Particle& particle : particles) {
+  for (const ParticleSprite& particle : particles) {
     const auto first = static_cast<std::uint32_t>(data.vertices.size());
     for (const Vec2 corner : corners) {
       const Vec3 position =

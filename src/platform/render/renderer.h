@@ -23,11 +23,18 @@ struct DrawState {
   CullMode cull = CullMode::Back;
 };
 
+// Moves and repeats a texture's uv: uv * scale + offset. A texture that repeats scrolls.
+struct UvTransform {
+  Vec2 offset{0, 0};
+  Vec2 scale{1, 1};
+};
+
 // Colours are straight alpha; a missing texture reads as white.
 struct UnlitMaterial {
   const Texture* texture = nullptr;
   Color color = Color::White();
   bool vertex_color = false;
+  UvTransform uv;
 };
 
 struct LitMaterial {
@@ -36,6 +43,7 @@ struct LitMaterial {
   Vec3 light_direction{0, 0, -1};  // towards the light, in the world
   Color light_color = Color::White();
   Color ambient{0.2f, 0.2f, 0.25f, 1};
+  UvTransform uv;
 };
 
 struct EarthMaterial {
@@ -48,6 +56,7 @@ struct EarthMaterial {
   float cloud_opacity = 0.9f;
   float cloud_offset = 0;  // added to u, to turn the clouds about the axis
   float specular = 0.35f;  // the sun's glint on water
+  UvTransform uv;          // of all three pictures
 };
 
 // Drawn on a sphere radius_ratio times its planet's, with AtmosphereState().
@@ -77,8 +86,9 @@ struct LineStyle {
   LineCap cap = LineCap::Round;
 };
 
-// A camera-facing square, size world units wide.
-struct Particle {
+// A camera-facing square, size world units wide: what is drawn of a particle, apart from the
+// particle system's own record of its motion and age.
+struct ParticleSprite {
   Vec3 position{0};
   float size = 1;
   Color color = Color::White();
@@ -105,7 +115,9 @@ class Renderer {
   void SetViewport(int x, int y, int width, int height);
   int viewport_width() const;
   int viewport_height() const;
+  // Clears the viewport only.
   void Clear(Color color, bool depth = true);
+  void ClearDepth();
 
   void Draw(const Mesh& mesh, const UnlitMaterial& material, const Mat4& model,
             const CameraMatrices& camera, DrawState state = {});
@@ -121,7 +133,7 @@ class Renderer {
   void DrawLine(std::span<const LinePoint> points, LineStyle style, const Mat4& model,
                 const CameraMatrices& camera, DrawState state = AlphaState());
   // Soft round dots, or the texture, tinted by each particle's colour.
-  void DrawParticles(std::span<const Particle> particles, const Texture* texture,
+  void DrawParticles(std::span<const ParticleSprite> particles, const Texture* texture,
                      const CameraMatrices& camera, DrawState state = AdditiveState());
 
   // The viewport's pixels, top row first. Reads back the multisampled window resolved.

@@ -14,6 +14,7 @@ layout(location = 3) in vec4 a_color;
 uniform mat4 u_model;
 uniform mat4 u_view_projection;
 uniform mat3 u_normal_matrix;
+uniform vec4 u_uv_transform;  // offset xy, then scale zw: uv scrolls and repeats
 out vec3 v_world;
 out vec3 v_normal;
 out vec2 v_uv;
@@ -22,7 +23,7 @@ void main() {
   vec4 world = u_model * vec4(a_position, 1.0);
   v_world = world.xyz;
   v_normal = u_normal_matrix * a_normal;
-  v_uv = a_uv;
+  v_uv = a_uv * u_uv_transform.zw + u_uv_transform.xy;
   v_color = a_color;
   gl_Position = u_view_projection * world;
 }
@@ -200,7 +201,7 @@ layout(location = 1) in vec4 a_shape;     // offset from the centre, half size; 
 layout(location = 2) in vec4 a_radii;     // top left, top right, bottom right, bottom left
 layout(location = 3) in vec4 a_fill;
 layout(location = 4) in vec4 a_border_color;
-layout(location = 5) in vec4 a_params;    // border width, softness, textured, radial fill
+layout(location = 5) in vec4 a_params;    // border, softness, textured, pie share (< 0: anticlockwise)
 layout(location = 6) in vec4 a_uv;      // u, v, the rounded clip's radius or -1
 layout(location = 7) in vec4 a_clip;    // the rounded clip's centre and half size
 uniform vec2 u_viewport;
@@ -229,6 +230,7 @@ void main() {
 )";
 
 constexpr const char* kPainterFragment = GLSL_HEADER R"(
+// The painter switches on TEXTURED, RADIAL and ROUND_CLIP for the batches that need them.
 uniform sampler2D u_texture;
 uniform vec2 u_origin;  // the viewport's corner in the window
 in vec2 v_local;
@@ -253,22 +255,43 @@ void main() {
   float inside = clamp(0.5 - d / softness, 0.0, 1.0);
   if (v_params.y > 1.0) inside = 1.0 - smoothstep(-softness * 0.5, softness * 0.5, d);
   vec4 fill = v_fill;
-  if (v_params.z > 0.5) fill *= texture(u_texture, v_uv);
+#ifdef TEXTURED
+  // Untextured quads share textured batches: they take white instead.
+  fill *= mix(vec4(1.0), texture(u_texture, v_uv), v_params.z);
+#endif
   float border = v_params.x;
   if (border > 0.0) fill = mix(fill, v_border_color, clamp(d + border + 0.5, 0.0, 1.0));
-  if (v_params.w < 1.0) {
-    // Clockwise from the top, as a share of the full turn.
-    float turn = atan(p.x, p.y) / 6.2831853;
-    if (turn < 0.0) turn += 1.0;
-    if (turn > v_params.w) inside = 0.0;
-  }
-  if (v_clip_radius >= 0.0) {
-    vec2 q = gl_FragCoord.xy - u_origin - v_clip.xy;
-    inside *= clamp(0.5 - RoundedBox(q, v_clip.zw, vec4(v_clip_radius)), 0.0, 1.0);
-  }
+#ifdef RADIAL
+  // From the top, as a share of the full turn: clockwise, or anticlockwise for a negative share.
+  float turn = atan(v_params.w < 0.0 ? -p.x : p.x, p.y) / 6.2831853;
+  if (turn < 0.0) turn += 1.0;
+  if (turn > abs(v_params.w)) inside = 0.0;
+#endif
+#ifdef ROUND_CLIP
+  vec2 q = gl_FragCoord.xy - u_origin - v_clip.xy;
+  inside *= clamp(0.5 - RoundedBox(q, v_clip.zw, vec4(v_clip_radius)), 0.0, 1.0);
+#endif
   float a = fill.a * inside;
   o_color = vec4(fill.rgb * a, a);
 }
+)";
+
+// The painter's square fills: colour or a gradient across the quad, nothing else.
+constexpr const char* kPainterPlainVertex = GLSL_HEADER R"(
+layout(location = 0) in vec2 a_position;  // pixels from the viewport's bottom left
+layout(location = 3) in vec4 a_fill;
+uniform vec2 u_viewport;
+out vec4 v_fill;
+void main() {
+  v_fill = a_fill;
+  gl_Position = vec4(a_position / u_viewport * 2.0 - 1.0, 0.0, 1.0);
+}
+)";
+
+constexpr const char* kPainterPlainFragment = GLSL_HEADER R"(
+in vec4 v_fill;
+out vec4 o_color;
+void main() { o_color = vec4(v_fill.rgb * v_fill.a, v_fill.a); }
 )";
 
 }  // namespace
@@ -280,5 +303,6 @@ const Source kAtmosphere{kMeshVertex, kAtmosphereFragment};
 const Source kStars{kStarsVertex, kStarsFragment};
 const Source kLines{kLinesVertex, kLinesFragment};
 const Source kPainter{kPainterVertex, kPainterFragment};
+const Source kPainterPlain{kPainterPlainVertex, kPainterPlainFragment};
 
 }  // namespace geo::shaders

@@ -9,6 +9,6 @@ struct Source {
   const char* fragment;
 };
 
-extern const Source kUnlit, kLit, kEarth, kAtmosphere, kStars, kLines, kPainter;
+extern const Source kUnlit, kLit, kEarth, kAtmosphere, kStars, kLines, kPainter, kPainterPlain;
 
 }  // namespace geo::shaders

@@ -369,8 +369,9 @@ void World::SwitchOnce() {
     load->done = true;
     return;
   }
+  // The old scene stays active while its hooks run, so that they still find a scene.
+  for (Object* root : active_->roots()) Teardown(*root);
   auto old = std::move(active_);
-  for (Object* root : old->roots()) Teardown(*root);
   old.reset();
   // What the old scene's hooks queued for destruction is gone with it; what survives goes now.
   DestroyQueued();

@@ -12,7 +12,8 @@ enum class RenderMode { Overlay, Camera, World };
 
 // The root of a UI: its object's rectangle covers the screen. It scales its design size to the
 // screen, following the width (match 0), the height (match 1) or between, in log space. Canvases
-// draw after the 3D scene in order of sortingOrder, then of creation; later siblings draw on top.
+// draw in order of sortingOrder, then of creation; later siblings draw on top. Those with a
+// negative sortingOrder (a backdrop) draw under the 3D scene, the others over it.
 class Canvas : public Component {
  public:
   RenderMode renderMode = RenderMode::Overlay;

@@ -1,6 +1,7 @@
 #include "platform/ui/ui_system.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "platform/base/log.h"
 #include "platform/scene/world.h"
@@ -30,14 +31,27 @@ std::pair<Object*, Handler*> FindHandler(Object* object) {
   return {nullptr, nullptr};
 }
 
+// To every shown component of the first object that takes the event, so that a sound or a
+// tracker beside a button hears its presses too.
 template <class Handler, class Call>
 void Send(Object* object, const Call& call) {
-  auto [target, handler] = FindHandler<Handler>(object);
-  if (!handler) return;
-  try {
-    call(*handler);
-  } catch (const std::exception& error) {
-    Log::Error("a pointer handler of \"{}\" failed: {}", target->name, error.what());
+  Object* target = FindHandler<Handler>(object).first;
+  if (!target) return;
+  std::vector<Handle<Component>> receivers;
+  for (auto& component : target->components()) {
+    if (component->isShown() && dynamic_cast<Handler*>(component.get())) {
+      receivers.emplace_back(component.get());
+    }
+  }
+  for (auto& receiver : receivers) {
+    auto* handler =
+        receiver && receiver->isShown() ? dynamic_cast<Handler*>(receiver.get()) : nullptr;
+    if (!handler) continue;
+    try {
+      call(*handler);
+    } catch (const std::exception& error) {
+      Log::Error("a pointer handler of \"{}\" failed: {}", target->name, error.what());
+    }
   }
 }
 
@@ -75,6 +89,7 @@ void UiSystem::Layout() {
   index_.clear();
   hits_.clear();
   draws_.clear();
+  canvas_draws_.clear();
   const Vec2 screen = world_.screenSize();
   std::vector<Canvas*> canvases = world_.FindAll<Canvas>();
   std::erase_if(canvases, [](Canvas* canvas) { return !IsRootCanvas(*canvas); });
@@ -87,8 +102,12 @@ void UiSystem::Layout() {
   canvases = std::move(sorted);
   for (Canvas* canvas : canvases) {
     const float scale = canvas->ScaleFor(screen);
+    const size_t first = draws_.size();
     Visit(canvas->object(), canvas->RectFor(screen), {}, *canvas, scale, true);
+    canvas_draws_.push_back({canvas->sortingOrder, first, draws_.size() - first});
   }
+  // The overlay goes last, as a canvas above every other.
+  canvas_draws_.push_back({std::numeric_limits<int>::max(), draws_.size(), overlay.size()});
   draws_.insert(draws_.end(), overlay.begin(), overlay.end());
 }
 

@@ -25,6 +25,12 @@ class UiSystem {
   // Lays out now; the frame does this itself before events and before drawing.
   void Layout();
   const UiDrawList& drawList() const { return draws_; }
+  // Where each root canvas's steps lie in the drawing list, in drawing order.
+  struct CanvasDraws {
+    int sortingOrder;
+    size_t first, count;
+  };
+  const std::vector<CanvasDraws>& canvasDraws() const { return canvas_draws_; }
   const std::vector<UiNode>& nodes() const { return nodes_; }
   const UiNode* NodeOf(const Object& object) const;
 
@@ -80,6 +86,7 @@ class UiSystem {
   World& world_;
   Connection events_, layout_;
   UiDrawList draws_, last_draws_;
+  std::vector<CanvasDraws> canvas_draws_;
   std::vector<UiNode> nodes_;
   std::unordered_map<const Object*, size_t> index_;
   std::vector<Hit> hits_;

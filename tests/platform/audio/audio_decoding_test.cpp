@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "platform/audio/audio_clip.h"
-#include "wav_bytes.h"
+#include "support/wav_bytes.h"
 
 namespace geo {
 namespace {

@@ -9,11 +9,11 @@
 #include <span>
 #include <thread>
 
-#include "platform/audio/audio_source.h"
 #include "platform/audio/limiter.h"
 #include "platform/audio/mixer.h"
+#include "platform/audio/mixer_source.h"
 #include "platform/base/log.h"
-#include "wav_bytes.h"
+#include "support/wav_bytes.h"
 
 namespace geo {
 namespace {
@@ -52,7 +52,7 @@ float Peak(std::span<const float> samples) {
 class ManualMixer : public ::testing::Test {
  protected:
   Mixer mixer{{.output = MixerOptions::Output::Manual}};
-  AudioSource source{mixer};
+  MixerSource source{mixer};
 
   std::vector<float> Render(double seconds) {
     return mixer.Render(static_cast<int>(std::lround(seconds * kRate)));
@@ -191,14 +191,14 @@ TEST_F(ManualMixer, VolumeMuteAndTheListenerScaleTheOutput) {
 // whole level would click. The clip is 0.7 for its first half and -0.7 after.
 struct Change {
   const char* name;
-  void (*apply)(AudioSource&, Mixer&, std::vector<float>& heard);
+  void (*apply)(MixerSource&, Mixer&, std::vector<float>& heard);
 };
 
 class ChangesDoNotClick : public ::testing::TestWithParam<Change> {};
 
 TEST_P(ChangesDoNotClick, TheOutputMovesInSmallSteps) {
   Mixer mixer({.output = MixerOptions::Output::Manual});
-  AudioSource source(mixer);
+  MixerSource source(mixer);
   std::vector<float> halves(kRate, 0.7f);
   std::fill(halves.begin() + kRate / 2, halves.end(), -0.7f);
   source.SetClip(AudioClip::FromSamples(halves, 1, "halves"));
@@ -222,29 +222,29 @@ using Block = std::vector<float>;
 INSTANTIATE_TEST_SUITE_P(
     Changes, ChangesDoNotClick,
     ::testing::Values(
-        Change{"Volume", [](AudioSource& s, Mixer&, Block&) { s.SetVolume(0); }},
-        Change{"Mute", [](AudioSource& s, Mixer&, Block&) { s.SetMute(true); }},
-        Change{"ListenerVolume", [](AudioSource&, Mixer& m, Block&) { m.SetVolume(0); }},
-        Change{"Stop", [](AudioSource& s, Mixer&, Block&) { s.Stop(); }},
-        Change{"Pause", [](AudioSource& s, Mixer&, Block&) { s.Pause(); }},
+        Change{"Volume", [](MixerSource& s, Mixer&, Block&) { s.SetVolume(0); }},
+        Change{"Mute", [](MixerSource& s, Mixer&, Block&) { s.SetMute(true); }},
+        Change{"ListenerVolume", [](MixerSource&, Mixer& m, Block&) { m.SetVolume(0); }},
+        Change{"Stop", [](MixerSource& s, Mixer&, Block&) { s.Stop(); }},
+        Change{"Pause", [](MixerSource& s, Mixer&, Block&) { s.Pause(); }},
         Change{"UnPause",
-               [](AudioSource& s, Mixer& m, Block& heard) {
+               [](MixerSource& s, Mixer& m, Block& heard) {
                  s.Pause();
                  Block paused = m.Render(kRate / 10);
                  heard.insert(heard.end(), paused.begin(), paused.end());
                  s.UnPause();
                }},
-        Change{"SetTime", [](AudioSource& s, Mixer&, Block&) { s.SetTime(0.7); }},
-        Change{"SetClip", [](AudioSource& s, Mixer&, Block&) { s.SetClip(Level(0.5f, 1)); }},
-        Change{"ListenerPause", [](AudioSource&, Mixer& m, Block&) { m.SetPaused(true); }},
+        Change{"SetTime", [](MixerSource& s, Mixer&, Block&) { s.SetTime(0.7); }},
+        Change{"SetClip", [](MixerSource& s, Mixer&, Block&) { s.SetClip(Level(0.5f, 1)); }},
+        Change{"ListenerPause", [](MixerSource&, Mixer& m, Block&) { m.SetPaused(true); }},
         Change{"ListenerResume",
-               [](AudioSource&, Mixer& m, Block& heard) {
+               [](MixerSource&, Mixer& m, Block& heard) {
                  m.SetPaused(true);
                  Block paused = m.Render(kRate / 10);
                  heard.insert(heard.end(), paused.begin(), paused.end());
                  m.SetPaused(false);
                }},
-        Change{"Destroy", [](AudioSource& s, Mixer&, Block&) { s = AudioSource(); }}),
+        Change{"Destroy", [](MixerSource& s, Mixer&, Block&) { s = MixerSource(); }}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ManualMixer, ManyLoudSoundsStayBelowFullScale) {
@@ -258,7 +258,7 @@ TEST_F(ManualMixer, ManyLoudSoundsStayBelowFullScale) {
   EXPECT_LE(Peak(loud), Limiter::kThreshold + 1e-6f);
   EXPECT_GT(Peak(loud), 0.85f);  // limited, not silenced
 
-  AudioSource quiet(mixer);
+  MixerSource quiet(mixer);
   Render(1);  // the limiter lets go
   quiet.PlayOneShot(clip);
   EXPECT_NEAR(Peak(Render(0.1)), 0.5f, 1e-3);  // a single tone passes untouched
@@ -266,7 +266,7 @@ TEST_F(ManualMixer, ManyLoudSoundsStayBelowFullScale) {
 
 TEST_F(ManualMixer, DestroyingASourceStopsItsSounds) {
   {
-    AudioSource doomed(mixer);
+    MixerSource doomed(mixer);
     doomed.SetClip(Level(0.5f, 1));
     doomed.Play();
     doomed.PlayOneShot(Level(0.5f, 1));
@@ -278,11 +278,11 @@ TEST_F(ManualMixer, DestroyingASourceStopsItsSounds) {
 TEST_F(ManualMixer, AMovedSourceKeepsPlayingAndAnEmptyOneIsHarmless) {
   source.SetClip(Level(0.5f, 1));
   source.Play();
-  AudioSource moved = std::move(source);
+  MixerSource moved = std::move(source);
   EXPECT_TRUE(moved.IsPlaying());
   EXPECT_NEAR(Heard(Render(0.01)), 0.5f, 1e-6);
 
-  AudioSource empty;
+  MixerSource empty;
   empty.SetClip(Level(0.5f, 1));
   empty.Play();
   empty.PlayOneShot(Level(0.5f, 1));
@@ -290,9 +290,9 @@ TEST_F(ManualMixer, AMovedSourceKeepsPlayingAndAnEmptyOneIsHarmless) {
   EXPECT_FALSE(source.IsPlaying());  // moved from
 }
 
-TEST(AudioSource, OutlivingItsMixerIsHarmless) {
+TEST(MixerSource, OutlivingItsMixerIsHarmless) {
   auto mixer = std::make_unique<Mixer>(MixerOptions{.output = MixerOptions::Output::Manual});
-  AudioSource source(*mixer);
+  MixerSource source(*mixer);
   source.SetClip(Level(0.5f, 1));
   source.Play();
   mixer.reset();
@@ -318,7 +318,7 @@ TEST(SilentMixer, EveryOperationStillWorks) {
   EXPECT_FALSE(mixer.has_device());
   EXPECT_EQ(lines, 1);
 
-  AudioSource source(mixer);
+  MixerSource source(mixer);
   source.SetClip(Level(0.5f, 2));
   source.Play();
   source.PlayOneShot(Level(0.5f, 0.2));
@@ -339,7 +339,7 @@ TEST(DeviceMixer, PlaysThroughTheDummyDriverWhileTheMainThreadWorks) {
   setenv("SDL_AUDIODRIVER", "dummy", 1);
   Mixer mixer({.device_frames = 256});
   ASSERT_TRUE(mixer.has_device());
-  AudioSource source(mixer);
+  MixerSource source(mixer);
   source.SetClip(Level(0.5f, 5));
   source.Play();
   mixer.StartCapture();
@@ -347,9 +347,9 @@ TEST(DeviceMixer, PlaysThroughTheDummyDriverWhileTheMainThreadWorks) {
   // Each change is left alone for a while, so that the device's reads land between it and the
   // next locked call.
   auto click = Level(0.1f, 0.01);
-  AudioSource brief(mixer);
+  MixerSource brief(mixer);
   std::function<void(int)> changes[] = {
-      [&](int) { brief = AudioSource(mixer); },
+      [&](int) { brief = MixerSource(mixer); },
       [&](int) { brief.PlayOneShot(click); },
       [&](int i) { source.SetVolume(i % 2 ? 1.f : 0.9f); },
       [&](int i) { source.SetMute(i % 7 == 0); },
@@ -381,7 +381,7 @@ TEST(ClickCapture, IsASoundAndIsWritten) {
         static_cast<float>(0.8 * std::exp(-t / 0.004) * std::sin(2 * std::numbers::pi * 2000 * t));
   }
   Mixer mixer({.output = MixerOptions::Output::Manual});
-  AudioSource source(mixer);
+  MixerSource source(mixer);
   mixer.StartCapture();
   mixer.Render(kRate / 20);
   source.PlayOneShot(AudioClip::FromSamples(click, 1, "click"));

@@ -14,9 +14,7 @@
 #include "platform/render/reference_frame.h"
 #include "platform/render/renderer.h"
 #include "platform/render/window.h"
-
-#define STB_IMAGE_WRITE_IMPLEMENTATION
-#include <stb/stb_image_write.h>
+#include "platform/storage/files.h"
 
 namespace geo {
 namespace {
@@ -175,7 +173,7 @@ TEST_F(FullSizeTest, DemoShowsTheGlobeLitFromTheSunSide) {
   DrawDemo(*renderer_, painter, 1920, 1080);
   const Picture shot = renderer_->ReadPixels();
   if (const char* file = std::getenv("GEO_RENDER_DEMO")) {
-    stbi_write_png(file, shot.width, shot.height, 4, shot.rgba.data(), shot.width * 4);
+    ASSERT_TRUE(WriteFileAtomic(file, EncodePng(shot)));
   }
   // The globe stands right of the middle with the sun on its left: brighter there.
   auto brightness = [&](int x, int y) {

@@ -63,6 +63,19 @@ TEST_F(PainterTest, RoundedCornersBordersAndGradients) {
   EXPECT_TRUE(partial);
 }
 
+// Square fills take a cheaper program of their own: they must still keep their gradient and
+// their place among the rounded shapes drawn before and after them.
+TEST_F(PainterTest, SquareGradientsKeepTheirColoursAndTheirPlace) {
+  painter_->Box({0, 0, 60, 60}, {.fill = kRed, .corners = Corners::All(8)});
+  painter_->Box({20, 0, 60, 60}, {.fill = kRed, .fill_bottom = kBlue, .gradient = true});
+  painter_->Box({40, 0, 60, 60}, {.fill = kGreen, .corners = Corners::All(8)});
+  const Picture shot = Shot();
+  EXPECT_THAT(PixelAt(shot, 10, 30), IsColor(kRed, 0.01f));
+  EXPECT_GT(PixelAt(shot, 30, 58).r, 0.9f);  // the square one's top, over the first
+  EXPECT_GT(PixelAt(shot, 30, 1).b, 0.9f);   // and its bottom
+  EXPECT_THAT(PixelAt(shot, 50, 30), IsColor(kGreen, 0.01f));
+}
+
 TEST_F(PainterTest, CircleClipAndOpacity) {
   painter_->PushClip({0, 0, 64, 96});
   painter_->Circle({64, 48}, 30, kRed);  // only its left half shows
@@ -117,6 +130,8 @@ TEST_F(PainterTest, ImageFillsAndUvRectangle) {
   painter_->Image({0, 0, 40, 40}, texture, {.fill = ImageFill::Horizontal, .amount = 0.25f});
   painter_->Image({0, 50, 40, 40}, texture, {.uv = {0.5f, 0, 1, 1}});
   painter_->Image({60, 0, 40, 40}, texture, {.fill = ImageFill::Radial, .amount = 0.25f});
+  painter_->Image({60, 50, 40, 40}, texture,
+                  {.fill = ImageFill::Radial, .amount = 0.25f, .clockwise = false});
   const Picture shot = Shot();
   EXPECT_THAT(PixelAt(shot, 5, 20), IsColor(kRed, 0.01f));
   EXPECT_THAT(PixelAt(shot, 15, 20), IsColor(Color::Black(), 0.01f));
@@ -125,6 +140,10 @@ TEST_F(PainterTest, ImageFillsAndUvRectangle) {
   EXPECT_THAT(PixelAt(shot, 90, 30), IsColor(kBlue, 0.01f));
   EXPECT_THAT(PixelAt(shot, 70, 30), IsColor(Color::Black(), 0.01f));
   EXPECT_THAT(PixelAt(shot, 90, 10), IsColor(Color::Black(), 0.01f));
+  // Anticlockwise: the top left quarter only.
+  EXPECT_THAT(PixelAt(shot, 70, 80), IsColor(kRed, 0.01f));
+  EXPECT_THAT(PixelAt(shot, 90, 80), IsColor(Color::Black(), 0.01f));
+  EXPECT_THAT(PixelAt(shot, 70, 60), IsColor(Color::Black(), 0.01f));
 }
 
 TEST_F(PainterTest, AMenuOfCachedLabelsTakesFewDrawCalls) {

@@ -49,6 +49,48 @@ TEST_F(RenderTest, SphereShowsItsPictureUnmirroredWithNorthUp) {
   EXPECT_EQ(green_bottom, 0);
 }
 
+// A picture red on its left half, blue on its right, repeating: half a turn of u swaps them,
+// for the unlit, lit and earth shaders alike.
+TEST_F(RenderTest, UvOffsetScrollsARepeatingPicture) {
+  Picture halves = Filled(2, 1, kRed);
+  Paint(halves, 1, 0, kBlue);
+  const Texture texture(halves, {.linear = false, .repeat = true});
+  const Mesh quad(Quad({2, 2}));
+  const CameraMatrices camera = FrontCamera(float(kWidth) / kHeight);
+  const UvTransform half_turn{.offset = {0.5f, 0}};
+  auto left_and_right = [&] {
+    const Picture shot = renderer_->ReadPixels();
+    renderer_->Clear(Color::Black());
+    return std::pair{PixelAt(shot, kWidth / 2 - 10, kHeight / 2),
+                     PixelAt(shot, kWidth / 2 + 10, kHeight / 2)};
+  };
+  renderer_->Draw(quad, UnlitMaterial{.texture = &texture}, Mat4(1), camera);
+  auto [left, right] = left_and_right();
+  EXPECT_THAT(left, IsColor(kRed, 0.01f));
+  EXPECT_THAT(right, IsColor(kBlue, 0.01f));
+
+  renderer_->Draw(quad, UnlitMaterial{.texture = &texture, .uv = half_turn}, Mat4(1), camera);
+  std::tie(left, right) = left_and_right();
+  EXPECT_THAT(left, IsColor(kBlue, 0.01f));
+  EXPECT_THAT(right, IsColor(kRed, 0.01f));
+
+  renderer_->Draw(quad,
+                  LitMaterial{.texture = &texture,
+                              .light_direction = {0, 0, -1},
+                              .ambient = Color::Black(),
+                              .uv = half_turn},
+                  Mat4(1), camera);
+  std::tie(left, right) = left_and_right();
+  EXPECT_GT(left.b, 0.8f);
+  EXPECT_LT(left.r, 0.1f);
+
+  renderer_->Draw(quad,
+                  EarthMaterial{.day = &texture, .sun_direction = {0, 0, -1}, .uv = half_turn},
+                  Mat4(1), camera);
+  std::tie(left, right) = left_and_right();
+  EXPECT_GT(left.b, left.r);
+}
+
 TEST_F(RenderTest, CullingKeepsTheOutsideOfEveryShape) {
   const CameraMatrices camera = FrontCamera(float(kWidth) / kHeight);
   // The large sphere has more vertices than 16-bit indices reach.
@@ -167,7 +209,7 @@ TEST_F(RenderTest, StarsAndParticlesShowAsSoftRoundPoints) {
   MeshData stars;
   stars.vertices.push_back({.position = {0, 0, 1}, .uv = {12, 0}, .color = kGreen});
   renderer_->Draw(Mesh(stars), StarsMaterial{}, Mat4(1), camera);
-  const Particle particle{.position = {0.8f, 0, 0}, .size = 0.4f, .color = kRed};
+  const ParticleSprite particle{.position = {0.8f, 0, 0}, .size = 0.4f, .color = kRed};
   renderer_->DrawParticles({&particle, 1}, nullptr, camera);
   const Picture shot = renderer_->ReadPixels();
   // At infinity the star sits in the middle, whatever the camera's place.

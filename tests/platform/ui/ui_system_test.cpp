@@ -110,6 +110,28 @@ TEST_F(UiTest, ADragOverAButtonGoesToTheDragHandlerAboveItAndDoesNotClick) {
   EXPECT_EQ(drag.ended, 1);
 }
 
+// A second pointer-down handler beside a button, as a click sound or a tracker is.
+struct PressProbe : Component, PointerDownHandler {
+  int presses = 0;
+  void OnPointerDown(PointerEventData&) override { ++presses; }
+};
+
+TEST_F(UiTest, EveryHandlerOnThePressedObjectHearsThePress) {
+  int clicks = 0;
+  Button& button = MakeButton("button", {0, 0}, &clicks);
+  auto& beside = button.object().Add<PressProbe>();
+  auto& hidden = button.object().Add<PressProbe>();
+  hidden.SetEnabled(false);
+  auto& parent = canvas->Add<PressProbe>();  // takes only what its children don't
+  world.WakePending();
+  Frame();
+  Tap({480, 270});
+  EXPECT_EQ(clicks, 1);
+  EXPECT_EQ(beside.presses, 1);
+  EXPECT_EQ(hidden.presses, 0);
+  EXPECT_EQ(parent.presses, 0);
+}
+
 TEST_F(UiTest, TheDrawingListChangesOnlyWhenTheLookDoes) {
   Object& box = Box("box", *canvas, {0.5f, 0.5f}, {100, 100});
   world.WakePending();

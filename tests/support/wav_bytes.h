@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <span>
 #include <string>
+#include <vector>
 
 namespace geo::testing_audio {
 
@@ -32,6 +33,13 @@ inline std::string WavBytes(std::span<const float> samples, int channels, int ra
     put(static_cast<std::uint16_t>(value), 2);
   }
   return bytes;
+}
+
+// A steady mono level at 48 kHz, so that what a capture holds tells which sounds play.
+inline std::string LevelWav(float level, double seconds) {
+  constexpr int kRate = 48000;
+  std::vector<float> samples(static_cast<size_t>(seconds * kRate), level);
+  return WavBytes(samples, 1, kRate);
 }
 
 }  // namespace geo::testing_audio

@@ -1,0 +1,11 @@
+#include "app/scene_table.h"
+
+#include "app/login_scene.h"
+#include "foundation/core/names.h"
+#include "platform/scene/world.h"
+
+namespace geo {
+
+void RegisterScenes(World& world) { world.RegisterScene(SceneName::Login, BuildLoginScene); }
+
+}  // namespace geo

@@ -1,0 +1,123 @@
+#include "platform/render/texture_cache.h"
+
+#include <algorithm>
+#include <chrono>
+
+#include "platform/base/log.h"
+#include "platform/storage/resources.h"
+
+namespace geo {
+namespace {
+
+// Making mipmaps on the GPU costs too much for large pictures: those should come baked.
+constexpr int kLargestGeneratedMips = 1024;
+
+Result<Picture> LoadPicture(const std::string& path) {
+  const auto bytes = LoadResourceBytes(path);
+  if (!bytes) return Failure{fmt::format("no picture \"{}\"", path)};
+  auto picture = DecodePicture(*bytes);
+  if (!picture) return Failure{fmt::format("picture \"{}\": {}", path, picture.error())};
+  return picture;
+}
+
+}  // namespace
+
+TextureCache::~TextureCache() {
+  // A load under way reads files and decodes only: let it end before its future goes.
+  for (auto& [key, loaded] : by_path_) {
+    if (loaded.decoding.valid()) loaded.decoding.wait();
+  }
+}
+
+const Texture* TextureCache::FromPath(std::string_view path, bool repeat) {
+  std::string key(path);
+  if (repeat) key += "#repeat";
+  auto [at, added] = by_path_.try_emplace(std::move(key));
+  Loaded& loaded = at->second;
+  if (added) {
+    loaded.path = std::string(path);
+    loaded.repeat = repeat;
+    auto decode = [path = loaded.path] {
+      Decoded decoded{.level0 = LoadPicture(path)};
+      if (decoded.level0 && FindResource(path + ".mips"))
+        decoded.mips = LoadPicture(path + ".mips");
+      return decoded;
+    };
+    if (at_once_) {
+      Upload(loaded, decode());
+    } else {
+      loaded.decoding = std::async(std::launch::async, decode);
+      ++loading_;
+    }
+  }
+  return loaded.texture.get();
+}
+
+void TextureCache::Upload(Loaded& loaded, Decoded decoded) {
+  if (!decoded.level0) {
+    Log::Warning("{}; it is not drawn", decoded.level0.error());
+    return;
+  }
+  const Picture& picture = *decoded.level0;
+  TextureOptions options{.mipmaps = true, .repeat = loaded.repeat};
+  if (decoded.mips) {
+    auto texture = *decoded.mips ? Texture::WithBakedMips(picture, **decoded.mips, options)
+                                 : Result<Texture>(Failure{decoded.mips->error()});
+    if (!texture) {
+      Log::Warning("mips of \"{}\": {}; it is not drawn", loaded.path, texture.error());
+      return;
+    }
+    loaded.texture = std::make_unique<Texture>(std::move(*texture));
+    return;
+  }
+  options.mipmaps = std::max(picture.width, picture.height) <= kLargestGeneratedMips;
+  loaded.texture = std::make_unique<Texture>(picture, options);
+}
+
+bool TextureCache::FinishLoads(bool wait) {
+  if (loading_ == 0) return false;
+  bool finished = false;
+  for (auto& [key, loaded] : by_path_) {
+    if (!loaded.decoding.valid()) continue;
+    const bool ready =
+        wait || loaded.decoding.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+    if (!ready) continue;
+    Upload(loaded, loaded.decoding.get());
+    --loading_;
+    finished = true;
+  }
+  return finished;
+}
+
+const Texture* TextureCache::FromPicture(const std::shared_ptr<const Picture>& picture,
+                                         std::uint64_t version) {
+  if (!picture || picture->empty()) return nullptr;
+  auto [at, added] = by_picture_.try_emplace(picture.get());
+  Uploaded& uploaded = at->second;
+  // A new picture at an address that an old one had is new too.
+  const bool stale = !added && uploaded.owner.lock() != picture;
+  if (added || stale) {
+    uploaded = {picture, version, Texture(*picture, {.mipmaps = false})};
+  } else if (version > uploaded.version) {
+    if (uploaded.texture.width() == picture->width &&
+        uploaded.texture.height() == picture->height) {
+      uploaded.texture.Update(0, 0, *picture);
+    } else {
+      uploaded.texture = Texture(*picture, {.mipmaps = false});
+    }
+    uploaded.version = version;
+  }
+  return &uploaded.texture;
+}
+
+void TextureCache::DropUnused() {
+  std::erase_if(by_picture_, [](const auto& entry) { return entry.second.owner.expired(); });
+}
+
+void TextureCache::Clear() {
+  FinishLoads(true);
+  by_path_.clear();
+  by_picture_.clear();
+}
+
+}  // namespace geo

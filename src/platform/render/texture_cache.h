@@ -1,0 +1,70 @@
+#pragma once
+
+#include <cstdint>
+#include <future>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+
+#include "platform/base/result.h"
+#include "platform/picture/picture.h"
+#include "platform/render/texture.h"
+
+namespace geo {
+
+// The GPU copies of pictures that the scene and the UI draw. Resource pictures are read and
+// decoded on a worker thread, with their baked mips "<name>.mips.<ext>" where those exist, and
+// read as none until FinishLoads uploads them; a missing or bad one is logged once and reads as
+// none from then on. Run-time pictures upload on first use and again when their version grows,
+// and are dropped once their owners let go of them. Needs the window's context to be current.
+class TextureCache {
+ public:
+  TextureCache() = default;
+  ~TextureCache();
+  TextureCache(const TextureCache&) = delete;
+  TextureCache& operator=(const TextureCache&) = delete;
+
+  // Repeating suits the textures of meshes, whose uv may scroll; the UI's clamp.
+  const Texture* FromPath(std::string_view path, bool repeat = false);
+  const Texture* FromPicture(const std::shared_ptr<const Picture>& picture, std::uint64_t version);
+
+  // Uploads the pictures that have finished decoding; true when any did (or failed), so that
+  // the screen should be drawn again. With wait, first waits for every load under way.
+  bool FinishLoads(bool wait = false);
+  bool loading() const { return loading_ > 0; }
+  // Decodes on the calling thread instead, so that a picture shows on the frame that asks.
+  void SetLoadAtOnce(bool at_once) { at_once_ = at_once; }
+
+  // Forgets run-time pictures nobody else holds.
+  void DropUnused();
+  void Clear();
+  size_t size() const { return by_path_.size() + by_picture_.size(); }
+
+ private:
+  struct Decoded {
+    Result<Picture> level0 = Failure{};
+    std::optional<Result<Picture>> mips;
+  };
+  struct Loaded {
+    std::string path;
+    bool repeat = false;
+    std::future<Decoded> decoding;  // valid while under way
+    std::unique_ptr<Texture> texture;
+  };
+  struct Uploaded {
+    std::weak_ptr<const Picture> owner;
+    std::uint64_t version = 0;
+    Texture texture;
+  };
+
+  void Upload(Loaded& loaded, Decoded decoded);
+
+  std::unordered_map<std::string, Loaded> by_path_;
+  std::unordered_map<const Picture*, Uploaded> by_picture_;
+  int loading_ = 0;
+  bool at_once_ = false;
+};
+
+}  // namespace geo

@@ -1,0 +1,88 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "bake/files.h"
+#include "bake/runner.h"
+#include "scratch_folder.h"
+
+namespace geo::bake {
+namespace {
+
+// Two stages, each copying one input file to one output, counting its runs.
+class RunnerTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    folders_ = {.packages = scratch_ / "packages",
+                .content = scratch_ / "content",
+                .out = scratch_ / "out"};
+    scratch_.Write("content/a.txt", "a");
+    scratch_.Write("content/b.txt", "b");
+  }
+
+  Stage Copying(const std::string& name, int version = 1) {
+    return {.name = name, .version = version, .plan = [this, name](const Folders& folders) {
+              const std::string input = folders.Content(name + ".txt");
+              const std::string output = folders.out + "/" + name + ".out";
+              return Result<std::vector<Task>>(std::vector<Task>{{
+                  .name = name,
+                  .inputs = {input},
+                  .outputs = {output},
+                  .run = [this, input, output]() -> Result<> {
+                    if (fail_) return Failure{input + ": broken"};
+                    auto text = ReadFile(input);
+                    return WriteFile(output, *text);
+                  },
+              }});
+            }};
+  }
+
+  RunReport Run(int version_of_b = 1) {
+    return RunStages({Copying("a"), Copying("b", version_of_b)}, folders_, {.jobs = 2});
+  }
+
+  void Touch(const std::string& name) {
+    const auto path = scratch_ / name;
+    std::filesystem::last_write_time(
+        path, std::filesystem::last_write_time(path) + std::chrono::seconds(2));
+  }
+
+  ScratchFolder scratch_;
+  Folders folders_;
+  bool fail_ = false;
+};
+
+TEST_F(RunnerTest, SecondRunDoesNothing) {
+  EXPECT_EQ(Run().ran, 2);
+  const RunReport again = Run();
+  EXPECT_EQ(again.ran, 0);
+  EXPECT_EQ(again.skipped, 2);
+  EXPECT_TRUE(again.failures.empty());
+}
+
+TEST_F(RunnerTest, TouchedInputRerunsOnlyItsStage) {
+  (void)Run();
+  Touch("content/a.txt");
+  EXPECT_EQ(Run().ran_tasks, std::vector<std::string>{"a/a"});
+  scratch_.Write("content/b.txt", "longer");  // a new size, in the same second
+  EXPECT_EQ(Run().ran_tasks, std::vector<std::string>{"b/b"});
+}
+
+TEST_F(RunnerTest, NewVersionOrMissingOutputRerunsTheStage) {
+  (void)Run();
+  EXPECT_EQ(Run(2).ran_tasks, std::vector<std::string>{"b/b"});
+  std::filesystem::remove(folders_.out + "/a.out");
+  EXPECT_EQ(Run(2).ran_tasks, std::vector<std::string>{"a/a"});
+}
+
+TEST_F(RunnerTest, FailedTaskIsReportedAndRunsAgain) {
+  fail_ = true;
+  const RunReport failed = Run();
+  ASSERT_EQ(failed.failures.size(), 2u);
+  EXPECT_NE(failed.failures[0].find("a.txt: broken"), std::string::npos) << failed.failures[0];
+  fail_ = false;
+  EXPECT_EQ(Run().ran, 2);
+}
+
+}  // namespace
+}  // namespace geo::bake

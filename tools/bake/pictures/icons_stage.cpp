@@ -1,0 +1,132 @@
+#include <cairo.h>
+#include <librsvg/rsvg.h>
+
+#include <array>
+
+#include "bake/files.h"
+#include "bake/pictures/picture_files.h"
+#include "bake/stages.h"
+
+namespace geo::bake {
+namespace {
+
+constexpr int kSize = 96;  // pixels; the 2-unit stroke on a 24-unit grid comes out 8 px wide
+
+struct Icon {
+  const char* name;    // Resources/Icons/<name>.png, the name the app asks for
+  const char* source;  // lucide-static/icons/<source>.svg
+};
+
+constexpr std::array kIcons = {
+    Icon{"arrow-left", "arrow-left"},
+    Icon{"chevron-left", "chevron-left"},
+    Icon{"chevron-right", "chevron-right"},
+    Icon{"x", "x"},
+    Icon{"rotate-ccw", "rotate-ccw"},
+    Icon{"play", "play"},
+    Icon{"pause", "pause"},
+    Icon{"volume-2", "volume-2"},
+    Icon{"volume-x", "volume-x"},
+    Icon{"settings", "settings"},
+    Icon{"user", "user"},
+    Icon{"log-out", "log-out"},
+    Icon{"house", "house"},
+    Icon{"search", "search"},
+    Icon{"check", "check"},
+    Icon{"info", "info"},
+    Icon{"lock", "lock"},
+    Icon{"globe", "globe"},
+    Icon{"map", "map"},
+    Icon{"layers", "layers"},
+    Icon{"grid-3x3", "grid-3x3"},
+    Icon{"sun", "sun"},
+    Icon{"moon", "moon"},
+    Icon{"orbit", "orbit"},
+    Icon{"star", "star"},
+    Icon{"trophy", "trophy"},
+    Icon{"clock", "clock"},
+    Icon{"image", "image"},
+    Icon{"sparkles", "sparkles"},
+    // Renamed in the package: the question mark in a circle.
+    Icon{"help-circle", "circle-help"},
+};
+
+std::string SourcePath(const Folders& folders, const Icon& icon) {
+  return folders.Package(std::string("lucide-static/icons/") + icon.source + ".svg");
+}
+
+// Cairo gives premultiplied BGRA in native order; pictures are straight RGBA.
+Picture FromSurface(cairo_surface_t* surface) {
+  cairo_surface_flush(surface);
+  Picture picture = BlankPicture(kSize, kSize);
+  const int stride = cairo_image_surface_get_stride(surface);
+  const unsigned char* data = cairo_image_surface_get_data(surface);
+  for (int y = 0; y < kSize; ++y) {
+    const auto* row = reinterpret_cast<const std::uint32_t*>(data + y * stride);
+    for (int x = 0; x < kSize; ++x) {
+      const std::uint32_t p = row[x];
+      const int a = p >> 24;
+      std::uint8_t* out = picture.At(x, y);
+      for (int c = 0; c < 3; ++c) {
+        const int v = (p >> (16 - 8 * c)) & 255;
+        out[c] = static_cast<std::uint8_t>(a ? std::min(255, (v * 255 + a / 2) / a) : 0);
+      }
+      out[3] = static_cast<std::uint8_t>(a);
+    }
+  }
+  return picture;
+}
+
+Result<> BakeIcon(const std::string& source, const std::string& target) {
+  auto svg = ReadFile(source);
+  if (!svg) return Failure{svg.error()};
+  // The icons draw in "currentColor": white, so that the app can tint them.
+  for (size_t at; (at = svg->find("currentColor")) != std::string::npos;) {
+    svg->replace(at, 12, "#FFFFFF");
+  }
+  GError* error = nullptr;
+  RsvgHandle* handle =
+      rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(svg->data()), svg->size(), &error);
+  if (!handle) {
+    std::string message = source + ": " + (error ? error->message : "broken SVG");
+    if (error) g_error_free(error);
+    return Failure{message};
+  }
+  cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, kSize, kSize);
+  cairo_t* cairo = cairo_create(surface);
+  const RsvgRectangle viewport{0, 0, kSize, kSize};
+  const bool drawn = rsvg_handle_render_document(handle, cairo, &viewport, &error);
+  cairo_destroy(cairo);
+  g_object_unref(handle);
+  Result<> result = Failure{source + ": " + (error ? error->message : "cannot be drawn")};
+  if (error) g_error_free(error);
+  if (drawn) result = WritePng(target, FromSurface(surface));
+  cairo_surface_destroy(surface);
+  return result;
+}
+
+}  // namespace
+
+Stage IconsStage() {
+  return {
+      .name = "icons",
+      .version = 1,
+      .plan = [](const Folders& folders) -> Result<std::vector<Task>> {
+        std::vector<Task> tasks;
+        for (const auto& icon : kIcons) {
+          const std::string source = SourcePath(folders, icon);
+          if (!FileExists(source)) return Failure{source + ": no such icon"};
+          const std::string target = folders.Resource(std::string("Icons/") + icon.name + ".png");
+          tasks.push_back({
+              .name = icon.name,
+              .inputs = {source},
+              .outputs = {target},
+              .run = [source, target] { return BakeIcon(source, target); },
+          });
+        }
+        return tasks;
+      },
+  };
+}
+
+}  // namespace geo::bake

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <vector>
+
+#include "bake/stage.h"
+
+namespace geo::bake {
+
+// Each stage lives in a file of its own. To add one, declare its maker here and list it in
+// AllStages() (stage_table.cpp), which gives the order they are planned in.
+Stage ContentTextsStage();
+Stage EarthTexturesStage();
+Stage StarsStage();
+Stage IconsStage();
+Stage TileArtStage();
+Stage SoundEffectsStage();
+Stage MusicStage();
+Stage SpeechStage();
+
+std::vector<Stage> AllStages();
+
+}  // namespace geo::bake
