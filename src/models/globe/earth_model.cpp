@@ -67,7 +67,7 @@ MeshData StarPoints() {
     if (!star.is_array() || star.size() < 6) continue;
     const float magnitude = star[2].get<float>();
     // Brighter stars are bigger and more opaque: magnitude -1.5 to 6, sizes in pixels.
-    const float size = std::clamp(4.8f - 0.5f * magnitude, 1.8f, 5.5f);
+    const float size = std::clamp(5.6f - 0.55f * magnitude, 2.2f, 6.5f);
     const float alpha = std::clamp(1.25f - 0.12f * magnitude, 0.5f, 1.f);
     Vertex vertex;
     vertex.position = SkyDirection(star[0].get<float>(), star[1].get<float>()) * kStarDistance;

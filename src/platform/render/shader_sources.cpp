@@ -151,7 +151,8 @@ in vec4 v_color;
 out vec4 o_color;
 void main() {
   float d = length(gl_PointCoord - vec2(0.5)) * 2.0;
-  float a = v_color.a * pow(clamp(1.0 - d, 0.0, 1.0), 1.5);
+  // A bright core that fades at the rim: small points stay visible, large ones stay soft.
+  float a = v_color.a * (1.0 - smoothstep(0.35, 1.0, d));
   o_color = vec4(v_color.rgb * a, a);
 }
 )";

@@ -3,8 +3,11 @@
 #include "foundation/behaviours/drag_rotate.h"
 #include "foundation/behaviours/sample_tools.h"
 #include "foundation/behaviours/scene_motion.h"
+#include "foundation/behaviours/surface_effects.h"
 #include "foundation/ui/widgets.h"
 #include "platform/motion/animator.h"
+#include "platform/render/material.h"
+#include "platform/render/mesh_renderer.h"
 #include "platform/scene/world.h"
 #include "platform/ui/graphic.h"
 #include "platform/ui/selectable.h"
@@ -223,6 +226,42 @@ TEST_F(BehaviourTest, FlyCameraFliesAlongItsOwnAxesAndSpaceKeepsItsHeight) {
   MoveBy({40, 20});  // 0.25 degrees a pixel: yaw right 10, pitch up 5
   EXPECT_NEAR(camera.transform().eulerAngles().y, 10, 1e-3f);
   EXPECT_NEAR(camera.transform().eulerAngles().x, 25, 1e-3f);
+}
+
+}  // namespace
+}  // namespace geo
+
+namespace geo {
+namespace {
+
+TEST(SurfaceEffectsTest, AScrollingPictureMovesAtItsSpeedAndKeepsGoing) {
+  World world;
+  Object& object = world.activeScene().Create("stripe");
+  auto& renderer = object.Add<MeshRenderer>();
+  renderer.material = Material::Make(MaterialKind::Unlit);
+  auto& effect = object.Add<GavoHomePageEffectUV>();
+  effect.objType = GavoHomePageEffectUV::ObjType::Obj;
+  effect.speed = 0.1f;
+  object.Awaken();
+  for (int i = 0; i < 50; ++i) world.Step(0.1f);
+  EXPECT_NEAR(renderer.material->uv().offset.x, 0.5f, 0.011f);
+  EXPECT_FLOAT_EQ(renderer.material->uv().offset.y, 0);
+  for (int i = 0; i < 50; ++i) world.Step(0.1f);
+  EXPECT_NEAR(renderer.material->uv().offset.x, 1.0f, 0.011f);
+}
+
+TEST(SurfaceEffectsTest, TheCompanionFollowsTheRenderersSwitch) {
+  World world;
+  Object& body = world.activeScene().Create("body");
+  Object& label = world.activeScene().Create("label");
+  auto& renderer = body.Add<MeshRenderer>();
+  body.Add<EnableObj>().go = &label;
+  body.Awaken();
+  world.Step(0.02f);
+  EXPECT_TRUE(label.activeSelf());
+  renderer.SetEnabled(false);
+  world.Step(0.02f);
+  EXPECT_FALSE(label.activeSelf());
 }
 
 }  // namespace
