@@ -17,7 +17,7 @@ GuiSkin LogSkin() {
   skin.control = theme::kControl;
   skin.control_pressed = Mix(theme::kControl, theme::kText, 0.25f);
   skin.edge = theme::kCardEdge;
-  skin.window = theme::kCard.WithAlpha(0.96f);
+  skin.window = theme::kCard;  // opaque: the lines stay readable over any screen
   skin.title = theme::kBackdropBottom;
   skin.scrollbar = theme::kTextSoft.WithAlpha(0.6f);
   skin.corner = 12;
