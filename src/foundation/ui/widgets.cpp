@@ -1,5 +1,6 @@
 #include "foundation/ui/widgets.h"
 
+#include "foundation/ui/click_sounds.h"
 #include "platform/ui/canvas.h"
 
 namespace geo::ui {
@@ -132,6 +133,7 @@ Button& MakeButton(Object& parent, std::string name, ButtonOptions options) {
   }
   Button& button = object.Add<Button>();
   button.targetGraphic = &face;
+  object.Add<UIClickAudio>();  // every control answers a press with a soft click
   Text& label = MakeLabel(object, "label", options.label,
                           {.size = options.textSize,
                            .color = text_color,

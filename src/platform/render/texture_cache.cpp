@@ -85,6 +85,8 @@ bool TextureCache::FinishLoads(bool wait) {
     Upload(loaded, loaded.decoding.get());
     --loading_;
     finished = true;
+    // One large upload is a frame's worth of work in software GL: the rest wait a frame each.
+    if (!wait) break;
   }
   return finished;
 }

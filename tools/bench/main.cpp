@@ -1,0 +1,235 @@
+// geocourse-bench: times every screen of the course at 1920 x 1080 beside a reference frame drawn
+// straight through OpenGL in the same run, and reports start-up, scene changes, the longest frame
+// while pictures load, the cost of a still screen and the memory used. It reports; it asserts
+// nothing.
+#include <GLES3/gl3.h>
+#include <sys/resource.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <fstream>
+#include <functional>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "app/app.h"
+#include "foundation/shell/tips_canvas.h"
+#include "foundation/ui/demo_carousel.h"
+#include "foundation/ui/guide_manager.h"
+#include "foundation/ui/guide_template.h"
+#include "foundation/ui/widgets.h"
+#include "platform/render/reference_frame.h"
+#include "platform/render/renderer.h"
+#include "platform/render/scene_renderer.h"
+#include "platform/scene/world.h"
+
+namespace geo {
+namespace {
+
+using SteadyClock = std::chrono::steady_clock;
+constexpr float kFrame = 1 / 60.f;
+
+double Milliseconds(SteadyClock::duration span) {
+  return std::chrono::duration<double, std::milli>(span).count();
+}
+
+double Median(std::vector<double> values) {
+  if (values.empty()) return 0;
+  std::sort(values.begin(), values.end());
+  return values[values.size() / 2];
+}
+
+long ResidentKiB(const char* field) {
+  std::ifstream status("/proc/self/status");
+  std::string line;
+  while (std::getline(status, line)) {
+    if (line.rfind(field, 0) == 0) return std::stol(line.substr(std::string(field).size()));
+  }
+  return 0;
+}
+
+double CpuSeconds() {
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  return usage.ru_utime.tv_sec + usage.ru_stime.tv_sec +
+         (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
+}
+
+class Bench {
+ public:
+  explicit Bench(App& app) : app_(app), world_(app.world()) {
+    world_.SetDrawing(true);
+    drawing_ = &world_.Service<SceneRenderer>();
+  }
+
+  // One frame as the window shows it, waiting for the GPU; its wall time.
+  double Frame(const std::function<void()>& input = {}) {
+    const auto start = SteadyClock::now();
+    if (input) input();
+    app_.Step(kFrame);
+    drawing_->Present();
+    glFinish();
+    return Milliseconds(SteadyClock::now() - start);
+  }
+
+  double ReferenceFrame() {
+    Renderer renderer;
+    std::vector<double> times;
+    for (int i = 0; i < 40; ++i) {
+      const auto start = SteadyClock::now();
+      DrawReferenceFrame(renderer, 1920, 1080);
+      glFinish();
+      times.push_back(Milliseconds(SteadyClock::now() - start));
+    }
+    return Median(times);
+  }
+
+  // The median frame of a screen that animates, or while input moves it.
+  double Screen(int frames, const std::function<void(int)>& input = {}) {
+    std::vector<double> times;
+    for (int i = 0; i < frames; ++i) {
+      times.push_back(Frame(input ? [&, i] { input(i); } : std::function<void()>{}));
+    }
+    return Median(times);
+  }
+
+  // Loads the scene and steps until it has drawn with all its pictures; milliseconds.
+  double Open(const std::string& scene) {
+    const auto start = SteadyClock::now();
+    world_.LoadScene(scene);
+    Frame();
+    while (drawing_->FinishLoading()) Frame();
+    return Milliseconds(SteadyClock::now() - start);
+  }
+
+  // Process CPU per second of a still screen run at the window's pace, as % of one core.
+  double StillCpu(double seconds) {
+    const double cpu_before = CpuSeconds();
+    const auto start = SteadyClock::now();
+    const auto end = start + std::chrono::duration<double>(seconds);
+    auto next = start;
+    while (SteadyClock::now() < end) {
+      app_.Step(kFrame);
+      drawing_->Present();
+      next += std::chrono::microseconds(16667);
+      std::this_thread::sleep_until(next);
+    }
+    const double wall = std::chrono::duration<double>(SteadyClock::now() - start).count();
+    return 100 * (CpuSeconds() - cpu_before) / wall;
+  }
+
+  World& world() { return world_; }
+
+ private:
+  App& app_;
+  World& world_;
+  SceneRenderer* drawing_;
+};
+
+void Row(const char* what, double ms, double reference, const char* target) {
+  std::printf("  %-38s %8.2f ms  %5.2fx  (target %s)\n", what, ms, ms / reference, target);
+}
+
+// A screen with nothing moving: the backdrop and a card, as a menu between taps.
+void BuildStillScene(Scene& scene) {
+  Object& canvas = ui::MakeCanvas(scene, "Canvas");
+  ui::MakeBackdrop(canvas);
+  Image& card = ui::MakePanel(canvas, "card");
+  ui::Place(card.object(), ui::Anchor::Center, {900, 500});
+  Text& label = ui::MakeLabel(card.object(), "label", "静止的画面",
+                              {.size = theme::kTitleSize, .align = TextAlign::Centre});
+  ui::Fill(label.object());
+}
+
+void BuildCarouselScene(Scene& scene) {
+  Object& canvas = ui::MakeCanvas(scene, "Canvas");
+  ui::MakeBackdrop(canvas);
+  Object& area = ui::Child(canvas, "area");
+  ui::Place(area, ui::Anchor::Center, {1400, 520});
+  ui::BuildDemoCarousel(area);
+}
+
+}  // namespace
+}  // namespace geo
+
+int main(int argc, char** argv) {
+  using namespace geo;
+  AppSettings settings;
+  settings.size = "1920x1080";
+  Options options("geocourse-bench", "Times every screen at 1920x1080 beside a reference frame.");
+  DeclareAppOptions(options, settings);
+  const auto parsed = options.Parse(argc, argv);
+  if (!parsed || *parsed == Parsed::Exit) return ExitCodeOf(parsed);
+  if (auto finished = FinishAppSettings(settings); !finished) {
+    std::fprintf(stderr, "geocourse-bench: %s\n", finished.error().c_str());
+    return 2;
+  }
+
+  const auto start = SteadyClock::now();
+  auto opened = App::Open(settings, AppMode::Headless);
+  if (!opened) {
+    std::fprintf(stderr, "geocourse-bench: %s\n", opened.error().c_str());
+    return 1;
+  }
+  App& app = **opened;
+  Bench bench(app);
+  std::vector<double> first_second;
+  const double first_picture = Milliseconds(SteadyClock::now() - start) + bench.Frame();
+  for (int i = 0; i < 60; ++i) first_second.push_back(bench.Frame());
+  const double loading_longest = *std::max_element(first_second.begin(), first_second.end());
+
+  World& world = bench.world();
+  world.RegisterScene("BenchStill", BuildStillScene);
+  world.RegisterScene("BenchCarousel", BuildCarouselScene);
+  const double reference = bench.ReferenceFrame();
+
+  std::printf("geocourse-bench at %dx%d\n", settings.width, settings.height);
+  std::printf("  %-38s %8.2f ms\n", "reference frame (median)", reference);
+  Row("start to first picture", first_picture, reference, "<= 55x");
+  Row("longest frame while pictures load", loading_longest, reference, "<= 5x");
+  Row("title: earth turning (median)", bench.Screen(120), reference, "<= 2x");
+
+  LoadingPanel::Show();
+  Row("loading overlay over the title", bench.Screen(60), reference, "<= 2x");
+  LoadingPanel::Close();
+  Messages::Show("网络连接失败");
+  Row("toast over the title", bench.Screen(60), reference, "<= 2x");
+  MessagesPanel::Show("确认退出？", "\u3000\u3000是否确定退出，点击确定将退出应用！", [] {}, [] {});
+  Row("exit dialog over the title", bench.Screen(60), reference, "<= 2x");
+  MessagesPanel::Instance().Hide();
+  PlaceGuide(world.activeScene());
+  bench.Frame();
+  GuideManager::Instance().Show("Home", true);
+  Row("guide bubble sliding in", bench.Screen(30), reference, "<= 2x");
+
+  Row("open the title scene again", bench.Open("Login"), reference, "<= 55x");
+  Row("open a menu-like still screen", bench.Open("BenchStill"), reference, "<= 55x");
+  Row("still screen (median frame)", bench.Screen(60), reference, "<= 1x");
+  std::printf("  %-38s %8.2f %% of one core (target <= 3 %%)\n", "still screen, CPU",
+              bench.StillCpu(3));
+
+  bench.Open("BenchCarousel");
+  Input& input = world.input();
+  const Vec2 from{1300, 540};
+  Row("carousel while dragged (median)",
+      bench.Screen(80,
+                   [&](int i) {
+                     const float x = from.x - 10.f * (i % 40);
+                     if (i % 40 == 0)
+                       input.Feed({.type = WindowEvent::Type::MouseDown, .position = {x, from.y}});
+                     input.Feed({.type = WindowEvent::Type::MouseMove, .position = {x, from.y}});
+                     if (i % 40 == 39)
+                       input.Feed({.type = WindowEvent::Type::MouseUp, .position = {x, from.y}});
+                   }),
+      reference, "<= 1x");
+
+  const long after_start = ResidentKiB("VmRSS:");
+  for (int i = 0; i < 50; ++i) bench.Open(i % 2 ? "Login" : "BenchStill");
+  std::printf("  %-38s %8.1f MiB after 50 scene changes (%.1f MiB before; target level)\n",
+              "memory", ResidentKiB("VmRSS:") / 1024.0, after_start / 1024.0);
+  std::printf("  %-38s %8.1f MiB (target <= 450 MiB)\n", "peak memory",
+              ResidentKiB("VmHWM:") / 1024.0);
+  return 0;
+}
