@@ -239,14 +239,28 @@ float Gui::AreaWidthLeft() const {
 void Gui::Label(std::string_view text, const GuiTextStyle& style) {
   const bool row = !areas_.empty() && areas_.back().horizontal;
   const float wrap = row ? 0 : AreaWidthLeft();
-  Vec2 size =
-      text.empty() ? Vec2(0, 0) : MeasureText(text, {.size = style.size, .wrap_width = wrap});
+  Vec2 size = LabelSizeOf(text, style, wrap);
   size.y = std::max(size.y, style.size * 1.2f);  // an empty line keeps its height
   const GuiRect place = NextPlace(size);
   if (!text.empty() && Visible(place)) {
     shown_.push_back({std::string(text), place, false});
     DrawText(place, text, style, false);
   }
+}
+
+Vec2 Gui::LabelSizeOf(std::string_view text, const GuiTextStyle& style, float wrap) {
+  if (text.empty()) return {0, 0};
+  auto measure = [&] { return MeasureText(text, {.size = style.size, .wrap_width = wrap}); };
+  if (scroll_frames_.empty()) return measure();
+  ScrollState& state = scrolls_[scroll_frames_.back().key];
+  const std::size_t index = state.next_label++;
+  if (state.labels.size() <= index) state.labels.resize(index + 1);
+  LabelSize& known = state.labels[index];
+  const std::size_t hash = std::hash<std::string_view>{}(text);
+  if (known.hash != hash || known.text_size != style.size || known.wrap != wrap) {
+    known = {hash, style.size, wrap, measure()};
+  }
+  return known.size;
 }
 
 bool Gui::Button(std::string_view text) {
@@ -285,7 +299,8 @@ Vec2 Gui::BeginScrollView(Vec2 scroll) {
   const std::int64_t key = (static_cast<std::int64_t>(layer_) << 16) | scroll_count_++;
   const GuiRect view{outer.cursor.x, outer.cursor.y, AreaWidthLeft(),
                      std::max(0.f, outer.rect.y + outer.rect.height - outer.cursor.y)};
-  const ScrollState& state = scrolls_[key];
+  ScrollState& state = scrolls_[key];
+  state.next_label = 0;
 
   if (wheel_ != 0 && view.Contains(mouse_) && LayerAt(mouse_) == layer_) {
     scroll.y -= wheel_ * skin.wheel_step;  // a notch away from the user shows what lies above
@@ -322,6 +337,7 @@ void Gui::EndScrollView() {
   ScrollState& state = scrolls_[frame.key];
   state.content_height = std::max(0.f, content.cursor.y - frame.content_top - skin.spacing);
   state.view_height = frame.view.height;
+  state.labels.resize(state.next_label);  // lines gone from the list
   if (state.content_height > frame.view.height && frame.view.height > 0) {
     const float thumb =
         std::max(24.f, frame.view.height * frame.view.height / state.content_height);

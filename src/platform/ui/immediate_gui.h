@@ -137,9 +137,16 @@ class Gui {
     bool horizontal = false;
     float row_height = 0;  // in a horizontal row, the tallest control so far
   };
+  // A laid-out label's size as measured before, so that a long list measures only new lines.
+  struct LabelSize {
+    std::size_t hash = 0;
+    float text_size = 0, wrap = 0;
+    Vec2 size{0, 0};
+  };
   struct ScrollState {
     float content_height = 0, view_height = 0;  // from the last frame
-    bool seen = false;
+    std::vector<LabelSize> labels;              // in order of the labels in the view
+    std::size_t next_label = 0;
   };
   struct ScrollFrame {
     std::int64_t key;
@@ -158,6 +165,7 @@ class Gui {
   bool Reachable(const Finger& finger) const;  // may the current layer and clip take it
   GuiRect NextPlace(Vec2 size);
   float AreaWidthLeft() const;
+  Vec2 LabelSizeOf(std::string_view text, const GuiTextStyle& style, float wrap);
   const TextEntry& TextPicture(std::string_view text, const GuiTextStyle& style, float wrap);
   void DrawBox(const GuiRect& rect, Color fill, Color edge, float corner);
   void DrawText(const GuiRect& rect, std::string_view text, const GuiTextStyle& style,
