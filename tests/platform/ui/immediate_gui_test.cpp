@@ -197,3 +197,29 @@ TEST_F(GuiTest, TheOverlayDrawsLastWithItsClipsBalancedEvenWhenAPassThrows) {
 
 }  // namespace
 }  // namespace geo
+
+namespace geo {
+namespace {
+
+TEST_F(GuiTest, ALabelInAScrollViewTakesItsNewSizeWhenItsTextChanges) {
+  std::vector<std::string> lines = {"one", "two", "three"};
+  pass->body = [&](Gui& gui) {
+    gui.Window(1, {0, 0, 400, 400}, "List", [&](Gui& gui) {
+      gui.BeginScrollView({0, 0});
+      for (const std::string& line : lines) gui.Label(line);
+      gui.EndScrollView();
+    });
+  };
+  Frame();
+  const float before = gui().FindShown("three")->rect.y;
+  lines[1] = "two\nlines";
+  Frame();
+  const float after = gui().FindShown("three")->rect.y;
+  EXPECT_GT(after - before, 15);  // a line's height further down
+  lines.erase(lines.begin() + 1);
+  Frame();
+  EXPECT_LT(gui().FindShown("three")->rect.y, before);
+}
+
+}  // namespace
+}  // namespace geo
