@@ -2,10 +2,14 @@
 
 #include "app/login_scene.h"
 #include "foundation/core/names.h"
+#include "models/host/model_scene.h"
 #include "platform/scene/world.h"
 
 namespace geo {
 
-void RegisterScenes(World& world) { world.RegisterScene(SceneName::Login, BuildLoginScene); }
+void RegisterScenes(World& world) {
+  world.RegisterScene(SceneName::Login, BuildLoginScene);
+  RegisterModelScenes(world);
+}
 
 }  // namespace geo
