@@ -11,6 +11,7 @@
 #include "platform/scene/camera.h"
 #include "platform/scene/world.h"
 #include "platform/storage/files.h"
+#include "platform/ui/immediate_gui.h"
 #include "platform/ui/selectable.h"
 #include "platform/ui/text.h"
 #include "platform/ui/ui_system.h"
@@ -83,6 +84,17 @@ Result<Driver::Found> Driver::Find(std::string_view target, bool part_of_text) {
   }
   if (IsQuoted(target)) {
     const std::string_view wanted = target.substr(1, target.size() - 2);
+    // The debug overlays lie above every canvas.
+    if (const Gui* gui = world.FindService<Gui>()) {
+      for (const Gui::Shown& shown : gui->shown()) {
+        const bool match =
+            part_of_text ? shown.text.find(wanted) != std::string::npos : shown.text == wanted;
+        if (!match) continue;
+        const float bottom = world.screenSize().y - shown.rect.y - shown.rect.height;
+        return Found{{shown.rect.x + shown.rect.width / 2, bottom + shown.rect.height / 2},
+                     nullptr};
+      }
+    }
     for (const UiNode& node : ui.nodes()) {
       const Text* label = node.object->Get<Text>();
       if (!label || !label->isShown() || !Visible(node, world.screenSize())) continue;
@@ -251,6 +263,16 @@ Json Driver::Dump() {
       entry["interactable"] = control->IsInteractable();
     }
     objects.push_back(std::move(entry));
+  }
+  if (const Gui* gui = world.FindService<Gui>()) {
+    for (const Gui::Shown& shown : gui->shown()) {
+      const GuiRect& r = shown.rect;  // from the top left: turned to pixels from the bottom left
+      Json entry{{"path", "GUI"},
+                 {"rect", {r.x, world.screenSize().y - r.y - r.height, r.width, r.height}},
+                 {"text", shown.text}};
+      if (shown.button) entry["interactable"] = true;
+      objects.push_back(std::move(entry));
+    }
   }
   return Json{{"scene", world.activeScene().name()}, {"objects", std::move(objects)}};
 }
