@@ -87,4 +87,35 @@ UI_Control_ScrollFlow_new& BuildDemoCarousel(Object& parent) {
   return carousel;
 }
 
+UI_Control_ScrollFlow& BuildDemoMonthCarousel(Object& parent) {
+  Object& root = Child(parent, "months");
+  Place(root, Anchor::Center, {1400, 360});
+  Image& area = root.Add<Image>();
+  area.color = Color::Clear();
+  auto& carousel = root.Add<UI_Control_ScrollFlow>();
+  carousel.Rect = root;
+  carousel.Width = 600;
+  carousel.PositionCurve = DemoPositionCurve();
+  carousel.ScaleCurve = DemoScaleCurve();
+  carousel.ApaCurve = DemoApaCurve();
+  Object& holder = Child(root, "cards");
+  Fill(holder);
+  constexpr std::array<const char*, 12> kMonths = {"一月", "二月", "三月",   "四月",
+                                                   "五月", "六月", "七月",   "八月",
+                                                   "九月", "十月", "十一月", "十二月"};
+  for (int i = 0; i < static_cast<int>(kMonths.size()); ++i) {
+    Object& card = Child(holder, "month" + std::to_string(i + 1));
+    Place(card, Anchor::Center, {300, 300});
+    Image& face = card.Add<Image>();
+    face.color = theme::kControl;
+    face.SetRadius(theme::kCorner);  // no border: this carousel fades colours, not borders
+    Text& label =
+        MakeLabel(card, "label", kMonths[i],
+                  {.size = theme::kHeadingSize, .bold = true, .align = TextAlign::Centre});
+    Fill(label.object());
+    card.Add<UI_Control_ScrollFlow_Item>();
+  }
+  return carousel;
+}
+
 }  // namespace geo::ui
