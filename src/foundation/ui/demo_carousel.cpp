@@ -31,17 +31,28 @@ Curve DemoApaCurve() {
       {{0, 0}, {0.1f, 0.55f}, {0.3f, 0.9f}, {0.5f, 1}, {0.7f, 0.9f}, {0.9f, 0.55f}, {1, 0}});
 }
 
-UI_Control_ScrollFlow_new& BuildDemoCarousel(Object& parent) {
-  Object& root = Child(parent, "carousel");
-  Place(root, Anchor::Center, {1400, 520});
+namespace {
+
+// A carousel of either kind on the root, with the demo's curves, taking drags over its area.
+template <class Flow>
+Flow& DemoRow(Object& root, Vec2 size) {
+  Place(root, Anchor::Center, size);
   Image& area = root.Add<Image>();
   area.color = Color::Clear();  // takes the drags over the whole row
-  auto& carousel = root.Add<UI_Control_ScrollFlow_new>();
+  auto& carousel = root.Add<Flow>();
   carousel.Rect = root;
   carousel.Width = 600;
   carousel.PositionCurve = DemoPositionCurve();
   carousel.ScaleCurve = DemoScaleCurve();
   carousel.ApaCurve = DemoApaCurve();
+  return carousel;
+}
+
+}  // namespace
+
+UI_Control_ScrollFlow_new& BuildDemoCarousel(Object& parent) {
+  Object& root = Child(parent, "carousel");
+  auto& carousel = DemoRow<UI_Control_ScrollFlow_new>(root, {1400, 520});
 
   Object& holder = Child(root, "cards");
   Fill(holder);
@@ -89,15 +100,7 @@ UI_Control_ScrollFlow_new& BuildDemoCarousel(Object& parent) {
 
 UI_Control_ScrollFlow& BuildDemoMonthCarousel(Object& parent) {
   Object& root = Child(parent, "months");
-  Place(root, Anchor::Center, {1400, 360});
-  Image& area = root.Add<Image>();
-  area.color = Color::Clear();
-  auto& carousel = root.Add<UI_Control_ScrollFlow>();
-  carousel.Rect = root;
-  carousel.Width = 600;
-  carousel.PositionCurve = DemoPositionCurve();
-  carousel.ScaleCurve = DemoScaleCurve();
-  carousel.ApaCurve = DemoApaCurve();
+  auto& carousel = DemoRow<UI_Control_ScrollFlow>(root, {1400, 360});
   Object& holder = Child(root, "cards");
   Fill(holder);
   constexpr std::array<const char*, 12> kMonths = {"一月", "二月", "三月",   "四月",
