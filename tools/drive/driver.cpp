@@ -333,8 +333,9 @@ std::string Driver::Execute(std::string_view line) {
   }
   if (command == "dump") {
     if (auto ok = need(0); !ok) return answer(ok);
-    Json reply = Dump();
-    reply["ok"] = true;
+    Json reply{{"ok", true}};
+    Json dump = Dump();  // held: items() would outlive a temporary
+    for (auto& [key, value] : dump.items()) reply[key] = value;
     return ToText(reply);
   }
   if (command == "shot") return answer(need(1) ? Shot(words[1]) : need(1));
