@@ -164,7 +164,7 @@ Result<> BakeRegionLocator(const Folders& folders, bool plate, size_t index,
     seed = book->plates[index].seed;
   } else {
     regions = OceanRegions(*book, land, kRegionWidth, kRegionHeight);
-    seed = book->oceans[index].seed;
+    seed = book->oceans[index].seeds.front();
   }
   Locator map(seed.lon);
   for (const Shape& shape : land) map.Fill(shape, kLand);
@@ -243,7 +243,7 @@ float ContinentCentre(std::string_view item) {
 Stage LocatorMapsStage() {
   return {
       .name = "locator maps",
-      .version = 2,
+      .version = 3,
       .plan = [](const Folders& folders) -> Result<std::vector<Task>> {
         auto countries = LoadWorldCountries(folders);
         if (!countries) return Failure{countries.error()};

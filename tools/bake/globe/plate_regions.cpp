@@ -146,9 +146,13 @@ Result<PlateBook> LoadPlateBook(const std::string& path) {
   const Json& oceans = ArrayAt(*json, "oceans");
   for (size_t i = 0; i < oceans.size(); ++i) {
     const std::string where = "oceans " + std::to_string(i);
-    auto seed = ReadPlace(Member(oceans[i], "seed"));
-    if (!seed) return fail(where, seed.error());
-    Ocean ocean{StringAt(oceans[i], "name"), StringAt(oceans[i], "name_zh"), *seed, {}};
+    Ocean ocean{StringAt(oceans[i], "name"), StringAt(oceans[i], "name_zh"), {}, {}};
+    for (const Json& point : ArrayAt(oceans[i], "seeds")) {
+      auto seed = ReadPlace(point);
+      if (!seed) return fail(where, seed.error());
+      ocean.seeds.push_back(*seed);
+    }
+    if (ocean.seeds.empty()) return fail(where, "no seeds");
     if (!Member(oceans[i], "region").is_null()) {
       auto region = ReadLine(Member(oceans[i], "region"));
       if (!region) return fail(where, region.error());
@@ -226,8 +230,10 @@ ItemGrid OceanRegions(const PlateBook& book, const std::vector<Shape>& land, int
   std::vector<bool> open(is_land.size(), false);
   std::deque<int> queue;
   for (const Ocean& ocean : book.oceans) {
-    const int seed = CellOf(grid, ocean.seed);
-    if (!is_land[seed] && !open[seed]) open[seed] = true, queue.push_back(seed);
+    for (const LonLat place : ocean.seeds) {
+      const int seed = CellOf(grid, place);
+      if (!is_land[seed] && !open[seed]) open[seed] = true, queue.push_back(seed);
+    }
   }
   while (!queue.empty()) {
     const int cell = queue.front();

@@ -28,7 +28,8 @@ struct PlateBoundary {
 
 struct Ocean {
   std::string name, name_zh;
-  LonLat seed;                 // open sea
+  // Open sea, and one place in each sea whose strait is too narrow for the grid.
+  std::vector<LonLat> seeds;
   std::optional<Ring> region;  // none for the ocean that takes the rest
 };
 
