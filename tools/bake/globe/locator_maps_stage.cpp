@@ -1,4 +1,4 @@
-// Pictures for the globe's info panels, Info/Globe/<item>/<n>.jpg|png, numbered from 1 in
+// Pictures for the globe's info panels, Info/Globe/<item>/<n>.png, numbered from 1 in
 // the order the panel pages through them: a locator map of the world with the item in the
 // accent colour (800 × 450), then for a country its flag (400 × 300).
 #include <cairo.h>
@@ -107,7 +107,7 @@ Result<> BakeCountryLocator(const Folders& folders, const std::string& cca3,
   PaintWorld(map, *countries, [&](const WorldCountry& item) { return &item == country; });
   // Under about 30,000 km² a country is a few pixels at most.
   if (AreaKm2(country->shape) < 30000) map.Ring(label);
-  return WriteJpeg(target, map.Finish(), 90);
+  return WritePng(target, map.Finish());
 }
 
 Result<> BakeContinentLocator(const Folders& folders, const Continent& continent, float centre_lon,
@@ -141,7 +141,7 @@ Result<> BakeContinentLocator(const Folders& folders, const Continent& continent
     }
     return std::nullopt;
   });
-  return WriteJpeg(target, map.Finish(), 90);
+  return WritePng(target, map.Finish());
 }
 
 // A plate or an ocean, from the regions on an equirectangular grid.
@@ -174,7 +174,7 @@ Result<> BakeRegionLocator(const Folders& folders, bool plate, size_t index,
     if (plate) return on_land ? kAccent : Mix(kOcean, kAccent, 0.55f);
     return Mix(kOcean, kAccent, 0.8f);
   });
-  return WriteJpeg(target, map.Finish(), 90);
+  return WritePng(target, map.Finish());
 }
 
 // Cairo gives premultiplied BGRA in native order; pictures are straight RGBA.
@@ -243,7 +243,7 @@ float ContinentCentre(std::string_view item) {
 Stage LocatorMapsStage() {
   return {
       .name = "locator maps",
-      .version = 3,
+      .version = 4,
       .plan = [](const Folders& folders) -> Result<std::vector<Task>> {
         auto countries = LoadWorldCountries(folders);
         if (!countries) return Failure{countries.error()};
@@ -251,7 +251,7 @@ Stage LocatorMapsStage() {
         std::vector<std::string> inputs = WorldCountryInputs(folders);
         for (const WorldCountry& item : *countries) {
           const std::string code = item.country.cca3;
-          const std::string locator = InfoPath(folders, code, "1.jpg");
+          const std::string locator = InfoPath(folders, code, "1.png");
           tasks.push_back({.name = code, .inputs = inputs, .outputs = {locator}, .run = [=] {
                              return BakeCountryLocator(folders, code, locator);
                            }});
@@ -266,7 +266,7 @@ Stage LocatorMapsStage() {
         }
         inputs.push_back(folders.Package(kTopology));
         for (const Continent& continent : Continents()) {
-          const std::string target = InfoPath(folders, continent.item, "1.jpg");
+          const std::string target = InfoPath(folders, continent.item, "1.png");
           tasks.push_back({.name = std::string(continent.item),
                            .inputs = inputs,
                            .outputs = {target},
@@ -279,7 +279,7 @@ Stage LocatorMapsStage() {
         if (!book) return Failure{book.error()};
         inputs.push_back(folders.Content("maps/plates.json"));
         const auto add_region = [&](const std::string& name, bool plate, size_t index) {
-          const std::string target = InfoPath(folders, name, "1.jpg");
+          const std::string target = InfoPath(folders, name, "1.png");
           tasks.push_back({.name = name, .inputs = inputs, .outputs = {target}, .run = [=] {
                              return BakeRegionLocator(folders, plate, index, target);
                            }});
