@@ -243,7 +243,7 @@ float ContinentCentre(std::string_view item) {
 Stage LocatorMapsStage() {
   return {
       .name = "locator maps",
-      .version = 4,
+      .version = 5,
       .plan = [](const Folders& folders) -> Result<std::vector<Task>> {
         auto countries = LoadWorldCountries(folders);
         if (!countries) return Failure{countries.error()};

@@ -79,7 +79,11 @@ Result<std::vector<Shape>> LoadLand(const std::string& topology_path) {
   for (const TopoGeometry& geometry : found->second) land.push_back(Unwrapped(geometry.shape));
   Shape cap;
   cap.name = "south pole";
-  cap.polygons.push_back({{{{-180, -90}, {180, -90}, {180, -84.9f}, {-180, -84.9f}}}});
+  // Corners every 90°, so that no edge looks like a jump across the date line.
+  Ring ring;
+  for (float lon = -180; lon <= 180; lon += 90) ring.push_back({lon, -90});
+  for (float lon = 180; lon >= -180; lon -= 90) ring.push_back({lon, -84});
+  cap.polygons.push_back({{std::move(ring)}});
   land.push_back(std::move(cap));
   return land;
 }

@@ -52,7 +52,7 @@ Result<ItemGrid> PlateRegions(const PlateBook& book, int width, int height);
 ItemGrid OceanRegions(const PlateBook& book, const std::vector<Shape>& land, int width, int height);
 
 // The world's land from a topology's "land" object, unwrapped, with the cap round the south
-// pole that the topology leaves out below 85° S.
+// pole that the topology leaves out below 85° S (overlapping its edge, so that no seam shows).
 Result<std::vector<Shape>> LoadLand(const std::string& topology_path);
 
 // The shape moved east by `degrees`.

@@ -132,7 +132,7 @@ Result<> BakePlates(const std::string& book_path, const std::string& topology,
 Stage PlatesStage() {
   return {
       .name = "plates",
-      .version = 3,
+      .version = 4,
       .plan = [](const Folders& folders) -> Result<std::vector<Task>> {
         const std::string book = folders.Content("maps/plates.json");
         const std::string topology = folders.Package(kTopology);
