@@ -243,7 +243,7 @@ float ContinentCentre(std::string_view item) {
 Stage LocatorMapsStage() {
   return {
       .name = "locator maps",
-      .version = 5,
+      .version = 6,
       .plan = [](const Folders& folders) -> Result<std::vector<Task>> {
         auto countries = LoadWorldCountries(folders);
         if (!countries) return Failure{countries.error()};

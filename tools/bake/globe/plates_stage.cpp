@@ -64,12 +64,15 @@ Picture PaintPlates(const PlateBook& book, const ItemGrid& plates, const std::ve
   }
   MapPainter lines(kWidth, kHeight, projection);
   lines.Fill(Color::Clear());
+  // The coast, but not the edges that close the polar land near 84° S.
+  lines.ClipTo(0, 0, kWidth, projection.Project({0, -83.5f}).y);
   for (const Shape& shape : land) {
     for (const float shift : {-360.f, 0.f, 360.f}) {
       lines.StrokeShape(Shifted(shape, shift),
                         {.width = 0.8f, .color = Color::Hex(0x1A335E, 0.7f)});
     }
   }
+  lines.ClearClip();
   for (const PlateBoundary& boundary : book.boundaries) {
     const bool ridge = boundary.kind == "ridge";
     for (const Polyline& copy : WrappedCopies(boundary.line)) {
@@ -132,7 +135,7 @@ Result<> BakePlates(const std::string& book_path, const std::string& topology,
 Stage PlatesStage() {
   return {
       .name = "plates",
-      .version = 4,
+      .version = 6,
       .plan = [](const Folders& folders) -> Result<std::vector<Task>> {
         const std::string book = folders.Content("maps/plates.json");
         const std::string topology = folders.Package(kTopology);
