@@ -100,6 +100,27 @@ struct Layers {
   std::vector<Shape> islands;  // Hainan's shapes, with the South China Sea islands
 };
 
+// Towards the poles a cell of a world grid shrinks to nothing from east to west, so the hill
+// shading's east–west slopes grow without bound and streak the picture: blur each row over
+// about one cell's worth of true distance, 1 / cos(latitude) cells, wrapping round.
+void EvenOutPolarRows(HeightField& heights) {
+  std::vector<float> row(heights.width());
+  for (int y = 0; y < heights.height(); ++y) {
+    const float lat = 90 - (y + 0.5f) * 180 / heights.height();
+    const int reach =
+        std::min(heights.width() / 4, static_cast<int>(1 / std::cos(lat * kPi / 180) / 2));
+    if (reach < 1) continue;
+    for (int x = 0; x < heights.width(); ++x) row[x] = heights.At(x, y);
+    double sum = 0;
+    for (int i = -reach; i <= reach; ++i) sum += row[(i + heights.width()) % heights.width()];
+    for (int x = 0; x < heights.width(); ++x) {
+      heights.At(x, y) = static_cast<float>(sum / (2 * reach + 1));
+      sum += row[(x + reach + 1) % heights.width()] -
+             row[(x - reach + heights.width()) % heights.width()];
+    }
+  }
+}
+
 Result<Layers> ReadLayers(const Folders& folders, const ReliefMap& map) {
   Layers layers;
   auto land = ReadSrtmHeights(kSrtmFolder, {.level = map.srtm_level, .window = map.heights_window});
@@ -122,6 +143,7 @@ Result<Layers> ReadLayers(const Folders& folders, const ReliefMap& map) {
       heights.At(x, y) = sea->Sample({lon, lat});
     }
   }
+  if (!map.inset) EvenOutPolarRows(heights);
   auto rivers = ReadRivers(kRivers);
   if (!rivers) return Failure{rivers.error()};
   for (River& river : *rivers) {
@@ -269,7 +291,7 @@ Result<> BakeRelief(const Folders& folders, const ReliefMap& map) {
 Stage ReliefMapsStage() {
   return {
       .name = "relief maps",
-      .version = 2,
+      .version = 3,
       .plan = [](const Folders& folders) -> Result<std::vector<Task>> {
         std::vector<Task> tasks;
         for (const ReliefMap& map : {China(), World()}) {
