@@ -44,15 +44,17 @@ TEST(Outlines, SimplifyingKeepsTheShapeWithFewerPoints) {
 TEST(Outlines, UnwrappingJoinsRingsAcrossTheDateLine) {
   // An island astride 180°, as the source writes it: east of 180 as -179.
   const Shape island = OneRing({{179, -16}, {-179, -16}, {-179, -18}, {179, -18}});
-  const Ring& ring = Unwrapped(island).polygons[0].rings[0];
+  const Shape joined = Unwrapped(island);
+  const Ring& ring = joined.polygons[0].rings[0];
   for (size_t i = 1; i < ring.size(); ++i) {
     EXPECT_LT(std::abs(ring[i].lon - ring[i - 1].lon), 180) << i;
   }
   // A ring round the pole, and a band with corners every 90°, stay as they are.
   const Ring polar = {{-180, -70}, {-90, -72}, {0, -70},   {90, -71},
                       {180, -70},  {180, -90}, {-180, -90}};
-  EXPECT_EQ(Unwrapped(OneRing(polar)).polygons[0].rings[0].size(), polar.size());
-  EXPECT_EQ(Unwrapped(OneRing(polar)).polygons[0].rings[0][4].lon, 180);
+  const Shape round = Unwrapped(OneRing(polar));
+  EXPECT_EQ(round.polygons[0].rings[0].size(), polar.size());
+  EXPECT_EQ(round.polygons[0].rings[0][4].lon, 180);
 }
 
 TEST(Outlines, LabelPointLiesInsideAHookedShape) {
