@@ -124,7 +124,7 @@ TEST_F(AssetBundleTest, APictureDecodedOnTheWorkerArrivesInALaterFrame) {
   world.WakePending();
   for (int i = 0; i < 3; ++i) world.Step(1 / 60.f);
   EXPECT_FALSE(good.taken);
-  EXPECT_EQ(good.frames_waited, 1 + 3);  // when it began, and in each frame since
+  EXPECT_EQ(good.frames_waited, 3);  // from its first frame on, once a frame
 
   gate.set_value();
   for (int i = 0; i < 2000 && !(good.taken && bad.taken); ++i) {
