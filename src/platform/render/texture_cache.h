@@ -35,8 +35,9 @@ class TextureCache {
   // at a time; true when any texture became whole (or failed), so that the screen should be
   // drawn again. With wait, waits for every load under way and uploads all of it.
   bool FinishLoads(bool wait = false);
-  // Bytes a FinishLoads uploads at most (but at least one row); llvmpipe fills about 250 kB a
-  // millisecond, so the default costs a frame about 12 ms.
+  // Bytes a FinishLoads uploads at most (but at least one row). In llvmpipe, making the empty
+  // levels of a 2048 x 1024 picture costs about 10 ms and filling them about 1 ms for each 5 MB,
+  // so the default adds about 1 ms to a frame, whatever the picture's size.
   void SetUploadBudget(size_t bytes) { upload_budget_ = bytes; }
   bool loading() const { return loading_ > 0; }
   // Decodes on the calling thread instead, so that a picture shows on the frame that asks.
@@ -74,7 +75,7 @@ class TextureCache {
   std::unordered_map<const Picture*, Uploaded> by_picture_;
   int loading_ = 0;  // decoding or uploading
   bool at_once_ = false;
-  size_t upload_budget_ = size_t{3} << 20;
+  size_t upload_budget_ = size_t{4} << 20;
 };
 
 }  // namespace geo
