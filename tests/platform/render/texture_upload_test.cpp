@@ -1,5 +1,8 @@
 #include <gmock/gmock.h>
 
+#include <chrono>
+#include <thread>
+
 #include "platform/render/mesh_shapes.h"
 #include "platform/render/renderer.h"
 #include "platform/render/texture.h"
@@ -103,11 +106,13 @@ TEST_F(TextureUploadTest, CacheShowsAPictureOnlyOnceAllOfItIsUp) {
 
   ASSERT_EQ(cache.FromPath("Textures/Rows"), nullptr);
   int calls = 0;
+  const auto give_up = std::chrono::steady_clock::now() + std::chrono::seconds(30);
   while (!cache.FinishLoads()) {
     ASSERT_EQ(cache.FromPath("Textures/Rows"), nullptr) << "after call " << calls;
     ASSERT_TRUE(cache.loading());
     ++calls;
-    ASSERT_LT(calls, 100000) << "the upload never ends";
+    ASSERT_LT(std::chrono::steady_clock::now(), give_up) << "the upload never ends";
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));  // while it decodes
   }
   // The decode may take any number of calls, the upload at least one a band.
   EXPECT_GE(calls + 1, static_cast<int>((kAllBytes + kBudget - 1) / kBudget));
