@@ -47,7 +47,7 @@ const Texture* TextureCache::FromPath(std::string_view path, bool repeat) {
     if (at_once_) {
       size_t all = SIZE_MAX;
       if (StartUpload(loaded, decode())) {
-        ++loading_;
+        ++loading_;  // counted while it goes up, as any other
         ContinueUpload(loaded, all);
       }
     } else {
@@ -110,6 +110,8 @@ bool TextureCache::FinishLoads(bool wait) {
     if (!ready) continue;
     if (StartUpload(loaded, loaded.decoding.get())) {
       finished |= ContinueUpload(loaded, budget);
+      // Making a large picture's levels is a frame's main cost: one a frame.
+      if (!wait) break;
     } else {
       --loading_;
       finished = true;
