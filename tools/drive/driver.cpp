@@ -56,6 +56,7 @@ std::vector<std::string> Words(std::string_view line) {
 }
 
 bool Visible(const UiNode& node, Vec2 screen) {
+  if (node.clipped && !node.clip.Contains(node.pixels.center())) return false;  // scrolled away
   const Rect& r = node.pixels;
   return node.alpha > 0.01f && r.width > 0 && r.height > 0 && r.x < screen.x && r.y < screen.y &&
          r.x + r.width > 0 && r.y + r.height > 0;
@@ -114,6 +115,10 @@ Result<Driver::Found> Driver::Find(std::string_view target, bool part_of_text) {
   if (!camera) return Failure{"\"" + text + "\" is not UI and no camera sees it"};
   const Vec3 seen = camera->WorldToScreenPoint(object->transform().position());
   if (seen.z <= 0) return Failure{"\"" + text + "\" is behind the camera"};
+  const Vec2 screen = world.screenSize();
+  if (seen.x < 0 || seen.y < 0 || seen.x > screen.x || seen.y > screen.y) {
+    return Failure{"\"" + text + "\" is off the screen"};
+  }
   return Found{{seen.x, seen.y}, object};
 }
 
@@ -151,6 +156,7 @@ Result<void> Driver::Tap(std::string_view target) {
 Result<void> Driver::Drag(std::string_view from, std::string_view to) {
   auto start = Find(from);
   if (!start) return Failure{start.error()};
+  if (auto touchable = CheckTappable(*start); !touchable) return touchable;
   auto end = Find(to);
   if (!end) return Failure{end.error()};
   Input& input = app_.world().input();
@@ -199,6 +205,7 @@ Result<void> Driver::Wheel(float notches) {
 }
 
 Result<void> Driver::Type(std::string_view text) {
+  if (!app_.world().Service<UiSystem>().focused) return Failure{"no field has the keyboard"};
   app_.world().input().Feed({.type = WindowEvent::Type::Text, .text = std::string(text)});
   Frame();
   return {};

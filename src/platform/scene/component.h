@@ -68,7 +68,7 @@ class Component : public Tracked {
   bool begun_ = false;
   bool destroying_ = false;
   bool torn_down_ = false;  // its last hooks have run
-  int slot_ = -1;  // place in the world's list
+  int slot_ = -1;           // place in the world's list
 };
 
 }  // namespace geo

@@ -61,6 +61,8 @@ class Signal {
         (*entry)(args...);
       } catch (const std::exception& error) {
         Log::Error("a listener failed: {}", error.what());
+      } catch (...) {
+        Log::Error("a listener failed");
       }
     }
   }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/base/guard.h"
 #include "platform/base/log.h"
 #include "platform/scene/rect_transform.h"
 
@@ -9,17 +10,6 @@ namespace geo {
 namespace {
 
 World* current_world = nullptr;
-
-template <class Work>
-void Guarded(std::string_view what, const Work& work) {
-  try {
-    work();
-  } catch (const std::exception& error) {
-    Log::Error("{} failed: {}", what, error.what());
-  } catch (...) {
-    Log::Error("{} failed", what);
-  }
-}
 
 }  // namespace
 

@@ -51,6 +51,8 @@ void Send(Object* object, const Call& call) {
       call(*handler);
     } catch (const std::exception& error) {
       Log::Error("a pointer handler of \"{}\" failed: {}", target->name, error.what());
+    } catch (...) {
+      Log::Error("a pointer handler of \"{}\" failed", target->name);
     }
   }
 }

@@ -28,6 +28,7 @@ class Probe : public Component {
 class Thrower : public Component {
  protected:
   void OnFrame() override { throw std::runtime_error("boom"); }
+  void OnLateFrame() override { throw 42; }  // not even a standard exception
 };
 
 class WorldTest : public ::testing::Test {
