@@ -62,6 +62,8 @@ class Signal {
         (*entry)(args...);
       } catch (const std::exception& error) {
         Log::Error("a listener failed: {}", error.what());
+      } catch (...) {
+        Log::Error("a listener failed");
       }
     }
   }
