@@ -109,7 +109,7 @@ void ApplyPreset(Object& root, bool world) {
     preset.cameraAngle = {52, 0, 0};
     preset.distanceRange = {4, 22};
     preset.rotateRange = {25, 89};
-    preset.modelLocalPosition = {0.25f, 0, 0.2f};  // the inset clear of the info panel
+    preset.modelLocalPosition = {0.6f, 0, 0.2f};  // the inset clear of the info panel
   }
 }
 
