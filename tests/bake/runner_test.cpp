@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <filesystem>
 
 #include "bake/files.h"
@@ -79,7 +81,10 @@ TEST_F(RunnerTest, FailedTaskIsReportedAndRunsAgain) {
   fail_ = true;
   const RunReport failed = Run();
   ASSERT_EQ(failed.failures.size(), 2u);
-  EXPECT_NE(failed.failures[0].find("a.txt: broken"), std::string::npos) << failed.failures[0];
+  // Tasks run in parallel: either may fail first.
+  EXPECT_TRUE(std::any_of(failed.failures.begin(), failed.failures.end(), [](auto& failure) {
+    return failure.find("a.txt: broken") != std::string::npos;
+  })) << failed.failures[0];
   fail_ = false;
   EXPECT_EQ(Run().ran, 2);
 }
