@@ -1,0 +1,82 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "platform/math/vector.h"
+#include "platform/scene/component.h"
+#include "platform/scene/handle.h"
+
+namespace geo {
+
+class Animator;
+class Globe_InfoPanelControl;
+class Globe_LoadAssetControl;
+
+// What a pickable country carries: its highlight and its item name in the info data.
+class WorldMap_CountryControl : public Component {
+ public:
+  Handle<Object> countryEffect;
+  std::string assetsName;
+};
+
+// What a pickable plate or ocean carries.
+class WorldMap_PlateControl : public Component {
+ public:
+  Handle<Object> plateObjEffect;
+  std::string assetsName;
+};
+
+// Where a released pointer touches the globe: the object picked there, found from the hit
+// point's longitude and latitude when the hit collider stands for a whole sphere of items.
+struct GlobePick {
+  Object* object = nullptr;
+  LonLat place;
+};
+// Casts from the main camera through the pixel; none when nothing is hit.
+std::optional<GlobePick> PickAt(World& world, Vec2 pixel);
+
+// A sphere collider whose hits stand for one of its children, chosen by the place on the
+// sphere (in its object's own frame, so the globe's turning is taken into account).
+class GlobeSurfacePicker : public Component {
+ public:
+  virtual Object* ObjectAt(LonLat place) const = 0;
+};
+
+// Picking a country by tapping the globe: highlights it and fills the info panel; tapping it
+// again clears the choice.
+class Globe_CountryControl : public Component {
+ public:
+  Handle<Animator> aim;
+  Handle<Object> selectCountryObj;
+  Handle<Globe_LoadAssetControl> loadControl;
+  Handle<Globe_InfoPanelControl> infoControl;
+  std::string selectCountry;
+
+  void Pick(Object& hit);
+
+ protected:
+  void OnFrame() override;
+};
+
+// Picking a land plate (tagged by its WorldMap_PlateControl's landPlate) or an ocean.
+class Globe_PlateControl : public Component {
+ public:
+  Handle<Animator> aim;
+  Handle<Object> selectPlateObj;
+  Handle<Globe_LoadAssetControl> loadControl;
+  Handle<Globe_InfoPanelControl> infoControl;
+  std::string selectPlate;
+  Handle<Object> selectOcean;
+
+  void Pick(Object& hit);
+  void ShowTargetOcean(Object& ocean);
+
+ protected:
+  void OnFrame() override;
+};
+
+// Marks a land plate among the pickable regions; the others are oceans.
+class LandPlateTag : public Component {};
+
+}  // namespace geo
