@@ -30,7 +30,8 @@ Result<LonLatRing> ParseRing(const Json& flat) {
   LonLatRing ring;
   ring.reserve(flat.size() / 2);
   for (size_t i = 0; i < flat.size(); i += 2) {
-    if (!flat[i].is_number() || !flat[i + 1].is_number()) return Failure{"a ring holds a non-number"};
+    if (!flat[i].is_number() || !flat[i + 1].is_number())
+      return Failure{"a ring holds a non-number"};
     ring.push_back({flat[i].get<float>(), flat[i + 1].get<float>()});
   }
   return ring;

@@ -20,6 +20,7 @@ void Globe_MainControl::OnShown() { LoadTargetModularResource(path); }
 void Globe_MainControl::LoadTargetModularResource(const std::string& resource) {
   if (selectModular) world().Destroy(*selectModular);
   selectModular = {};
+  moduleChanged.Emit();
   selectModular = world().Instantiate(resource, modularParent ? modularParent.get() : &object());
 }
 

@@ -6,6 +6,7 @@
 #include "platform/math/vector.h"
 #include "platform/scene/component.h"
 #include "platform/scene/handle.h"
+#include "platform/scene/signal.h"
 
 namespace geo {
 
@@ -19,6 +20,7 @@ class Globe_MainControl : public Component {
   Handle<Object> modularParent;
   Handle<Object> selectModular;
   std::string path = "Prefabs/Globe/Earth_Normal";
+  Signal<> moduleChanged;  // before the new module is made
 
   void LoadTargetModularResource(const std::string& resource);
   // Back to the plain earth; hides the menu's outline in every case.

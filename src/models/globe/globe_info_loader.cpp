@@ -92,6 +92,7 @@ Routine Globe_LoadAssetControl::Load(std::string name) {
     }
     auto shared = std::make_shared<const Picture>(std::move(*picture));
     Object* page = content ? world().Instantiate(item, content.get()) : nullptr;
+    if (page && content->parent()) content->parent()->SetActive(true);
     if (Image* image = page ? PageImage(*page) : nullptr) {
       image->sourceAspect = static_cast<float>(shared->width) / std::max(1, shared->height);
       image->SetSource({.picture = shared});
@@ -102,8 +103,8 @@ Routine Globe_LoadAssetControl::Load(std::string name) {
       flag->object().SetActive(true);
     }
     ++pages;
-    if (auto* pager = content && content->parent() ? content->parent()->Get<Globe_PagedScroll>()
-                                                   : nullptr) {
+    if (auto* pager =
+            content && content->parent() ? content->parent()->Get<Globe_PagedScroll>() : nullptr) {
       pager->SetProperty(0);
     }
     co_await NextFrame();
@@ -125,6 +126,8 @@ void Globe_LoadAssetControl::ClearItems() {
   if (infoText) infoText->SetText("");
   if (flag) flag->object().SetActive(false);
   if (content) {
+    // The pager stands only while it has pictures.
+    if (content->parent()) content->parent()->SetActive(false);
     for (Object* page : content->children()) world().Destroy(*page);
     content->transform().SetLocalPosition({0, 0, 0});
     if (content->rect()) content->rect()->anchoredPosition = {0, 0};
@@ -191,7 +194,8 @@ void Globe_PagedScroll::MoveToIndex() {
   if (tweener.active()) tweener.Kill();
   tweener = AnchorPosTo(content, {target, content.rect()->anchoredPosition.y}, time).SetEase(ease);
   if (scaleFade) SetProperty(0.5f);
-  if (imgText && index < static_cast<int>(sprite.size())) imgText->SetSource({.path = sprite[index]});
+  if (imgText && index < static_cast<int>(sprite.size()))
+    imgText->SetSource({.path = sprite[index]});
 }
 
 void Globe_PagedScroll::OnBeginDrag() {

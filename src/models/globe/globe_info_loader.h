@@ -28,11 +28,11 @@ class Text;
 // line.
 class Globe_LoadAssetControl : public Component {
  public:
-  Handle<Object> content;           // the pager's content; pages are its children
-  std::string item;                 // template path of one page, whose root carries a RawImage
-  Handle<Text> features;            // the title
-  Handle<Text> infoText;            // the explanation
-  Handle<Image> flag;               // beside the title: shown for a country, from its flag page
+  Handle<Object> content;            // the pager's content; pages are its children
+  std::string item;                  // template path of one page, whose root carries a RawImage
+  Handle<Text> features;             // the title
+  Handle<Text> infoText;             // the explanation
+  Handle<Image> flag;                // beside the title: shown for a country, from its flag page
   std::string modlePath = "Globe/";  // the pictures' folder under "Info/", ending in "/"
   std::string infoJsonPath = "models/GlobeInfo";
   std::string modleName = "Globe";  // the member of the info JSON that holds this model's items
@@ -74,7 +74,7 @@ class Globe_PagedScroll : public Component {
   Ease ease = Ease::OutCubic;
   Handle<ScrollRect> scrollRect;
   Tween tweener;
-  Handle<Image> imgText;             // a caption picture, optional
+  Handle<Image> imgText;            // a caption picture, optional
   std::vector<std::string> sprite;  // one caption a page
   bool scaleFade = true;
   bool autoChange = true;

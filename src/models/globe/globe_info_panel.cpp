@@ -8,7 +8,7 @@
 
 namespace geo {
 namespace {
-constexpr float kSlide = 1;       // seconds
+constexpr float kSlide = 1;          // seconds
 constexpr float kClickBlock = 0.5f;  // seconds after a press in which presses are ignored
 }  // namespace
 

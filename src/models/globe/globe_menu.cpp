@@ -36,13 +36,23 @@ void FadePanel(Object& panel, float alpha255, float seconds) {
 void Globe_MainUIControl::OnCreate() {
   if (!instance) instance = this;
   if (!isNew) return;
-  if (btn_Teach) btn_Teach->onClick.Add([this] { if (firstLevelUI) FirstMenu(*firstLevelUI, true); });
-  if (btn_Expand) btn_Expand->onClick.Add([this] { if (expandUI) FirstMenu(*expandUI, true); });
+  if (btn_Teach)
+    btn_Teach->onClick.Add([this] {
+      if (firstLevelUI) FirstMenu(*firstLevelUI, true);
+    });
+  if (btn_Expand)
+    btn_Expand->onClick.Add([this] {
+      if (expandUI) FirstMenu(*expandUI, true);
+    });
   if (btn_TeachBack) {
-    btn_TeachBack->onClick.Add([this] { if (firstLevelUI) FirstMenu(*firstLevelUI, false); });
+    btn_TeachBack->onClick.Add([this] {
+      if (firstLevelUI) FirstMenu(*firstLevelUI, false);
+    });
   }
   if (btn_ExpandBack) {
-    btn_ExpandBack->onClick.Add([this] { if (expandUI) FirstMenu(*expandUI, false); });
+    btn_ExpandBack->onClick.Add([this] {
+      if (expandUI) FirstMenu(*expandUI, false);
+    });
   }
 }
 
@@ -56,7 +66,9 @@ void Globe_MainUIControl::FirstMenu(Object& submenu, bool open) {
   if (open) {
     FadePanel(submenu, 255, kSlide);
     FadePanel(*mainMenu, 0, kSlide);
-    Slide(*mainMenu, {-340, 0}, [menu] { if (menu) SetButtonsInteractable(*menu, true); });
+    Slide(*mainMenu, {-340, 0}, [menu] {
+      if (menu) SetButtonsInteractable(*menu, true);
+    });
     Slide(submenu, {0, 0});
   } else {
     FadePanel(submenu, 0, kSlide);
@@ -74,14 +86,18 @@ void Globe_MainUIControl::ExpandBtnOnClickEvent(const std::string& state) {
   SetButtonsInteractable(*expandUI, false);
   Handle<Object> first = firstLevelUI, expand = expandUI;
   if (state == "Show") {
-    Slide(*firstLevelUI, {-590, 0}, [expand] { if (expand) SetButtonsInteractable(*expand, true); });
+    Slide(*firstLevelUI, {-590, 0}, [expand] {
+      if (expand) SetButtonsInteractable(*expand, true);
+    });
     Slide(*expandUI, {0, 0});
     FadePanel(*expandUI, 255, kSlide);
     FadePanel(*firstLevelUI, 0, kSlide);
   } else {
     FadePanel(*expandUI, 0, kSlide);
     FadePanel(*firstLevelUI, 255, kSlide);
-    Slide(*firstLevelUI, {0, 0}, [first] { if (first) SetButtonsInteractable(*first, true); });
+    Slide(*firstLevelUI, {0, 0}, [first] {
+      if (first) SetButtonsInteractable(*first, true);
+    });
     Slide(*expandUI, {kOffScreen, 0});
   }
 }

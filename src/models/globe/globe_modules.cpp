@@ -19,6 +19,8 @@
 #include "platform/scene/world.h"
 #include "platform/storage/resources.h"
 #include "platform/ui/canvas.h"
+#include "platform/ui/selectable.h"
+#include "platform/ui/text.h"
 
 namespace geo {
 namespace {
@@ -115,8 +117,8 @@ void FillCountryTexts(Globe_LoadAssetControl& loader) {
     if (auto parsed = ParseJson(*text); parsed && parsed->is_object()) paragraphs = *parsed;
   }
   for (const AtlasCountry& country : CountryAtlas::Shared().countries()) {
-    std::string info = fmt::format("{}位于{}，首都{}，面积{}。", country.nameZh,
-                                   country.continent, country.capital, AreaText(country));
+    std::string info = fmt::format("{}位于{}，首都{}，面积{}。", country.nameZh, country.continent,
+                                   country.capital, AreaText(country));
     if (!country.note.empty()) info += country.note + "。";
     info += StringAt(paragraphs, country.name);
     loader.SetItemText(country.name, country.nameZh, std::move(info));
@@ -178,7 +180,7 @@ void BuildCountries(Object& root) {
 // (60° E) is in Asia.
 std::string ContinentAt(const CountryAtlas& atlas, LonLat place) {
   static const std::map<std::string, std::string, std::less<>> kNames = {
-      {"亚洲", "Asia"},          {"欧洲", "Europe"},       {"非洲", "Africa"},
+      {"亚洲", "Asia"},           {"欧洲", "Europe"},         {"非洲", "Africa"},
       {"北美洲", "NorthAmerica"}, {"南美洲", "SouthAmerica"}, {"大洋洲", "Oceania"},
       {"南极洲", "Antarctica"}};
   const AtlasCountry* country = atlas.At(place);
@@ -193,9 +195,9 @@ Object& SurfaceLabel(Object& canvas, Object& globe, const std::string& text, Lon
                      Color color, float size) {
   Object& anchor = globe.scene().Create("at_" + text, &globe);
   anchor.transform().SetLocalPosition(OnSphere(place) * kLineRadius);
-  Text& label = ui::MakeLabel(canvas, text, text,
-                              {.size = size, .color = color, .bold = true, .align = TextAlign::Centre,
-                               .wrap = false});
+  Text& label = ui::MakeLabel(
+      canvas, text, text,
+      {.size = size, .color = color, .bold = true, .align = TextAlign::Centre, .wrap = false});
   label.object().rect()->anchorMin = label.object().rect()->anchorMax = {0, 0};
   label.object().rect()->sizeDelta = {size * (text.size() / 3 + 2), size * 1.4f};
   auto& rider = label.object().Add<GlobeSurfaceLabel>();
@@ -223,8 +225,8 @@ void BuildContinents(Object& root) {
     members[ContinentAt(atlas, country.label)].push_back(&country);
   }
   Object& canvas = PixelCanvas(root);
-  for (const char* name : {"Asia", "Europe", "Africa", "NorthAmerica", "SouthAmerica", "Oceania",
-                           "Antarctica"}) {
+  for (const char* name :
+       {"Asia", "Europe", "Africa", "NorthAmerica", "SouthAmerica", "Oceania", "Antarctica"}) {
     Object& item = items.scene().Create(name, &items);
     Object& effect = items.scene().Create("effect", &item);
     effect.SetActive(false);
@@ -238,9 +240,8 @@ void BuildContinents(Object& root) {
   for (size_t i = 0; i < plates.oceans().size(); ++i) {
     const AtlasRegion& ocean = plates.oceans()[i];
     Object& item = items.scene().Create(ocean.name, &items);
-    Object& label =
-        SurfaceLabel(canvas, earth, ocean.nameZh, ocean_places[std::min<size_t>(i, 3)],
-                     theme::kAccent, 30);
+    Object& label = SurfaceLabel(canvas, earth, ocean.nameZh, ocean_places[std::min<size_t>(i, 3)],
+                                 theme::kAccent, 30);
     label.SetActive(false);
     auto& region = item.Add<WorldMap_PlateControl>();
     region.plateObjEffect = &label;
@@ -291,6 +292,74 @@ void BuildPlates(Object& root) {
   root.Add<CountryModule>().showStructure = true;
 }
 
+// The net's options at the right edge: 225 wide, so that x = -112.5 shows it exactly and
+// 112.5 puts it just off the screen of the 1334 x 750 design.
+void BuildNetPanel(Object& root, Globe_JingWeiWangControl& net) {
+  constexpr float kUnit = 1334.f / 1920.f, kHeight = theme::kTouch * kUnit, kGap = 12;
+  Object& canvas = ui::MakeCanvas(root.scene(), "netCanvas", {.sortingOrder = 2});
+  canvas.SetParent(&root);
+  canvas.Get<Canvas>()->referenceResolution = {1334, 750};
+  Object& panel = ui::Child(canvas, "mainUIPanel");
+  panel.rect()->Place({1, 0.5f}, {225, 5 * (kHeight + kGap) + 24}, {-112.5f, 30});
+  panel.rect()->pivot = {0.5f, 0.5f};
+  ui::Fill(ui::MakePanel(panel, "card").object());
+  net.mainUIPanel = &panel;
+  net.btn_OptionUp = theme::kControl;
+  net.btn_OptionDown = theme::kAccent;
+  Handle<Globe_JingWeiWangControl> self = &net;
+  struct Option {
+    const char* name;
+    const char* label;
+    Handle<Object> lines;
+    bool names;  // toggles a kind of label instead
+  };
+  const Option options[] = {{"btn_JingXian", "经线", net.jingXian, false},
+                            {"btn_WeiXian", "纬线", net.weiXian, false},
+                            {"btn_TeShu", "特殊经纬线", net.teShu, false},
+                            {"btn_jxName", "经度标注", {}, true},
+                            {"btn_wxName", "纬度标注", {}, true}};
+  float y = -12;
+  for (const Option& option : options) {
+    Button& button = ui::MakeButton(panel, option.name,
+                                    {.label = option.label, .textSize = theme::kSmallSize * kUnit});
+    ui::Place(button.object(), ui::Anchor::Top, {225 - 24, kHeight}, {0, y});
+    y -= kHeight + kGap;
+    Image* face = button.object().Get<Image>();
+    if (face) face->SetColor(net.btn_OptionDown);  // every kind shows at first
+    if (Text* label = ui::LabelOf(button)) label->SetColor(Color::Black());
+    Handle<Button> pressed = &button;
+    Handle<Object> lines = option.lines;
+    if (!option.names) {
+      button.onClick.Add([self, pressed, lines] {
+        if (!self || !pressed || !lines) return;
+        self->OptionClickEvent(*lines);
+        self->OptionStateControl(*pressed);
+      });
+    } else if (std::string(option.name) == "btn_jxName") {
+      net.btn_jxName = &button;
+      button.onClick.Add([self, pressed] {
+        if (self && pressed) self->OptionStateControl(*pressed);
+      });
+    } else {
+      net.btn_wxName = &button;
+      button.onClick.Add([self, pressed] {
+        if (self && pressed) self->OptionStateControl(*pressed);
+      });
+    }
+  }
+  Button& arrow = ui::MakeButton(panel, "btn_Arrow", {.kind = ui::ButtonKind::Round});
+  ui::Place(arrow.object(), ui::Anchor::Left, {kHeight, kHeight}, {-kHeight - 16, 0});
+  Image& hide = ui::MakeIcon(arrow.object(), "hide", "Icons/chevron-left");
+  ui::Place(hide.object(), ui::Anchor::Center, {36, 36});
+  hide.object().SetActive(false);
+  Image& show = ui::MakeIcon(arrow.object(), "show", "Icons/chevron-right");
+  ui::Place(show.object(), ui::Anchor::Center, {36, 36});
+  net.btn_Arrow = &arrow;
+  arrow.onClick.Add([self] {
+    if (self) self->BtnArrowClickEvent();
+  });
+}
+
 void BuildNet(Object& root) {
   Object& earth = Earth(root);
   Object& meridians = root.scene().Create("jingXian", &earth);
@@ -313,15 +382,15 @@ void BuildNet(Object& root) {
     float lat;
     Color color;
   };
-  for (const Special& s : {Special{"赤道", 0, theme::kAccent},
-                           Special{"北回归线", 23.5f, Color::Hex(0xFF8A3D)},
-                           Special{"南回归线", -23.5f, Color::Hex(0xFF8A3D)},
-                           Special{"北极圈", 66.5f, Color::Hex(0x6FD3FF)},
-                           Special{"南极圈", -66.5f, Color::Hex(0x6FD3FF)}}) {
+  for (const Special& s :
+       {Special{"赤道", 0, theme::kAccent}, Special{"北回归线", 23.5f, Color::Hex(0xFF8A3D)},
+        Special{"南回归线", -23.5f, Color::Hex(0xFF8A3D)},
+        Special{"北极圈", 66.5f, Color::Hex(0x6FD3FF)},
+        Special{"南极圈", -66.5f, Color::Hex(0x6FD3FF)}}) {
     LonLatRing ring;
     for (int lon = -180; lon < 180; lon += 3) ring.push_back({float(lon), s.lat});
     AddRing(special, ring, s.color, 3, true);
-    SurfaceLabel(canvas, earth, s.name, {95, s.lat + 2}, s.color, 22);
+    SurfaceLabel(canvas, earth, s.name, {95, s.lat + (s.lat < 0 ? -4.f : 4.f)}, s.color, 22);
   }
   const Color meridian = Color::Hex(0x3DCB7F);
   AddRing(special, {{0, -90}, {0, 0}, {0, 90}}, meridian, 3, false);
@@ -335,14 +404,15 @@ void BuildNet(Object& root) {
   for (int lat = -60; lat <= 60; lat += 30) {
     if (lat == 0) continue;
     std::string name = fmt::format("{}°{}", std::abs(lat), lat > 0 ? "N" : "S");
-    net.weiXianNames.push_back(&SurfaceLabel(canvas, earth, name, {120, float(lat)},
-                                             theme::kTextSoft, 20));
+    net.weiXianNames.push_back(
+        &SurfaceLabel(canvas, earth, name, {120, float(lat)}, theme::kTextSoft, 20));
   }
   for (int lon = 60; lon <= 150; lon += 30) {
     std::string name = fmt::format("{}°E", lon);
-    net.jingXianNames.push_back(&SurfaceLabel(canvas, earth, name, {float(lon), 8},
-                                              theme::kTextSoft, 20));
+    net.jingXianNames.push_back(
+        &SurfaceLabel(canvas, earth, name, {float(lon), 8}, theme::kTextSoft, 20));
   }
+  BuildNetPanel(root, net);
 }
 
 // Shows the voyage's words in the info card when its route is chosen.

@@ -24,8 +24,14 @@ void ToggleAll(std::vector<Handle<Object>>& labels) {
 
 void Globe_JingWeiWangControl::OnCreate() {
   Handle<Globe_JingWeiWangControl> self = this;
-  if (btn_wxName) btn_wxName->onClick.Add([self] { if (self) ToggleAll(self->weiXianNames); });
-  if (btn_jxName) btn_jxName->onClick.Add([self] { if (self) ToggleAll(self->jingXianNames); });
+  if (btn_wxName)
+    btn_wxName->onClick.Add([self] {
+      if (self) ToggleAll(self->weiXianNames);
+    });
+  if (btn_jxName)
+    btn_jxName->onClick.Add([self] {
+      if (self) ToggleAll(self->jingXianNames);
+    });
   if (auto* source = Get<AudioSource>()) source->Stop();
 }
 
@@ -51,8 +57,8 @@ void Globe_JingWeiWangControl::OptionClickEvent(Object& target) {
 void Globe_JingWeiWangControl::OptionStateControl(Button& button) {
   Image* face = button.object().Get<Image>();
   if (!face) return;
-  const bool turning_on = face->source.path == btn_OptionUp;
-  face->SetSource({.path = turning_on ? btn_OptionDown : btn_OptionUp});
+  const bool turning_on = face->color == btn_OptionUp;
+  face->SetColor(turning_on ? btn_OptionDown : btn_OptionUp);
   if (button.object().childCount() > 0) {
     if (Text* label = button.object().child(0).Get<Text>()) {
       label->SetColor(turning_on ? Color::Black() : Color::White());
@@ -96,8 +102,7 @@ void GlobeSurfaceLabel::OnLateFrame() {
   label->rect()->anchoredPosition = {screen.x, screen.y};
 }
 
-std::vector<Vec3> SphereArc(LonLat from, LonLat to, float radius, float step,
-                            bool alongParallel) {
+std::vector<Vec3> SphereArc(LonLat from, LonLat to, float radius, float step, bool alongParallel) {
   std::vector<Vec3> points;
   if (alongParallel) {
     const float span = to.lon - from.lon;
@@ -113,9 +118,9 @@ std::vector<Vec3> SphereArc(LonLat from, LonLat to, float radius, float step,
   const float theta = glm::radians(angle);
   for (int i = 0; i <= count; ++i) {
     const float t = static_cast<float>(i) / count;
-    Vec3 p = theta < 1e-4f ? a
-                           : (a * std::sin((1 - t) * theta) + b * std::sin(t * theta)) /
-                                 std::sin(theta);
+    Vec3 p = theta < 1e-4f
+                 ? a
+                 : (a * std::sin((1 - t) * theta) + b * std::sin(t * theta)) / std::sin(theta);
     points.push_back(Normalized(p) * radius);
   }
   return points;

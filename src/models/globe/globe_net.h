@@ -23,8 +23,8 @@ class Globe_JingWeiWangControl : public Component {
   Handle<Button> btn_Arrow;  // child 0 and 1: its two arrow faces
   Handle<Object> mainUIPanel;
   bool isShow = true;
-  std::string btn_OptionUp, btn_OptionDown;  // an option's off and on faces
-  Handle<Object> jingXian, weiXian, teShu;   // meridians, parallels, special lines
+  Color btn_OptionUp, btn_OptionDown;       // an option's off and on faces
+  Handle<Object> jingXian, weiXian, teShu;  // meridians, parallels, special lines
   std::vector<Handle<Object>> weiXianNames, jingXianNames;
   Handle<Button> btn_wxName, btn_jxName;
   bool showWX = true, showJX = true;

@@ -27,7 +27,7 @@ constexpr float kMargin = theme::kMargin * kUnit;
 constexpr float kPillHeight = theme::kTouch * kUnit;  // 61: 88 pixels at 1080p
 constexpr float kPillGap = 16 * kUnit;
 constexpr float kText = theme::kBodySize * kUnit;
-constexpr float kCardWidth = 400, kCardHeight = 560;
+constexpr float kCardWidth = 400, kCardHeight = 540;
 
 struct Pill {
   const char* name;
@@ -62,7 +62,8 @@ void Hide(Object& panel) {
 Globe_InfoPanelControl& BuildInfoCard(Object& canvas, Globe_LoadAssetControl*& loader_out) {
   Object& holder = ui::Child(canvas, "infoPanel");
   const float pos_x = kCardWidth / 2 + kMargin;
-  holder.rect()->Place({1, 0.5f}, {kCardWidth, kCardHeight}, {pos_x, 20});
+  holder.rect()->Place({1, 0.5f}, {kCardWidth, kCardHeight}, {pos_x, 0});
+  holder.rect()->pivot = {0.5f, 0.5f};  // so that (±posX) put it just on or just off the screen
   ui::MakePanel(holder, "card");
   ui::Fill(holder.child(0));
 
@@ -105,10 +106,28 @@ Globe_InfoPanelControl& BuildInfoCard(Object& canvas, Globe_LoadAssetControl*& l
   }
   pager.dots = &dots;
 
-  Text& text = ui::MakeLabel(holder, "infoText", "",
-                             {.size = theme::kSmallSize * kUnit, .color = theme::kTextSoft,
-                              .vertical = VerticalAlign::Top, .lineSpacing = 1.4f});
-  ui::Place(text.object(), ui::Anchor::TopLeft, {kCardWidth - 48, 250}, {24, -304});
+  // The text scrolls when it is longer than the card.
+  Object& words = ui::Child(holder, "words");
+  words.rect()->Place({0, 1}, {kCardWidth - 40, kCardHeight - 320}, {20, -300});
+  words.Add<Image>().color = Color::Clear();
+  words.Add<Mask>();
+  Object& column = ui::Child(words, "column");
+  column.rect()->anchorMin = {0, 1};
+  column.rect()->anchorMax = {1, 1};
+  column.rect()->pivot = {0.5f, 1};
+  column.rect()->sizeDelta = {0, 0};
+  auto& stack = column.Add<VerticalLayoutGroup>();
+  stack.childControlWidth = true;
+  stack.childControlHeight = true;
+  column.Add<ContentSizeFitter>().verticalFit = FitMode::PreferredSize;
+  Text& text = ui::MakeLabel(column, "infoText", "",
+                             {.size = theme::kSmallSize * kUnit,
+                              .color = theme::kTextSoft,
+                              .vertical = VerticalAlign::Top,
+                              .lineSpacing = 1.3f});
+  ScrollRect& reading = words.Add<ScrollRect>();
+  reading.content = &column;
+  reading.horizontal = false;
 
   Globe_LoadAssetControl& loader = holder.Add<Globe_LoadAssetControl>();
   loader.content = &content;
@@ -198,7 +217,9 @@ void BuildMenus(Object& canvas) {
     }
   });
   Button& craft = MakePill(expand, {"btn_Satellite", "人造卫星  ›", 180}, x);
-  craft.onClick.Add([self] { if (self) self->SatelliteBtnOnClickEvent("Show"); });
+  craft.onClick.Add([self] {
+    if (self) self->SatelliteBtnOnClickEvent("Show");
+  });
   menu.expandUI = &expand;
 
   Object& routes = MenuPanel(canvas, "navigatorUI", kMargin);
@@ -220,7 +241,9 @@ void BuildMenus(Object& canvas) {
   Hide(satellites);
   x = 0;
   Button& craft_back = MakePill(satellites, {"btn_SatelliteBack", "‹  返回", 130}, x);
-  craft_back.onClick.Add([self] { if (self) self->SatelliteBtnOnClickEvent("Hide"); });
+  craft_back.onClick.Add([self] {
+    if (self) self->SatelliteBtnOnClickEvent("Hide");
+  });
   auto& craft_buttons = satellites.Add<Globe_SatelliteUIControl>();
   craft_buttons.btn_HaBo = &MakePill(satellites, {"btn_HaBo", "哈勃空间望远镜", 230}, x);
   craft_buttons.btn_GeLunBiYa = &MakePill(satellites, {"btn_GeLunBiYa", "哥伦比亚号", 180}, x);
@@ -262,6 +285,16 @@ void BuildGlobe(Object& root) {
   Globe_LoadAssetControl* loader = nullptr;
   BuildInfoCard(canvas, loader);
   BuildMenus(canvas);
+  // A new module starts with the card empty and put away.
+  Handle<Globe_InfoPanelControl> panel = canvas.Get<Globe_InfoPanelControl>();
+  globe.moduleChanged.Add([panel] {
+    if (!panel) return;
+    if (auto* loader =
+            panel->infoPanel ? panel->infoPanel->Get<Globe_LoadAssetControl>() : nullptr) {
+      loader->ClearItems();
+    }
+    if (panel->isShow) panel->ArrowBtnClickEvent();
+  });
 
   Globe_ModeControl& mode = canvas.Add<Globe_ModeControl>();
   mode.isAR = false;  // the model viewer has no AR host

@@ -72,8 +72,8 @@ class GlobeTest : public ::testing::Test {
     return {pixel.x, pixel.y};
   }
   void Tap(Vec2 at) {
-    for (auto type : {WindowEvent::Type::MouseMove, WindowEvent::Type::MouseDown,
-                      WindowEvent::Type::MouseUp}) {
+    for (auto type :
+         {WindowEvent::Type::MouseMove, WindowEvent::Type::MouseDown, WindowEvent::Type::MouseUp}) {
       world->input().Feed({.type = type, .position = at, .button = 0});
       world->Step(1 / 60.f);
     }
@@ -106,12 +106,11 @@ TEST_F(GlobeTest, TapsNameTheCountryUnderThePointer) {
     const char* title;
   };
   // The camera faces 105° E; each place is turned to the front before it is tapped.
-  for (const Case& c : {Case{{116.4f, 39.9f}, "CHN", "中国"}, Case{{2.35f, 48.86f}, "FRA", "法国"},
-                        Case{{178.0f, -17.8f}, "FJI", "斐济"},
-                        Case{{175.0f, 66.0f}, "RUS", "俄罗斯"},
-                        Case{{-155.0f, 65.0f}, "USA", "美国"},
-                        Case{{-58.4f, -34.6f}, "ARG", "阿根廷"},
-                        Case{{151.2f, -33.9f}, "AUS", "澳大利亚"}}) {
+  for (const Case& c :
+       {Case{{116.4f, 39.9f}, "CHN", "中国"}, Case{{2.35f, 48.86f}, "FRA", "法国"},
+        Case{{178.0f, -17.8f}, "FJI", "斐济"}, Case{{175.0f, 66.0f}, "RUS", "俄罗斯"},
+        Case{{-155.0f, 65.0f}, "USA", "美国"}, Case{{-58.4f, -34.6f}, "ARG", "阿根廷"},
+        Case{{151.2f, -33.9f}, "AUS", "澳大利亚"}}) {
     Object& axis = *Earth().parent();
     axis.Get<Globe_Move>()->SetEnabled(false);
     Earth().transform().SetLocalEulerAngles({0, c.place.lon, 0});
