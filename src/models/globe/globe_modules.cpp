@@ -13,8 +13,12 @@
 #include "models/globe/globe_navigator.h"
 #include "models/globe/globe_net.h"
 #include "models/globe/globe_pickers.h"
+#include "models/globe/sphere_fill.h"
+#include "models/host/lazy_mesh.h"
 #include "platform/base/json.h"
 #include "platform/render/line_renderer.h"
+#include "platform/render/material.h"
+#include "platform/render/mesh_renderer.h"
 #include "platform/scene/collider.h"
 #include "platform/scene/world.h"
 #include "platform/storage/resources.h"
@@ -71,9 +75,32 @@ class OutlineEffect : public Component {
     for (const AtlasCountry* country : countries) {
       for (const auto& polygon : country->polygons) {
         // Outer rings only: a lake inside a country needs no mark of its own.
-        if (!polygon.empty()) AddRing(object(), polygon.front(), color, 3, true);
+        if (polygon.empty()) continue;
+        AddRing(object(), polygon.front(), color, 3, true);
+        if (fill) AddFill(polygon.front());
       }
     }
+  }
+
+ public:
+  bool fill = true;
+
+ private:
+  // A see-through tint over the country. It is drawn without the depth test, so that its flat
+  // triangles never sink under the curved surface; the far side's face away and are culled.
+  void AddFill(const LonLatRing& ring) {
+    MeshData data = FillRing(ring, 1.002f);
+    if (data.indices.empty()) return;
+    Object& tint = object().scene().Create("fill", &object());
+    auto& renderer = tint.Add<MeshRenderer>();
+    renderer.material = Material::Make(MaterialKind::Unlit);
+    renderer.material->SetColor(color.WithAlpha(0.35f));
+    renderer.material->SetState({.depth_test = false,
+                                 .depth_write = false,
+                                 .blend = BlendMode::Alpha,
+                                 .cull = CullMode::Front});
+    renderer.sortingOrder = 2;  // over the clouds and the air
+    tint.Add<LazyMesh>().data = std::move(data);
   }
 
  private:
@@ -230,7 +257,9 @@ void BuildContinents(Object& root) {
     Object& item = items.scene().Create(name, &items);
     Object& effect = items.scene().Create("effect", &item);
     effect.SetActive(false);
-    effect.Add<OutlineEffect>().countries = members[name];
+    auto& outline = effect.Add<OutlineEffect>();
+    outline.countries = members[name];
+    outline.fill = false;  // a continent's many countries would stack their tints
     auto& region = item.Add<WorldMap_PlateControl>();
     region.plateObjEffect = &effect;
     region.assetsName = name;

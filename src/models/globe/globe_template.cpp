@@ -27,7 +27,7 @@ constexpr float kMargin = theme::kMargin * kUnit;
 constexpr float kPillHeight = theme::kTouch * kUnit;  // 61: 88 pixels at 1080p
 constexpr float kPillGap = 16 * kUnit;
 constexpr float kText = theme::kBodySize * kUnit;
-constexpr float kCardWidth = 400, kCardHeight = 540;
+constexpr float kCardWidth = 400, kCardHeight = 520;
 
 struct Pill {
   const char* name;
@@ -62,7 +62,7 @@ void Hide(Object& panel) {
 Globe_InfoPanelControl& BuildInfoCard(Object& canvas, Globe_LoadAssetControl*& loader_out) {
   Object& holder = ui::Child(canvas, "infoPanel");
   const float pos_x = kCardWidth / 2 + kMargin;
-  holder.rect()->Place({1, 0.5f}, {kCardWidth, kCardHeight}, {pos_x, 0});
+  holder.rect()->Place({1, 0.5f}, {kCardWidth, kCardHeight}, {pos_x, -12});
   holder.rect()->pivot = {0.5f, 0.5f};  // so that (±posX) put it just on or just off the screen
   ui::MakePanel(holder, "card");
   ui::Fill(holder.child(0));
@@ -77,7 +77,7 @@ Globe_InfoPanelControl& BuildInfoCard(Object& canvas, Globe_LoadAssetControl*& l
 
   // The picture pager.
   Object& view = ui::Child(holder, "pictures");
-  view.rect()->Place({0.5f, 1}, {kCardWidth - 40, 200}, {0, -76});
+  view.rect()->Place({0.5f, 1}, {kCardWidth - 40, 170}, {0, -76});
   Image& frame = view.Add<Image>();
   frame.color = theme::kControl;
   frame.SetRadius(theme::kSmallCorner * kUnit);
@@ -97,7 +97,7 @@ Globe_InfoPanelControl& BuildInfoCard(Object& canvas, Globe_LoadAssetControl*& l
   Globe_PagedScroll& pager = view.Add<Globe_PagedScroll>();
   pager.scrollRect = &scroll;
   Object& dots = ui::Child(holder, "dots");
-  dots.rect()->Place({0.5f, 1}, {200, 12}, {0, -286});
+  dots.rect()->Place({0.5f, 1}, {200, 12}, {0, -254});
   for (int i = 0; i < 6; ++i) {
     Object& dot = ui::Child(dots, "dot" + std::to_string(i));
     dot.rect()->Place({0.5f, 0.5f}, {10, 10}, {(i - 2.5f) * 18, 0});
@@ -108,7 +108,7 @@ Globe_InfoPanelControl& BuildInfoCard(Object& canvas, Globe_LoadAssetControl*& l
 
   // The text scrolls when it is longer than the card.
   Object& words = ui::Child(holder, "words");
-  words.rect()->Place({0, 1}, {kCardWidth - 40, kCardHeight - 320}, {20, -300});
+  words.rect()->Place({0, 1}, {kCardWidth - 40, kCardHeight - 290}, {20, -272});
   words.Add<Image>().color = Color::Clear();
   words.Add<Mask>();
   Object& column = ui::Child(words, "column");
@@ -252,7 +252,7 @@ void BuildMenus(Object& canvas) {
 }
 
 void BuildInfoPage(Object& root) {
-  root.MakeRect().sizeDelta = {kCardWidth - 40, 200};
+  root.MakeRect().sizeDelta = {kCardWidth - 40, 170};
   auto& image = root.Add<RawImage>();
   image.preserveAspect = true;
   auto& size = root.Add<LayoutElement>();
