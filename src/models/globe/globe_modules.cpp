@@ -457,7 +457,12 @@ class VoyageText : public Component {
     if (loader->features) loader->features->SetText(voyage->title + "的航行");
     if (loader->infoText) loader->infoText->SetText(voyage->info);
     if (auto* panel = Panel(world()); panel && !panel->isShow) panel->ArrowBtnClickEvent();
+    // The sea it sailed turns to the front.
+    if (earth) Tween::LocalRotateTo(earth->transform(), {0, voyage->facing, 0}, 1.2f);
   }
+
+ public:
+  Handle<Object> earth;
 };
 
 void BuildVoyages(Object& root) {
@@ -466,7 +471,9 @@ void BuildVoyages(Object& root) {
   for (const Voyage& voyage : Voyages()) {
     Object& route = root.scene().Create(voyage.name, &routes);
     AddRing(route, voyage.route, voyage.color, 4, false);
-    route.Add<VoyageText>().voyage = &voyage;
+    auto& words = route.Add<VoyageText>();
+    words.voyage = &voyage;
+    words.earth = &earth;
     route.SetActive(false);
   }
   root.Add<Globe_NavigatorControl>().navigators = &routes;

@@ -29,6 +29,7 @@ struct Voyage {
   std::string title;  // "哥伦布" …
   std::string info;   // the panel's words
   Color color;
+  float facing;  // the longitude turned to the front while it shows, degrees east
   std::vector<LonLat> route;
 };
 const std::vector<Voyage>& Voyages();

@@ -29,6 +29,26 @@ constexpr float kPillGap = 16 * kUnit;
 constexpr float kText = theme::kBodySize * kUnit;
 constexpr float kCardWidth = 400, kCardHeight = 520;
 
+// Lets the card's text take the pager's place while the item has no pictures.
+class CardLayout : public Component {
+ public:
+  Handle<Object> pager, words;
+  float withPictures = 0, withoutPictures = 0;  // the text's top, from the card's top
+  float height = 0;                             // the text's height under the pictures
+
+ protected:
+  void OnLateFrame() override {
+    if (!pager || !words || !words->rect()) return;
+    const bool pictures = pager->activeSelf();
+    const float top = pictures ? withPictures : withoutPictures;
+    const float tall = height + (pictures ? 0 : withoutPictures - withPictures);
+    if (words->rect()->anchoredPosition.y != top) {
+      words->rect()->anchoredPosition.y = top;
+      words->rect()->sizeDelta.y = tall;
+    }
+  }
+};
+
 struct Pill {
   const char* name;
   const char* label;
@@ -38,19 +58,20 @@ struct Pill {
 Button& MakePill(Object& row, const Pill& pill, float& x) {
   Button& button = ui::MakeButton(row, pill.name, {.label = pill.label, .textSize = kText});
   if (auto* face = button.object().Get<Image>()) face->SetRadius(kPillHeight / 2);
-  ui::Place(button.object(), ui::Anchor::BottomLeft, {pill.width, kPillHeight}, {x, 0});
+  ui::Place(button.object(), ui::Anchor::BottomLeft, {pill.width, kPillHeight}, {x, kMargin});
   x += pill.width + kPillGap;
   return button;
 }
 
 // A menu panel along the bottom: its direct children are its buttons.
-Object& MenuPanel(Object& canvas, const char* name, float x) {
+// A menu panel along the bottom of the screen, at home at (0, 0); its buttons keep the margin.
+Object& MenuPanel(Object& canvas, const char* name) {
   Object& panel = ui::Child(canvas, name);
   panel.MakeRect().anchorMin = {0, 0};
   panel.rect()->anchorMax = {1, 0};
   panel.rect()->pivot = {0, 0};
-  panel.rect()->sizeDelta = {-2 * kMargin, kPillHeight};
-  panel.rect()->anchoredPosition = {x, kMargin};
+  panel.rect()->sizeDelta = {0, kPillHeight + kMargin};
+  panel.rect()->anchoredPosition = {0, 0};
   return panel;
 }
 
@@ -125,6 +146,12 @@ Globe_InfoPanelControl& BuildInfoCard(Object& canvas, Globe_LoadAssetControl*& l
                               .color = theme::kTextSoft,
                               .vertical = VerticalAlign::Top,
                               .lineSpacing = 1.3f});
+  auto& layout_card = holder.Add<CardLayout>();
+  layout_card.pager = &view;
+  layout_card.words = &words;
+  layout_card.withPictures = -272;
+  layout_card.withoutPictures = -76;
+  layout_card.height = kCardHeight - 290;
   ScrollRect& reading = words.Add<ScrollRect>();
   reading.content = &column;
   reading.horizontal = false;
@@ -167,10 +194,10 @@ void BindModule(Button& button, const char* path) {
 void BuildMenus(Object& canvas) {
   Globe_MainUIControl& menu = canvas.Add<Globe_MainUIControl>();
 
-  Object& main = MenuPanel(canvas, "mainMenu", kMargin);
+  Object& main = MenuPanel(canvas, "mainMenu");
   Object& row = ui::Child(main, "buttons");
   ui::Fill(row);
-  float x = 0;
+  float x = kMargin;
   BindModule(MakePill(row, {"btn_Country", "国家", 120}, x), "Prefabs/Globe/Earth_Country");
   BindModule(MakePill(row, {"btn_Continent", "大洲与大洋", 190}, x),
              "Prefabs/Globe/Earth_Continent");
@@ -197,15 +224,15 @@ void BuildMenus(Object& canvas) {
   menu.btnOutLine = &outline;
 
   // The teaching menu: lessons that stand on the globe.
-  Object& teach = MenuPanel(canvas, "firstLevelUI", kMargin);
+  Object& teach = MenuPanel(canvas, "firstLevelUI");
   Hide(teach);
-  x = 0;
+  x = kMargin;
   menu.btn_TeachBack = &MakePill(teach, {"btn_TeachBack", "‹  返回", 130}, x);
   menu.firstLevelUI = &teach;
 
-  Object& expand = MenuPanel(canvas, "expandUI", kMargin);
+  Object& expand = MenuPanel(canvas, "expandUI");
   Hide(expand);
-  x = 0;
+  x = kMargin;
   menu.btn_ExpandBack = &MakePill(expand, {"btn_ExpandBack", "‹  返回", 130}, x);
   Handle<Globe_MainUIControl> self = &menu;
   Button& voyages = MakePill(expand, {"btn_Navigator", "航海路线  ›", 180}, x);
@@ -222,9 +249,9 @@ void BuildMenus(Object& canvas) {
   });
   menu.expandUI = &expand;
 
-  Object& routes = MenuPanel(canvas, "navigatorUI", kMargin);
+  Object& routes = MenuPanel(canvas, "navigatorUI");
   Hide(routes);
-  x = 0;
+  x = kMargin;
   Button& routes_back = MakePill(routes, {"btn_NavigatorBack", "‹  返回", 130}, x);
   routes_back.onClick.Add([self] {
     if (!self) return;
@@ -237,9 +264,9 @@ void BuildMenus(Object& canvas) {
   voyage_buttons.btn_MaiZheLun = &MakePill(routes, {"btn_MaiZheLun", "麦哲伦", 130}, x);
   menu.navigatorUI = &routes;
 
-  Object& satellites = MenuPanel(canvas, "satelliteUI", kMargin);
+  Object& satellites = MenuPanel(canvas, "satelliteUI");
   Hide(satellites);
-  x = 0;
+  x = kMargin;
   Button& craft_back = MakePill(satellites, {"btn_SatelliteBack", "‹  返回", 130}, x);
   craft_back.onClick.Add([self] {
     if (self) self->SatelliteBtnOnClickEvent("Hide");

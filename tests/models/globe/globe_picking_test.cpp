@@ -20,6 +20,8 @@
 #include "platform/scene/world.h"
 #include "platform/storage/folders.h"
 #include "platform/ui/text.h"
+#include "platform/ui/ui_node.h"
+#include "platform/ui/ui_system.h"
 #include "support/scratch_folders.h"
 
 namespace geo {
@@ -161,6 +163,50 @@ TEST_F(GlobeTest, ContinentsAndOceansArePicked) {
   Save("continent");
 }
 
+TEST_F(GlobeTest, PlatesArePickedAndTheirTheoryIsShownFirst) {
+  Show("Earth_Plate");
+  EXPECT_EQ(Title(), "板块构造学说");
+  auto* picker = world->FindFirst<Globe_PlateControl>();
+  ASSERT_NE(picker, nullptr);
+  Tap(ScreenOf({100, 45}));
+  EXPECT_EQ(picker->selectPlate, "EurasianPlate");
+  EXPECT_EQ(Title(), "亚欧板块");
+  Tap(ScreenOf({134, -25}));
+  EXPECT_EQ(picker->selectPlate, "IndianOceanPlate");  // Australia rides it, as the books say
+  EXPECT_EQ(Title(), "印度洋板块");
+}
+
+// Presses a control where the UI shows it.
+Vec2 CentreOf(World& world, const char* name) {
+  UiSystem& ui = world.Service<UiSystem>();
+  ui.Layout();
+  const UiNode* node = ui.NodeOf(*world.FindObject(name));
+  return node ? node->pixels.center() : Vec2(-1, -1);
+}
+
+TEST_F(GlobeTest, TheMenuOpensModulesAndTheVoyages) {
+  Tap(CentreOf(*world, "btn_Country"));
+  Wait(0.5f);
+  auto* globe = Globe_MainControl::instance.get();
+  EXPECT_EQ(globe->selectModular->name, "Earth_Country(Clone)");
+  Object* outline = world->FindObject("btnOutLine");
+  ASSERT_NE(outline, nullptr);
+  EXPECT_EQ(outline->parent()->name, "btn_Country");
+
+  Tap(CentreOf(*world, "btn_Expand"));
+  Wait(1.2f);
+  Tap(CentreOf(*world, "btn_Navigator"));
+  Wait(1.5f);
+  EXPECT_EQ(globe->selectModular->name, "Earth_Navigator(Clone)");
+  Tap(CentreOf(*world, "btn_ZhengHe"));
+  Wait(1.5f);
+  Object& routes = *globe->selectModular->Find("EarthAxis/Earth/navigators");
+  EXPECT_FALSE(routes.child(0).activeSelf());
+  EXPECT_TRUE(routes.child(1).activeSelf());
+  EXPECT_EQ(Title(), "郑和的航行");
+  Save("navigator");
+}
+
 TEST_F(GlobeTest, EachModuleDraws) {
   Show("Earth_Normal");
   Save("normal");
@@ -169,8 +215,10 @@ TEST_F(GlobeTest, EachModuleDraws) {
   Show("Earth_JingWeiWang");
   Save("jingweiwang");
   Show("Earth_Navigator");
-  if (auto* voyages = Globe_NavigatorControl::instance.get()) voyages->ShowTargetNavigator(1);
-  Save("navigator");
+  Globe_NavigatorControl::instance->ShowTargetNavigator(2);
+  Save("voyage-magellan");
+  Globe_NavigatorControl::instance->ShowTargetNavigator(0);
+  Save("voyage-columbus");
 }
 
 }  // namespace
