@@ -19,6 +19,7 @@
 #include "platform/render/line_renderer.h"
 #include "platform/render/material.h"
 #include "platform/render/mesh_renderer.h"
+#include "platform/scene/camera.h"
 #include "platform/scene/collider.h"
 #include "platform/scene/world.h"
 #include "platform/storage/resources.h"
@@ -37,7 +38,9 @@ Globe_InfoPanelControl* Panel(World& world) { return world.FindFirst<Globe_InfoP
 
 // The plain earth, still, with its sphere named "Earth"; returns the sphere.
 Object& Earth(Object& root) {
-  Object& axis = BuildEarth(root.scene(), {.turnSpeed = 0, .startLongitude = 105}, &root);
+  // The template's root turns the whole globe, so the sphere starts unturned here.
+  // Upright, with north at the top, as the net and the labels read best.
+  Object& axis = BuildEarth(root.scene(), {.tilt = 0, .turnSpeed = 0, .startLongitude = 0}, &root);
   Object& earth = *axis.Find("Earth");
   earth.Add<SphereCollider>().radius = 1;
   axis.Add<Globe_Move>().turnByDrag = false;
@@ -444,6 +447,22 @@ void BuildNet(Object& root) {
   BuildNetPanel(root, net);
 }
 
+// The sphere's world rotation that brings the longitude in front of the camera, keeping the
+// axis as it stands.
+Quat FacingRotation(Object& earth, float lon) {
+  Camera* camera = Camera::main();
+  const Quat now = earth.transform().rotation();
+  if (!camera) return now;
+  const Vec3 axis = Normalized(now * kUp);
+  const Vec3 place = now * OnSphere({lon, 0});
+  Vec3 toward = camera->transform().position() - earth.transform().position();
+  toward = Normalized(toward - axis * glm::dot(toward, axis));
+  const Vec3 flat = Normalized(place - axis * glm::dot(place, axis));
+  const float turn =
+      glm::degrees(std::atan2(glm::dot(glm::cross(flat, toward), axis), glm::dot(flat, toward)));
+  return AngleAxis(turn, axis) * now;
+}
+
 // Shows the voyage's words in the info card when its route is chosen.
 class VoyageText : public Component {
  public:
@@ -458,7 +477,7 @@ class VoyageText : public Component {
     if (loader->infoText) loader->infoText->SetText(voyage->info);
     if (auto* panel = Panel(world()); panel && !panel->isShow) panel->ArrowBtnClickEvent();
     // The sea it sailed turns to the front.
-    if (earth) Tween::LocalRotateTo(earth->transform(), {0, voyage->facing, 0}, 1.2f);
+    if (earth) Tween::RotateTo(earth->transform(), FacingRotation(*earth, voyage->facing), 1.2f);
   }
 
  public:

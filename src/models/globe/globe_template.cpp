@@ -49,6 +49,9 @@ class CardLayout : public Component {
   }
 };
 
+// The whole globe turns so that China's longitudes face the camera at the start.
+constexpr float kChinaInFront = 105;
+
 struct Pill {
   const char* name;
   const char* label;
@@ -295,11 +298,10 @@ void BuildGlobe(Object& root) {
   preset.targetDistance = 3.2f;
   preset.distanceRange = {1.6f, 6};
   preset.rotateRange = {-80, 80};
-  preset.cameraAngle = {12, 0, 0};
+  preset.cameraAngle = {15, 0, 0};  // a little from above
   preset.zoomSpeed = 1;
   preset.isMoveTarget = false;
-  // The globe stands left of the middle, so that the info card has the right.
-  preset.modelLocalPosition = {0.55f, 0.05f, 0};
+  preset.modelAngle = {0, kChinaInFront, 0};
 
   Object& modules = scene.Create("modularParent", &root);
   Globe_MainControl& globe = root.Add<Globe_MainControl>();

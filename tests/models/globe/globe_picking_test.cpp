@@ -107,7 +107,8 @@ TEST_F(GlobeTest, TapsNameTheCountryUnderThePointer) {
     const char* country;
     const char* title;
   };
-  // The camera faces 105° E; each place is turned to the front before it is tapped.
+  // Each place is turned to the front before it is tapped: the globe's root already turns
+  // 105° E there.
   for (const Case& c :
        {Case{{116.4f, 39.9f}, "CHN", "中国"}, Case{{2.35f, 48.86f}, "FRA", "法国"},
         Case{{178.0f, -17.8f}, "FJI", "斐济"}, Case{{175.0f, 66.0f}, "RUS", "俄罗斯"},
@@ -115,7 +116,7 @@ TEST_F(GlobeTest, TapsNameTheCountryUnderThePointer) {
         Case{{151.2f, -33.9f}, "AUS", "澳大利亚"}}) {
     Object& axis = *Earth().parent();
     axis.Get<Globe_Move>()->SetEnabled(false);
-    Earth().transform().SetLocalEulerAngles({0, c.place.lon, 0});
+    Earth().transform().SetLocalEulerAngles({0, c.place.lon - 105, 0});
     Wait(0.1f);
     const Vec2 at = ScreenOf(c.place);
     ASSERT_TRUE(at.x > 0 && at.x < kWidth && at.y > 0 && at.y < kHeight) << c.country;
@@ -126,7 +127,7 @@ TEST_F(GlobeTest, TapsNameTheCountryUnderThePointer) {
     EXPECT_EQ(picker->selectCountry, "");
     EXPECT_EQ(Title(), "");
   }
-  Earth().transform().SetLocalEulerAngles({0, 105, 0});
+  Earth().transform().SetLocalEulerAngles({0, 0, 0});
   Tap(ScreenOf({116.4f, 39.9f}));
   Wait(1.5f);
   Save("country");
