@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "foundation/ui/widgets.h"
+#include "models/globe/globe_controls.h"
 #include "models/globe/globe_info_loader.h"
 #include "models/globe/globe_info_panel.h"
 #include "models/globe/globe_menu.h"
@@ -209,6 +210,64 @@ TEST(GlobeCountryPicker, ATapOnSomethingThatIsNoCountryDoesNothing) {
   auto* picker = world.FindFirst<Globe_CountryControl>();
   EXPECT_EQ(picker->selectCountry, "");
   EXPECT_FALSE(picker->selectCountryObj);
+}
+
+}  // namespace
+}  // namespace geo
+
+namespace geo {
+namespace {
+
+struct Spinner {
+  Spinner() {
+    world.RegisterScene("spin", [](Scene& scene) {
+      Object& globe = scene.Create("globe");
+      auto& move = globe.Add<Globe_Move>();
+      move.target = &globe;
+      move.scale = true;
+      move.startScale = 1;
+    });
+    world.LoadScene("spin");
+    world.Step(1 / 60.f);
+    move = world.FindFirst<Globe_Move>();
+  }
+  World world;
+  Handle<Globe_Move> move;
+};
+
+TEST(GlobeMove, TurnsByItselfFiveDegreesASecondWestward) {
+  Spinner spinner;
+  spinner.move->autoRotate = true;
+  const float before = spinner.move->transform().eulerAngles().y;
+  for (int i = 0; i < 60; ++i) spinner.world.Step(1 / 60.f);
+  EXPECT_NEAR(DeltaAngle(before, spinner.move->transform().eulerAngles().y), -5, 0.2f);
+}
+
+TEST(GlobeMove, APinchGrowsOrShrinksTheGlobeAStepAFrameWithinItsLimits) {
+  Spinner spinner;
+  Globe_Move& move = *spinner.move;
+  auto finger = [&](WindowEvent::Type type, std::int64_t id, Vec2 at) {
+    spinner.world.input().Feed({.type = type, .position = at, .finger = id});
+  };
+  using Type = WindowEvent::Type;
+  finger(Type::FingerDown, 1, {400, 300});
+  finger(Type::FingerDown, 2, {600, 300});
+  spinner.world.Step(1 / 60.f);
+  move.oldPosition1 = {400, 300};
+  move.oldPosition2 = {600, 300};
+  finger(Type::FingerMove, 1, {380, 300});  // apart: grows
+  finger(Type::FingerMove, 2, {620, 300});
+  spinner.world.Step(1 / 60.f);
+  EXPECT_NEAR(move.transform().localScale().y, 1.05f, 1e-4f);
+  finger(Type::FingerMove, 1, {380, 310});  // the same spread: shrinks, as the rule says
+  finger(Type::FingerMove, 2, {620, 310});
+  spinner.world.Step(1 / 60.f);
+  EXPECT_NEAR(move.transform().localScale().y, 1.0f, 1e-4f);
+  move.transform().SetLocalScale(2.01f);
+  finger(Type::FingerMove, 1, {300, 310});
+  finger(Type::FingerMove, 2, {700, 310});
+  spinner.world.Step(1 / 60.f);
+  EXPECT_FLOAT_EQ(move.transform().localScale().y, move.maxScale);
 }
 
 }  // namespace
