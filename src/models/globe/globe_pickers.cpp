@@ -7,6 +7,7 @@
 #include "platform/scene/object.h"
 #include "platform/scene/physics.h"
 #include "platform/scene/world.h"
+#include "platform/ui/ui_system.h"
 
 namespace geo {
 
@@ -25,12 +26,24 @@ std::optional<GlobePick> PickAt(World& world, Vec2 pixel) {
 
 namespace {
 
-// The pick of this frame's release, if the primary button was released over the globe.
-Object* ReleasedPick(World& world) {
-  if (!world.input().GetMouseButtonUp(0)) return nullptr;
-  auto pick = PickAt(world, world.input().mousePosition());
+constexpr float kTapSlop = 10;  // pixels a tap may move: more is a drag that turns the view
+
+}  // namespace
+
+Object* GlobeTap::Released(World& world) {
+  Input& input = world.input();
+  if (input.GetMouseButtonDown(0)) {
+    pressed_at_ = input.mousePosition();
+    // A press on a control or the card is theirs, not the globe's behind them.
+    over_ui_ = world.Service<UiSystem>().IsPointerOverUi(pressed_at_);
+  }
+  if (!input.GetMouseButtonUp(0) || over_ui_) return nullptr;
+  if (glm::distance(pressed_at_, input.mousePosition()) >= kTapSlop) return nullptr;
+  auto pick = PickAt(world, input.mousePosition());
   return pick ? pick->object : nullptr;
 }
+
+namespace {
 
 void Trigger(const Handle<Animator>& aim, const std::string& name) {
   if (aim) aim->SetTrigger(name);
@@ -72,7 +85,7 @@ void OpenPanel(const Handle<Globe_InfoPanelControl>& panel) {
 }  // namespace
 
 void Globe_CountryControl::OnFrame() {
-  if (Object* hit = ReleasedPick(world())) Pick(*hit);
+  if (Object* hit = tap_.Released(world())) Pick(*hit);
 }
 
 void Globe_CountryControl::Pick(Object& hit) {
@@ -84,7 +97,7 @@ void Globe_CountryControl::Pick(Object& hit) {
 }
 
 void Globe_PlateControl::OnFrame() {
-  if (Object* hit = ReleasedPick(world())) Pick(*hit);
+  if (Object* hit = tap_.Released(world())) Pick(*hit);
 }
 
 void Globe_PlateControl::Pick(Object& hit) {

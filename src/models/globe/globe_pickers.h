@@ -43,6 +43,17 @@ class GlobeSurfacePicker : public Component {
   virtual Object* ObjectAt(LonLat place) const = 0;
 };
 
+// A tap on the globe: released within 10 pixels of its press, and not begun on the UI, so that
+// a drag that turns the view, or a press on a menu or the card, picks nothing behind them.
+class GlobeTap {
+ public:
+  Object* Released(World& world);
+
+ private:
+  Vec2 pressed_at_{0, 0};
+  bool over_ui_ = true;
+};
+
 // Picking a country by tapping the globe: highlights it and fills the info panel; tapping it
 // again clears the choice.
 class Globe_CountryControl : public Component {
@@ -57,6 +68,9 @@ class Globe_CountryControl : public Component {
 
  protected:
   void OnFrame() override;
+
+ private:
+  GlobeTap tap_;
 };
 
 // Picking a land plate (tagged by its WorldMap_PlateControl's landPlate) or an ocean.
@@ -74,6 +88,9 @@ class Globe_PlateControl : public Component {
 
  protected:
   void OnFrame() override;
+
+ private:
+  GlobeTap tap_;
 };
 
 // Marks a land plate among the pickable regions; the others are oceans.

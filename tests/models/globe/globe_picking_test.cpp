@@ -29,6 +29,14 @@ namespace {
 
 constexpr int kWidth = 1920, kHeight = 1080;
 
+// Presses a control where the UI shows it.
+Vec2 CentreOf(World& world, const char* name) {
+  UiSystem& ui = world.Service<UiSystem>();
+  ui.Layout();
+  const UiNode* node = ui.NodeOf(*world.FindObject(name));
+  return node ? node->pixels.center() : Vec2(-1, -1);
+}
+
 class GlobeTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -149,6 +157,30 @@ TEST_F(GlobeTest, TheEarthIsNotMirroredAndASecondCountrySwitches) {
   EXPECT_TRUE(world->FindFirst<Globe_InfoPanelControl>()->isShow);
 }
 
+TEST_F(GlobeTest, ADragOrAPressOnTheCardPicksNothing) {
+  Show("Earth_Country");
+  auto* picker = world->FindFirst<Globe_CountryControl>();
+  const Vec2 china = ScreenOf({105, 35});
+  auto send = [&](WindowEvent::Type type, Vec2 at) {
+    world->input().Feed({.type = type, .position = at, .button = 0});
+    world->Step(1 / 60.f);
+  };
+  Tap(china);
+  Tap(china);  // chosen and cleared: the card is out, with its arrow over the globe's rim
+  Wait(1.2f);
+  send(WindowEvent::Type::MouseMove, china + Vec2(-40, 0));
+  send(WindowEvent::Type::MouseDown, china + Vec2(-40, 0));
+  send(WindowEvent::Type::MouseMove, china);
+  send(WindowEvent::Type::MouseUp, china);  // a drag ending over China
+  EXPECT_EQ(picker->selectCountry, "");
+  const Vec2 arrow = CentreOf(*world, "btn_Arrow");
+  ASSERT_TRUE(PickAt(*world, arrow).has_value());
+  Tap(arrow);
+  EXPECT_EQ(picker->selectCountry, "");
+  Tap(china);
+  EXPECT_EQ(picker->selectCountry, "CHN");
+}
+
 TEST_F(GlobeTest, ContinentsAndOceansArePicked) {
   Show("Earth_Continent");
   auto* picker = world->FindFirst<Globe_PlateControl>();
@@ -175,14 +207,6 @@ TEST_F(GlobeTest, PlatesArePickedAndTheirTheoryIsShownFirst) {
   Tap(ScreenOf({134, -25}));
   EXPECT_EQ(picker->selectPlate, "IndianOceanPlate");  // Australia rides it, as the books say
   EXPECT_EQ(Title(), "印度洋板块");
-}
-
-// Presses a control where the UI shows it.
-Vec2 CentreOf(World& world, const char* name) {
-  UiSystem& ui = world.Service<UiSystem>();
-  ui.Layout();
-  const UiNode* node = ui.NodeOf(*world.FindObject(name));
-  return node ? node->pixels.center() : Vec2(-1, -1);
 }
 
 TEST_F(GlobeTest, TheMenuOpensModulesAndTheVoyages) {
