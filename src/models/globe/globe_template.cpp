@@ -148,7 +148,7 @@ Globe_InfoPanelControl& BuildInfoCard(Object& canvas, Globe_LoadAssetControl*& l
                              {.size = theme::kSmallSize * kUnit,
                               .color = theme::kTextSoft,
                               .vertical = VerticalAlign::Top,
-                              .lineSpacing = 1.3f});
+                              .lineSpacing = 1.05f});
   auto& layout_card = holder.Add<CardLayout>();
   layout_card.pager = &view;
   layout_card.words = &words;
@@ -214,11 +214,11 @@ void BuildMenus(Object& canvas) {
   });
   menu.mainMenu = &main;
 
-  // The chosen main-menu button's outline: an accent ring behind its label.
+  // The chosen main-menu button's outline: an accent edge round its face, under its label.
   Object& outline = ui::Child(row, "btnOutLine");
   Image& ring = outline.Add<Image>();
-  ring.color = theme::kAccent.WithAlpha(0.28f);
-  ring.borderWidth = 3;
+  ring.color = theme::kControl;  // the face as it is, under an accent edge
+  ring.borderWidth = 4;
   ring.borderColor = theme::kAccent;
   ring.SetRadius(kPillHeight / 2);
   ring.raycastTarget = false;
