@@ -33,9 +33,14 @@ std::string_view WithoutByteOrderMark(std::string_view text) {
 }  // namespace
 
 std::optional<std::string> FindResource(std::string_view path) {
+  return FindResource(path, kExtensions);
+}
+
+std::optional<std::string> FindResource(std::string_view path,
+                                        std::span<const std::string_view> extensions) {
   if (!IsInside(path)) return std::nullopt;
   const std::string stem = GetFolders().streaming_assets + "/Resources/" + std::string(path);
-  for (std::string_view extension : kExtensions) {
+  for (std::string_view extension : extensions) {
     std::string candidate = stem + std::string(extension);
     if (FileExists(candidate)) return candidate;
   }
@@ -43,7 +48,12 @@ std::optional<std::string> FindResource(std::string_view path) {
 }
 
 std::optional<std::string> LoadResourceBytes(std::string_view path) {
-  const auto found = FindResource(path);
+  return LoadResourceBytes(path, kExtensions);
+}
+
+std::optional<std::string> LoadResourceBytes(std::string_view path,
+                                             std::span<const std::string_view> extensions) {
+  const auto found = FindResource(path, extensions);
   if (!found) return std::nullopt;
   auto bytes = ReadFile(*found);
   if (!bytes) {

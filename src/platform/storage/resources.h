@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -14,6 +15,11 @@ namespace geo {
 // Refuses names that are absolute or climb out with "..".
 std::optional<std::string> FindResource(std::string_view path);
 std::optional<std::string> LoadResourceBytes(std::string_view path);
+// The same among these extensions only, in their order: a sound beside its words file, say.
+std::optional<std::string> FindResource(std::string_view path,
+                                        std::span<const std::string_view> extensions);
+std::optional<std::string> LoadResourceBytes(std::string_view path,
+                                             std::span<const std::string_view> extensions);
 std::optional<std::string> LoadResourceText(std::string_view path);  // without a UTF-8 BOM
 
 }  // namespace geo
