@@ -9,6 +9,7 @@
 #include "models/globe/globe_info_panel.h"
 #include "models/globe/globe_menu.h"
 #include "models/globe/globe_pickers.h"
+#include "platform/audio/audio_source.h"
 #include "platform/picture/picture.h"
 #include "platform/scene/camera.h"
 #include "platform/scene/collider.h"
@@ -17,6 +18,7 @@
 #include "platform/ui/selectable.h"
 #include "platform/ui/text.h"
 #include "support/scratch_folders.h"
+#include "support/wav_bytes.h"
 
 namespace geo {
 namespace {
@@ -103,6 +105,22 @@ TEST(GlobeInfoLoader, ClearingEndsTheLoadAndEmptiesThePanel) {
   auto* pager = shell.loader->content->parent()->Get<Globe_PagedScroll>();
   EXPECT_EQ(pager->index, 0);
   EXPECT_EQ(pager->nowTime, 0);
+}
+
+TEST(GlobeInfoLoader, SpeaksTheItemOnTheGlobeAndStopsWhenCleared) {
+  Shell shell;
+  const std::vector<float> second(48000, 0.1f);
+  shell.scratch.Put("assets/Resources/Audios/Speech/globe_Asia.wav",
+                    testing_audio::WavBytes(second, 1, 48000));
+  shell.scratch.Put("assets/Resources/Audios/Speech/globe_Asia.json", R"({"text": "亚洲"})");
+  AudioSource& voice = shell.loader->object().Add<AudioSource>();
+  voice.playOnAwake = false;
+  shell.loader->LoadAssetsRequest("Asia");
+  shell.Frames(10);
+  ASSERT_TRUE(voice.clip);
+  EXPECT_TRUE(voice.IsPlaying());
+  shell.loader->ClearItems();
+  EXPECT_FALSE(voice.IsPlaying());
 }
 
 TEST(GlobeInfoLoader, AnItemWithoutPicturesKeepsItsTitleAndText) {
