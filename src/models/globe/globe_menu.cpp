@@ -30,7 +30,11 @@ void SetButtonsInteractable(Object& panel, bool interactable) {
 }
 
 void FadePanel(Object& panel, float alpha255, float seconds) {
-  FadeTo(panel.GetOrAdd<CanvasGroup>(), alpha255 / 255, seconds);
+  CanvasGroup& group = panel.GetOrAdd<CanvasGroup>();
+  // A panel fading out takes no taps: on a screen wider than the design, its waiting place
+  // at x = 1334 can lie on the screen.
+  group.blocksRaycasts = alpha255 > 0;
+  FadeTo(group, alpha255 / 255, seconds);
 }
 
 void Globe_MainUIControl::OnCreate() {

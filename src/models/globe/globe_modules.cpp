@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "fmt/format.h"
+#include "foundation/shell/screen_match.h"
 #include "foundation/ui/theme.h"
 #include "foundation/ui/widgets.h"
 #include "models/globe/earth_model.h"
@@ -331,6 +332,7 @@ void BuildNetPanel(Object& root, Globe_JingWeiWangControl& net) {
   Object& canvas = ui::MakeCanvas(root.scene(), "netCanvas", {.sortingOrder = 2});
   canvas.SetParent(&root);
   canvas.Get<Canvas>()->referenceResolution = {1334, 750};
+  canvas.Add<CanvasMatch>();
   Object& panel = ui::Child(canvas, "mainUIPanel");
   panel.rect()->Place({1, 0.5f}, {225, 5 * (kHeight + kGap) + 24}, {-112.5f, 30});
   panel.rect()->pivot = {0.5f, 0.5f};

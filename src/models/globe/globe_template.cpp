@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "foundation/shell/screen_match.h"
 #include "foundation/ui/theme.h"
 #include "foundation/ui/widgets.h"
 #include "models/globe/globe_controls.h"
@@ -32,12 +33,17 @@ constexpr float kCardWidth = 400, kCardHeight = 520;
 // Lets the card's text take the pager's place while the item has no pictures.
 class CardLayout : public Component {
  public:
-  Handle<Object> pager, words;
+  Handle<Object> pager, words, hint;
+  Handle<Text> title;
   float withPictures = 0, withoutPictures = 0;  // the text's top, from the card's top
   float height = 0;                             // the text's height under the pictures
 
  protected:
   void OnLateFrame() override {
+    if (hint && title) {
+      const bool empty = title->text.empty();
+      if (hint->activeSelf() != empty) hint->SetActive(empty);
+    }
     if (!pager || !words || !words->rect()) return;
     const bool pictures = pager->activeSelf();
     const float top = pictures ? withPictures : withoutPictures;
@@ -80,7 +86,9 @@ Object& MenuPanel(Object& canvas, const char* name) {
 
 void Hide(Object& panel) {
   panel.rect()->anchoredPosition.x = Globe_MainUIControl::kOffScreen;
-  panel.Add<CanvasGroup>().alpha = 0;
+  CanvasGroup& group = panel.Add<CanvasGroup>();
+  group.alpha = 0;
+  group.blocksRaycasts = false;
 }
 
 Globe_InfoPanelControl& BuildInfoCard(Object& canvas, Globe_LoadAssetControl*& loader_out) {
@@ -152,6 +160,13 @@ Globe_InfoPanelControl& BuildInfoCard(Object& canvas, Globe_LoadAssetControl*& l
   auto& layout_card = holder.Add<CardLayout>();
   layout_card.pager = &view;
   layout_card.words = &words;
+  // An empty card says what to do.
+  Text& hint = ui::MakeLabel(
+      holder, "hint", "点一点地球，看看那里是什么。",
+      {.size = theme::kSmallSize * kUnit, .color = theme::kTextSoft, .align = TextAlign::Centre});
+  ui::Place(hint.object(), ui::Anchor::Center, {kCardWidth - 48, 120});
+  layout_card.hint = &hint.object();
+  layout_card.title = &title;
   layout_card.withPictures = -272;
   layout_card.withoutPictures = -76;
   layout_card.height = kCardHeight - 290;
@@ -311,6 +326,7 @@ void BuildGlobe(Object& root) {
   canvas.SetParent(&root);
   Canvas& design = *canvas.Get<Canvas>();
   design.referenceResolution = {1334, 750};
+  canvas.Add<CanvasMatch>();  // by the height on wide screens, so the card keeps its room
   Globe_LoadAssetControl* loader = nullptr;
   BuildInfoCard(canvas, loader);
   BuildMenus(canvas);
