@@ -11,6 +11,7 @@
 #include "models/globe/globe_controls.h"
 #include "models/globe/globe_info_loader.h"
 #include "models/globe/globe_info_panel.h"
+#include "models/globe/globe_menu.h"
 #include "models/globe/globe_navigator.h"
 #include "models/globe/globe_pickers.h"
 #include "models/host/model_scene.h"
@@ -194,6 +195,12 @@ TEST_F(GlobeTest, ContinentsAndOceansArePicked) {
   EXPECT_EQ(Title(), "印度洋");
   EXPECT_EQ(picker->selectPlate, "");
   Save("continent");
+  // Land again: the ocean is let go and its mark hidden.
+  Object* ocean_mark = picker->selectOcean->Get<WorldMap_PlateControl>()->plateObjEffect.get();
+  Tap(ScreenOf({20, 5}));
+  EXPECT_EQ(picker->selectPlate, "Africa");
+  EXPECT_FALSE(picker->selectOcean);
+  EXPECT_FALSE(ocean_mark->activeSelf());
 }
 
 TEST_F(GlobeTest, PlatesArePickedAndTheirTheoryIsShownFirst) {
@@ -230,6 +237,23 @@ TEST_F(GlobeTest, TheMenuOpensModulesAndTheVoyages) {
   EXPECT_TRUE(routes.child(1).activeSelf());
   EXPECT_EQ(Title(), "郑和的航行");
   Save("navigator");
+}
+
+TEST_F(GlobeTest, BackToThePlainEarthHidesTheOutlineAndKeepsAPlainEarth) {
+  Tap(CentreOf(*world, "btn_Country"));
+  Wait(0.3f);
+  Object& outline = *Globe_MainUIControl::instance->btnOutLine;
+  EXPECT_TRUE(outline.activeSelf());
+  auto* globe = Globe_MainControl::instance.get();
+  globe->DeleteSelectModular();
+  Wait(0.1f);
+  Object* plain = globe->selectModular.get();
+  ASSERT_EQ(plain->name, "Earth_Normal(Clone)");
+  EXPECT_FALSE(outline.activeSelf());
+  Tap(CentreOf(*world, "btn_Earth"));  // the same again: not made anew
+  Wait(0.1f);
+  EXPECT_EQ(globe->selectModular.get(), plain);
+  EXPECT_FALSE(outline.activeSelf());
 }
 
 TEST_F(GlobeTest, EachModuleDraws) {
