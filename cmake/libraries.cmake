@@ -19,4 +19,4 @@ target_link_libraries(server_libraries INTERFACE SQLiteCpp PkgConfig::serving Th
 
 add_library(bake_libraries INTERFACE)
 target_link_libraries(bake_libraries INTERFACE PkgConfig::text PkgConfig::pictures PkgConfig::baking
-                      Threads::Threads)
+                      PkgConfig::transfer Threads::Threads)

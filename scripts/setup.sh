@@ -79,5 +79,5 @@ bake() {
     return 0
   fi
   step "Baking the content"
-  "$baker"
+  "$baker" --out "$1"
 }

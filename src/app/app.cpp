@@ -16,6 +16,7 @@
 #include "platform/storage/default_folders.h"
 #include "platform/storage/files.h"
 #include "platform/storage/preferences.h"
+#include "platform/ui/ui_system.h"
 
 namespace geo {
 namespace {
@@ -45,8 +46,8 @@ Result<Folders> PrepareFolders(const AppSettings& settings) {
 App::App(AppSettings settings, AppMode mode) : settings_(std::move(settings)), mode_(mode) {}
 
 App::~App() {
-  Preferences::Save();
-  world_.reset();  // its objects go before the window and its GL context
+  world_.reset();       // its objects go before the window and its GL context
+  Preferences::Save();  // after the world, whose last hooks may still set preferences
   window_.reset();
 }
 
@@ -82,6 +83,7 @@ Result<void> App::Start() {
   world_->SetScreenSize({static_cast<float>(drawable.width), static_cast<float>(drawable.height)});
   world_->SetDrawing(mode_ == AppMode::Window);
   world_->Service<SceneRenderer>().SetWindow(window_.get());
+  if (settings_.seed != 0) world_->random().seed(static_cast<std::uint32_t>(settings_.seed));
   RegisterShellTemplates(*world_);
   RegisterScenes(*world_);
   world_->LoadScene(kFirstScene);
@@ -105,6 +107,7 @@ void App::Step(float seconds) {
 Picture App::Shot() {
   // Drawn twice when the first drawing asked for pictures: the shot shows them decoded.
   SceneRenderer& drawing = world_->Service<SceneRenderer>();
+  world_->Service<UiSystem>().Layout();  // as the screen is now, not as the last frame left it
   world_->DrawNow();
   if (drawing.FinishLoading()) world_->DrawNow();
   return drawing.Screenshot();

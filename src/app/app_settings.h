@@ -19,6 +19,7 @@ struct AppSettings {
   std::string assets;  // the streaming-assets folder; empty: "assets" beside the program
 
   int width = 1280, height = 720;  // read from size
+  int seed = 0;  // of the world's random numbers, before the first scene; 0: the usual one
 };
 
 // Declares the app's options on the parser; the driver adds its own beside them.

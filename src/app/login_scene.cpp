@@ -1,5 +1,6 @@
 #include "app/login_scene.h"
 
+#include "foundation/core/analytics_start.h"
 #include "foundation/shell/screen_match.h"
 #include "foundation/ui/widgets.h"
 #include "models/globe/earth_model.h"
@@ -26,7 +27,9 @@ void BuildView(Scene& scene) {
 }  // namespace
 
 void BuildLoginScene(Scene& scene) {
-  scene.Create("CanvasMatchStart").Add<CanvasMatchStart>();
+  Object& start = scene.Create("Start");
+  start.Add<CanvasMatchStart>();
+  start.Add<AnalyticsStart>();  // counts usage only once the pupil has agreed to it
   BuildView(scene);
 
   Object& canvas = ui::MakeCanvas(scene, "Canvas");

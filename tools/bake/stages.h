@@ -16,6 +16,10 @@ Stage TileArtStage();
 Stage SoundEffectsStage();
 Stage MusicStage();
 Stage SpeechStage();
+Stage CountryDataStage();
+Stage PlatesStage();
+Stage ReliefMapsStage();
+Stage LocatorMapsStage();
 
 std::vector<Stage> AllStages();
 

@@ -11,6 +11,7 @@
 #include "platform/scene/camera.h"
 #include "platform/scene/world.h"
 #include "platform/storage/files.h"
+#include "platform/ui/immediate_gui.h"
 #include "platform/ui/selectable.h"
 #include "platform/ui/text.h"
 #include "platform/ui/ui_system.h"
@@ -55,6 +56,7 @@ std::vector<std::string> Words(std::string_view line) {
 }
 
 bool Visible(const UiNode& node, Vec2 screen) {
+  if (node.clipped && !node.clip.Contains(node.pixels.center())) return false;  // scrolled away
   const Rect& r = node.pixels;
   return node.alpha > 0.01f && r.width > 0 && r.height > 0 && r.x < screen.x && r.y < screen.y &&
          r.x + r.width > 0 && r.y + r.height > 0;
@@ -83,6 +85,17 @@ Result<Driver::Found> Driver::Find(std::string_view target, bool part_of_text) {
   }
   if (IsQuoted(target)) {
     const std::string_view wanted = target.substr(1, target.size() - 2);
+    // The debug overlays lie above every canvas.
+    if (const Gui* gui = world.FindService<Gui>()) {
+      for (const Gui::Shown& shown : gui->shown()) {
+        const bool match =
+            part_of_text ? shown.text.find(wanted) != std::string::npos : shown.text == wanted;
+        if (!match) continue;
+        const float bottom = world.screenSize().y - shown.rect.y - shown.rect.height;
+        return Found{{shown.rect.x + shown.rect.width / 2, bottom + shown.rect.height / 2},
+                     nullptr};
+      }
+    }
     for (const UiNode& node : ui.nodes()) {
       const Text* label = node.object->Get<Text>();
       if (!label || !label->isShown() || !Visible(node, world.screenSize())) continue;
@@ -102,6 +115,10 @@ Result<Driver::Found> Driver::Find(std::string_view target, bool part_of_text) {
   if (!camera) return Failure{"\"" + text + "\" is not UI and no camera sees it"};
   const Vec3 seen = camera->WorldToScreenPoint(object->transform().position());
   if (seen.z <= 0) return Failure{"\"" + text + "\" is behind the camera"};
+  const Vec2 screen = world.screenSize();
+  if (seen.x < 0 || seen.y < 0 || seen.x > screen.x || seen.y > screen.y) {
+    return Failure{"\"" + text + "\" is off the screen"};
+  }
   return Found{{seen.x, seen.y}, object};
 }
 
@@ -139,6 +156,7 @@ Result<void> Driver::Tap(std::string_view target) {
 Result<void> Driver::Drag(std::string_view from, std::string_view to) {
   auto start = Find(from);
   if (!start) return Failure{start.error()};
+  if (auto touchable = CheckTappable(*start); !touchable) return touchable;
   auto end = Find(to);
   if (!end) return Failure{end.error()};
   Input& input = app_.world().input();
@@ -187,6 +205,7 @@ Result<void> Driver::Wheel(float notches) {
 }
 
 Result<void> Driver::Type(std::string_view text) {
+  if (!app_.world().Service<UiSystem>().focused) return Failure{"no field has the keyboard"};
   app_.world().input().Feed({.type = WindowEvent::Type::Text, .text = std::string(text)});
   Frame();
   return {};
@@ -252,6 +271,16 @@ Json Driver::Dump() {
     }
     objects.push_back(std::move(entry));
   }
+  if (const Gui* gui = world.FindService<Gui>()) {
+    for (const Gui::Shown& shown : gui->shown()) {
+      const GuiRect& r = shown.rect;  // from the top left: turned to pixels from the bottom left
+      Json entry{{"path", "GUI"},
+                 {"rect", {r.x, world.screenSize().y - r.y - r.height, r.width, r.height}},
+                 {"text", shown.text}};
+      if (shown.button) entry["interactable"] = true;
+      objects.push_back(std::move(entry));
+    }
+  }
   return Json{{"scene", world.activeScene().name()}, {"objects", std::move(objects)}};
 }
 
@@ -311,8 +340,9 @@ std::string Driver::Execute(std::string_view line) {
   }
   if (command == "dump") {
     if (auto ok = need(0); !ok) return answer(ok);
-    Json reply = Dump();
-    reply["ok"] = true;
+    Json reply{{"ok", true}};
+    Json dump = Dump();  // held: items() would outlive a temporary
+    for (auto& [key, value] : dump.items()) reply[key] = value;
     return ToText(reply);
   }
   if (command == "shot") return answer(need(1) ? Shot(words[1]) : need(1));

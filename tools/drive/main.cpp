@@ -10,12 +10,11 @@
 
 int main(int argc, char** argv) {
   geo::AppSettings settings;
-  int seed = 1;
   bool real_time = false;
   geo::Options options("geocourse-drive",
                        "Runs the course offscreen, driven by commands on standard input.");
   geo::DeclareAppOptions(options, settings);
-  options.AddInt("seed", &seed, "seed of the random numbers");
+  options.AddInt("seed", &settings.seed, "seed of the random numbers, before the first scene");
   options.AddFlag("real-time", &real_time, "step at the real speed instead of as fast as it can");
   const auto parsed = options.Parse(argc, argv);
   if (!parsed || *parsed == geo::Parsed::Exit) return geo::ExitCodeOf(parsed);
@@ -28,7 +27,6 @@ int main(int argc, char** argv) {
     std::cerr << "geocourse-drive: " << app.error() << "\n";
     return 1;
   }
-  (*app)->world().random().seed(static_cast<std::uint32_t>(seed));
   geo::Driver driver(**app, real_time);
   std::string line;
   while (std::getline(std::cin, line)) {

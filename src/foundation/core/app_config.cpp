@@ -66,4 +66,8 @@ void AppConfigInfo::SetApiBase(std::string base) { State().api_base = std::move(
 
 bool AppConfigInfo::ExtraLogEnabled() { return State().loaded.ExtraLogEnable; }
 
+const char* ServerTypeName(ServerType type) {
+  return type == ServerType::Test ? "测试服" : "正式服";
+}
+
 }  // namespace geo

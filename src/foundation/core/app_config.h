@@ -10,9 +10,11 @@ namespace geo {
 
 // Which API server the account client talks to.
 enum class ServerType : std::int32_t {
-  Release = 0,  // 正式服
-  Test = 1,     // 测试服
+  Release = 0,  // "正式服"
+  Test = 1,     // "测试服"
 };
+// The server's name as the build settings show it: "正式服" or "测试服".
+const char* ServerTypeName(ServerType type);
 
 // The store a build is published in. The channel id that reaches the analytics service and the
 // API is the channel's name, a build setting (BuildSettings::store_channel_names).

@@ -123,6 +123,10 @@ struct Tools {
   static Picture ScaleTexture(const Picture& source, int targetWidth, int targetHeight);
   // Runs the callback when the machine is on a local network (Wi-Fi or wired), else logs.
   static void CheckIsWIFI(const std::function<void()>& callback);
+  // Whether the API server answers within 3 s: logs "网络连接信号正常" and gives true when it
+  // does, "网络连接无信号" when it stays silent, "网络连接信号异常" and the reason on an error.
+  // Blocks for up to 3 s: call it off the frame loop.
+  static bool PingNetwork();
   // Starts another installed program by its desktop name; false when there is none.
   static bool LaunchApp(std::string_view pkgName);
 };

@@ -3,9 +3,11 @@
 #include <cmath>
 #include <fstream>
 
+#include "foundation/core/app_config.h"
 #include "foundation/core/tools.h"
 #include "platform/base/log.h"
 #include "platform/device/opener.h"
+#include "platform/net/reachability.h"
 #include "platform/scene/object.h"
 #include "platform/ui/events.h"
 
@@ -70,6 +72,27 @@ void Tools::CheckIsWIFI(const std::function<void()>& callback) {
   } else if (!connected) {
     Log::Info("wifi未连接");
   }
+}
+
+bool Tools::PingNetwork() {
+  const HostPort server = HostOfUrl(AppConfigInfo::ApiBase());
+  if (server.port == 0) {
+    Log::Info("网络连接信号异常{}", "the API address is not a web address");
+    return false;
+  }
+  const Reachability answer = CheckReachable(server.host, server.port, 3000);
+  switch (answer.status) {
+    case Reachability::Status::Reached:
+      Log::Info("网络连接信号正常");
+      return true;
+    case Reachability::Status::NoAnswer:
+      Log::Info("网络连接无信号");
+      return false;
+    case Reachability::Status::Error:
+      Log::Info("网络连接信号异常{}", answer.error);
+      return false;
+  }
+  return false;
 }
 
 bool Tools::LaunchApp(std::string_view pkgName) {

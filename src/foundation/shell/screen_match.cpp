@@ -8,6 +8,15 @@
 
 namespace geo {
 
+void DecideCanvasMatch(Vec2 screen, float rate_width, float rate_height) {
+  const float rate = screen.y > 0 ? screen.x / screen.y : 1;
+  if (rate > rate_width) {
+    Global::canvasMatch = 1;
+  } else if (rate < rate_height) {
+    Global::canvasMatch = 0;
+  }
+}
+
 float CanvasMatchStart::ScreenRate() const {
   const Vec2 screen = world().screenSize();
   return screen.y > 0 ? screen.x / screen.y : 1;
@@ -16,15 +25,21 @@ float CanvasMatchStart::ScreenRate() const {
 void CanvasMatchStart::OnCreate() {
   rateWidth = 1.7777778f;
   rateHeight = 1.6f;
-  const float rate = ScreenRate();
-  if (rate > rateWidth) {
-    Global::canvasMatch = 1;
-  } else if (rate < rateHeight) {
-    Global::canvasMatch = 0;
-  }
+  Decide();
+  resized_ = world().screenResized.Connect([this](Vec2) { Decide(); });
 }
 
+void CanvasMatchStart::Decide() { DecideCanvasMatch(world().screenSize(), rateWidth, rateHeight); }
+
 void CanvasMatch::OnBegin() {
+  Apply();
+  resized_ = world().screenResized.Connect([this](Vec2 screen) {
+    DecideCanvasMatch(screen);  // whichever hears the resize first decides; the rule is the same
+    Apply();
+  });
+}
+
+void CanvasMatch::Apply() {
   if (Canvas* canvas = Get<Canvas>()) {
     canvas->matchWidthOrHeight = Global::canvasMatch;
     world().MarkChanged();
@@ -32,11 +47,17 @@ void CanvasMatch::OnBegin() {
 }
 
 void CameraMatch::OnBegin() {
+  if (Camera* camera = Get<Camera>()) base_fov_ = camera->fieldOfView;
+  Apply();
+  resized_ = world().screenResized.Connect([this](Vec2) { Apply(); });
+}
+
+void CameraMatch::Apply() {
   Camera* camera = Get<Camera>();
   const Vec2 screen = world().screenSize();
   if (!camera || screen.x <= 0) return;
   const float a = baseWidth * screen.y / screen.x;
-  if (a > baseHeight) camera->SetFieldOfView(camera->fieldOfView * (1 + (a - baseHeight) / a));
+  camera->SetFieldOfView(a > baseHeight ? base_fov_ * (1 + (a - baseHeight) / a) : base_fov_);
 }
 
 }  // namespace geo

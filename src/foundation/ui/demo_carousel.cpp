@@ -31,17 +31,28 @@ Curve DemoApaCurve() {
       {{0, 0}, {0.1f, 0.55f}, {0.3f, 0.9f}, {0.5f, 1}, {0.7f, 0.9f}, {0.9f, 0.55f}, {1, 0}});
 }
 
-UI_Control_ScrollFlow_new& BuildDemoCarousel(Object& parent) {
-  Object& root = Child(parent, "carousel");
-  Place(root, Anchor::Center, {1400, 520});
+namespace {
+
+// A carousel of either kind on the root, with the demo's curves, taking drags over its area.
+template <class Flow>
+Flow& DemoRow(Object& root, Vec2 size) {
+  Place(root, Anchor::Center, size);
   Image& area = root.Add<Image>();
   area.color = Color::Clear();  // takes the drags over the whole row
-  auto& carousel = root.Add<UI_Control_ScrollFlow_new>();
+  auto& carousel = root.Add<Flow>();
   carousel.Rect = root;
   carousel.Width = 600;
   carousel.PositionCurve = DemoPositionCurve();
   carousel.ScaleCurve = DemoScaleCurve();
   carousel.ApaCurve = DemoApaCurve();
+  return carousel;
+}
+
+}  // namespace
+
+UI_Control_ScrollFlow_new& BuildDemoCarousel(Object& parent) {
+  Object& root = Child(parent, "carousel");
+  auto& carousel = DemoRow<UI_Control_ScrollFlow_new>(root, {1400, 520});
 
   Object& holder = Child(root, "cards");
   Fill(holder);
@@ -84,6 +95,29 @@ UI_Control_ScrollFlow_new& BuildDemoCarousel(Object& parent) {
   };
   arrow("left", Anchor::Left, "‹", carousel.AddValue);
   arrow("right", Anchor::Right, "›", -carousel.AddValue);
+  return carousel;
+}
+
+UI_Control_ScrollFlow& BuildDemoMonthCarousel(Object& parent) {
+  Object& root = Child(parent, "months");
+  auto& carousel = DemoRow<UI_Control_ScrollFlow>(root, {1400, 360});
+  Object& holder = Child(root, "cards");
+  Fill(holder);
+  constexpr std::array<const char*, 12> kMonths = {"一月", "二月", "三月",   "四月",
+                                                   "五月", "六月", "七月",   "八月",
+                                                   "九月", "十月", "十一月", "十二月"};
+  for (int i = 0; i < static_cast<int>(kMonths.size()); ++i) {
+    Object& card = Child(holder, "month" + std::to_string(i + 1));
+    Place(card, Anchor::Center, {300, 300});
+    Image& face = card.Add<Image>();
+    face.color = theme::kControl;
+    face.SetRadius(theme::kCorner);  // no border: this carousel fades colours, not borders
+    Text& label =
+        MakeLabel(card, "label", kMonths[i],
+                  {.size = theme::kHeadingSize, .bold = true, .align = TextAlign::Centre});
+    Fill(label.object());
+    card.Add<UI_Control_ScrollFlow_Item>();
+  }
   return carousel;
 }
 

@@ -10,6 +10,10 @@ namespace geo::ui {
 // out in a scene; the topic menus build their own from their data.
 UI_Control_ScrollFlow_new& BuildDemoCarousel(Object& parent);
 
+// The older carousel, as the climate lesson's months: twelve month cards whose picture and
+// label fade by colour, 1400 x 360 canvas units; it holds the model camera while dragged.
+UI_Control_ScrollFlow& BuildDemoMonthCarousel(Object& parent);
+
 // The curves the demo uses, with a Width of 600: neighbours 300 units from the centre, the outer
 // cards 504; the centre card at full size and opaque, the outer ones at 0.62 of it and half
 // faded, nothing beyond them.

@@ -145,27 +145,27 @@ void ScrollFlow::Wrap(float step) {
   Prune();
   if (Items.empty()) return;
   if (step < 0) {
-    std::vector<Handle<ScrollFlowCard>> leaving;
     for (auto& card : Items) {
-      if (card->v < VMin - 0.5f * AddValue) leaving.push_back(card);
+      if (card->v < VMin - 0.5f * AddValue) GotoLaserItems.push_back(card);
     }
-    for (auto& card : leaving) {
+    for (auto& card : GotoLaserItems) {
       ToLaster(*card);
       card->Drag(0);  // shown at its new place at once, not a frame late
     }
+    GotoLaserItems.clear();
   } else if (step > 0) {
-    std::vector<Handle<ScrollFlowCard>> leaving;
     for (size_t i = Items.size() - 1; i >= 1; --i) {
       // A right snap ends with the last card on the limit; only a card past it leaves, or
       // rounding would decide whether the outer slot stays filled.
-      if (Items[i]->v >= VMax + kSlack) leaving.push_back(Items[i]);
+      if (Items[i]->v >= VMax + kSlack) GotoFirstItems.push_back(Items[i]);
     }
-    for (auto& card : leaving) {
+    for (auto& card : GotoFirstItems) {
       std::erase(Items, card);
       card->v = Items.front()->v - AddValue;
       Items.insert(Items.begin(), card);
       card->Drag(0);
     }
+    GotoFirstItems.clear();
   }
 }
 
@@ -178,17 +178,18 @@ void ScrollFlow::FindCurrent() {
 void ScrollFlow::SortDepth() {
   Prune();
   // Smaller first; a card goes after every card already placed whose scale is at most its own.
-  std::vector<ScrollFlowCard*> shown;
+  SortValues.clear();
   for (auto& card : Items) {
     if (card->v < 0.1f - kSlack || card->v > 0.9f + kSlack) continue;
-    auto at = std::find_if(shown.begin(), shown.end(),
+    auto at = std::find_if(SortValues.begin(), SortValues.end(),
                            [&](const ScrollFlowCard* placed) { return placed->sv > card->sv; });
-    shown.insert(at, card.get());
+    SortValues.insert(at, card.get());
   }
-  for (size_t i = 0; i < shown.size(); ++i) {
-    Object& card = shown[i]->object();
+  for (size_t i = 0; i < SortValues.size(); ++i) {
+    Object& card = SortValues[i]->object();
     if (card.siblingIndex() != static_cast<int>(i)) card.SetSiblingIndex(static_cast<int>(i));
   }
+  SortValues.clear();
 }
 
 void ScrollFlow::StopDragging() {

@@ -66,6 +66,10 @@ class ScrollFlow : public Component,
   // distance done including this step.
   float AddV = 0, Vk = 0, CurrentV = 0, Vtotal = 0, VT = 0;
   Handle<ScrollFlowCard> Current;  // the card at the centre
+  // Scratch lists, emptied after each use: cards wrapping to the front, cards wrapping to the
+  // end, and the cards in drawing order.
+  std::vector<Handle<ScrollFlowCard>> GotoFirstItems, GotoLaserItems;
+  std::vector<ScrollFlowCard*> SortValues;
 
   float GetPosition(float at) const { return PositionCurve.Evaluate(at) * Width; }
   float GetScale(float at) const { return ScaleCurve.Evaluate(at) * MaxScale; }

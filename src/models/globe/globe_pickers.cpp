@@ -1,7 +1,7 @@
 #include "models/globe/globe_pickers.h"
 
-#include "models/globe/globe_info_loader.h"
 #include "models/globe/globe_info_panel.h"
+#include "models/globe/globe_load_asset_control.h"
 #include "platform/motion/animator.h"
 #include "platform/scene/camera.h"
 #include "platform/scene/object.h"

@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 
+#include "models/maps/terrain_map_parts.h"
 #include "platform/math/vector.h"
 #include "platform/scene/component.h"
 #include "platform/scene/handle.h"
@@ -13,19 +14,8 @@ class Animator;
 class Globe_InfoPanelControl;
 class Globe_LoadAssetControl;
 
-// What a pickable country carries: its highlight and its item name in the info data.
-class WorldMap_CountryControl : public Component {
- public:
-  Handle<Object> countryEffect;
-  std::string assetsName;
-};
-
-// What a pickable plate or ocean carries.
-class WorldMap_PlateControl : public Component {
- public:
-  Handle<Object> plateObjEffect;
-  std::string assetsName;
-};
+// The pickable items carry the maps' WorldMap_CountryControl and WorldMap_PlateControl
+// (models/maps/terrain_map_parts.h): their highlight and their item name in the info data.
 
 // Where a released pointer touches the globe: the object picked there, found from the hit
 // point's longitude and latitude when the hit collider stands for a whole sphere of items.
@@ -73,7 +63,7 @@ class Globe_CountryControl : public Component {
   GlobeTap tap_;
 };
 
-// Picking a land plate (tagged by its WorldMap_PlateControl's landPlate) or an ocean.
+// Picking a land plate (an item that also carries a LandPlateTag) or an ocean.
 class Globe_PlateControl : public Component {
  public:
   Handle<Animator> aim;

@@ -6,8 +6,8 @@
 #include "foundation/ui/theme.h"
 #include "foundation/ui/widgets.h"
 #include "models/globe/globe_controls.h"
-#include "models/globe/globe_info_loader.h"
 #include "models/globe/globe_info_panel.h"
+#include "models/globe/globe_load_asset_control.h"
 #include "models/globe/globe_menu.h"
 #include "models/globe/globe_modules.h"
 #include "models/host/model_parameter.h"
@@ -177,6 +177,12 @@ Globe_InfoPanelControl& BuildInfoCard(Object& canvas, Globe_LoadAssetControl*& l
   Globe_LoadAssetControl& loader = holder.Add<Globe_LoadAssetControl>();
   loader.content = &content;
   loader.item = "Prefabs/Globe/InfoPage";
+  loader.modlePath = "Globe/";
+  loader.infoJsonPath = "models/GlobeInfo";
+  loader.modleName = "Globe";
+  loader.speechPrefix = "globe_";
+  loader.isGlobe = true;
+  loader.clearsTitle = true;
   loader.features = &title;
   loader.infoText = &text;
   loader.flag = &flag;

@@ -12,6 +12,7 @@
 #include "models/host/model_manager.h"
 #include "models/host/model_parameter.h"
 #include "models/host/model_scene_parts.h"
+#include "models/maps/terrain_map_template.h"
 #include "platform/audio/audio_source.h"
 #include "platform/audio/audio_system.h"
 #include "platform/render/material.h"
@@ -152,6 +153,7 @@ void BuildPlaceholderGlobe(Object& root) {
 void RegisterModelScenes(World& world) {
   world.RegisterScene(SceneName::Model, BuildModelScene);
   RegisterGlobeTemplates(world);
+  RegisterTerrainMaps(world);
 }
 
 }  // namespace geo

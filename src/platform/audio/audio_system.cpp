@@ -34,9 +34,7 @@ AudioSystem::AudioSystem(World& world) : mixer_(OutputSetting()), world_(world) 
 
 std::shared_ptr<AudioClip> AudioSystem::LoadClip(std::string_view path) {
   if (auto found = clips_.find(path); found != clips_.end()) return found->second;
-  // Spoken lines are baked beside a words file of the same name: only sounds count here.
-  static constexpr std::string_view kSounds[] = {".wav", ".ogg", ".mp3"};
-  auto bytes = LoadResourceBytes(path, kSounds);
+  auto bytes = LoadResourceBytes(path);
   if (!bytes) {
     Log::Warning("audio: no sound \"{}\" in the resources", path);
     return nullptr;

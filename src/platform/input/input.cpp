@@ -21,6 +21,7 @@ void Input::BeginFrame(Vec2 screen_size) {
   mouse_delta_ = {0, 0};
   resized_ = {0, 0};
   wheel_ = 0;
+  redraw_ = false;
   keys_down_.clear();
   keys_up_.clear();
   text_.clear();
@@ -104,6 +105,9 @@ bool Input::Apply(const WindowEvent& event) {
       return true;
     case Type::Resized:
       screen_ = resized_ = {static_cast<float>(event.width), static_cast<float>(event.height)};
+      return true;
+    case Type::Exposed:
+      redraw_ = true;
       return true;
     case Type::Quit:
       quit_ = true;

@@ -53,6 +53,8 @@ class Input {
   const std::string& inputString() const { return text_; }
 
   bool quitRequested() const { return quit_; }
+  // The window asked for its picture again this frame (shown, restored, uncovered).
+  bool redrawAsked() const { return redraw_; }
   // The size the window reported last, or zero when it did not change this frame.
   Vec2 resizedTo() const { return resized_; }
 
@@ -76,6 +78,7 @@ class Input {
   std::vector<Key> keys_held_, keys_down_, keys_up_;
   std::string text_;
   bool quit_ = false;
+  bool redraw_ = false;
   bool mirroring_ = false;
 };
 

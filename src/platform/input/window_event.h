@@ -51,6 +51,7 @@ struct WindowEvent {
     KeyUp,
     Text,     // committed input-method text or a paste, UTF-8
     Resized,  // size is the new drawable size in pixels
+    Exposed,  // the window was shown, restored or uncovered: its picture must be drawn again
     Quit,
   };
   Type type = Type::MouseMove;

@@ -173,6 +173,8 @@ void Animator::FireEvents(double from, double to, bool include_from) {
         event.call(object());
       } catch (const std::exception& error) {
         Log::Error("an animation event failed: {}", error.what());
+      } catch (...) {
+        Log::Error("an animation event failed");
       }
       if (entries_ != entries) return;  // the event moved the animator elsewhere
     }
@@ -327,6 +329,8 @@ void AnimatorRunner::Step() {
       animator->Advance(animator->unscaled_time ? clock.unscaledDelta() : clock.delta());
     } catch (const std::exception& error) {
       Log::Error("an animator failed: {}", error.what());
+    } catch (...) {
+      Log::Error("an animator failed");
     }
   }
 }

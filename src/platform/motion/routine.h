@@ -16,6 +16,7 @@ struct RoutineWait {
   int frames = 0;
   double seconds = 0;  // a span until the runner arms it, then the moment it ends
   bool armed = false;
+  std::int64_t armed_frame = 0;  // the frame in which it began waiting
   std::function<bool()> ready;
   std::coroutine_handle<> child;
 };

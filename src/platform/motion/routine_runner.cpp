@@ -87,10 +87,11 @@ bool RoutineRunner::Ready(RoutineWait& wait, bool end_of_frame) {
   if ((wait.kind == Kind::EndOfFrame) != end_of_frame) return false;
   switch (wait.kind) {
     case Kind::NextFrame:
+      return clock_.frame() > wait.armed_frame;  // never in the frame that began the wait
     case Kind::EndOfFrame:
       return true;
     case Kind::Frames:
-      return --wait.frames <= 0;
+      return clock_.frame() - wait.armed_frame >= wait.frames;
     case Kind::Seconds:
       return clock_.time() >= wait.seconds;
     case Kind::RealSeconds:
@@ -106,6 +107,7 @@ bool RoutineRunner::Ready(RoutineWait& wait, bool end_of_frame) {
 void RoutineRunner::Arm(RoutineWait& wait) {
   if (wait.armed) return;
   wait.armed = true;
+  wait.armed_frame = clock_.frame();
   if (wait.kind == RoutineWait::Kind::Seconds) wait.seconds += clock_.time();
   if (wait.kind == RoutineWait::Kind::RealSeconds) wait.seconds += clock_.unscaledTime();
 }

@@ -16,6 +16,8 @@ void Call(const std::function<void()>& action) {
     action();
   } catch (const std::exception& error) {
     Log::Error("a tween's action failed: {}", error.what());
+  } catch (...) {
+    Log::Error("a tween's action failed");
   }
 }
 
@@ -192,6 +194,9 @@ bool TweenRunner::Advance(Tween::State& tween) {
       tween.apply(Evaluate(tween.ease, t));
     } catch (const std::exception& error) {
       Log::Error("a tween failed: {}", error.what());
+      return true;
+    } catch (...) {
+      Log::Error("a tween failed");
       return true;
     }
   }

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <cstddef>
+#include <optional>
+
 #include "platform/base/result.h"
 #include "platform/picture/picture.h"
 
@@ -40,12 +43,44 @@ class Texture {
   unsigned framebuffer() const { return framebuffer_; }  // 0 unless a render target
 
  private:
+  friend class TextureUpload;
+
   void Allocate(int width, int height, const unsigned char* rgba, TextureOptions options);
+  // Every level, empty; options.mipmaps asks for the whole chain.
+  void AllocateLevels(int width, int height, int levels, TextureOptions options);
   void Release();
 
   unsigned id_ = 0, framebuffer_ = 0, depth_ = 0;
   int width_ = 0, height_ = 0;
   bool generated_mips_ = false;
+};
+
+// A texture filled over several calls, so that a large picture does not stall one frame in
+// software GL: its levels are made at once, empty, then filled in bands of whole rows, level 0
+// from its top row down, then the smaller levels. Each call needs the window's context current.
+class TextureUpload {
+ public:
+  // The baked mips are laid out as WithBakedMips takes them. Without them, options.mipmaps
+  // has the GPU make the levels once level 0 is up.
+  static Result<TextureUpload> Start(Picture level0, std::optional<Picture> mips,
+                                     TextureOptions options = {});
+
+  // Uploads about `bytes` more pixel bytes, at least one row unless done; how many it did.
+  size_t Continue(size_t bytes);
+  bool done() const { return done_; }
+  // The finished texture, once done; the upload is empty afterwards.
+  Texture Take();
+
+ private:
+  TextureUpload() = default;
+
+  Picture level0_;
+  std::optional<Picture> mips_;
+  Texture texture_;
+  int levels_ = 1;           // filled from the pictures; more are made on the GPU
+  int level_ = 0, row_ = 0;  // the next band starts here
+  bool generate_mips_ = false;
+  bool done_ = false;
 };
 
 }  // namespace geo

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdint>
 
 #include "platform/base/log.h"
 #include "platform/storage/resources.h"
@@ -44,7 +45,11 @@ const Texture* TextureCache::FromPath(std::string_view path, bool repeat) {
       return decoded;
     };
     if (at_once_) {
-      Upload(loaded, decode());
+      size_t all = SIZE_MAX;
+      if (StartUpload(loaded, decode())) {
+        ++loading_;  // counted while it goes up, as any other
+        ContinueUpload(loaded, all);
+      }
     } else {
       loaded.decoding = std::async(std::launch::async, decode);
       ++loading_;
@@ -53,40 +58,64 @@ const Texture* TextureCache::FromPath(std::string_view path, bool repeat) {
   return loaded.texture.get();
 }
 
-void TextureCache::Upload(Loaded& loaded, Decoded decoded) {
+bool TextureCache::StartUpload(Loaded& loaded, Decoded decoded) {
   if (!decoded.level0) {
     Log::Warning("{}; it is not drawn", decoded.level0.error());
-    return;
+    return false;
   }
-  const Picture& picture = *decoded.level0;
+  Picture& picture = *decoded.level0;
   TextureOptions options{.mipmaps = true, .repeat = loaded.repeat};
+  std::optional<Picture> mips;
   if (decoded.mips) {
-    auto texture = *decoded.mips ? Texture::WithBakedMips(picture, **decoded.mips, options)
-                                 : Result<Texture>(Failure{decoded.mips->error()});
-    if (!texture) {
-      Log::Warning("mips of \"{}\": {}; it is not drawn", loaded.path, texture.error());
-      return;
+    if (!*decoded.mips) {
+      Log::Warning("mips of \"{}\": {}; it is not drawn", loaded.path, decoded.mips->error());
+      return false;
     }
-    loaded.texture = std::make_unique<Texture>(std::move(*texture));
-    return;
+    mips = std::move(**decoded.mips);
+  } else {
+    options.mipmaps = std::max(picture.width, picture.height) <= kLargestGeneratedMips;
   }
-  options.mipmaps = std::max(picture.width, picture.height) <= kLargestGeneratedMips;
-  loaded.texture = std::make_unique<Texture>(picture, options);
+  auto upload = TextureUpload::Start(std::move(picture), std::move(mips), options);
+  if (!upload) {
+    Log::Warning("picture \"{}\": {}; it is not drawn", loaded.path, upload.error());
+    return false;
+  }
+  loaded.upload = std::move(*upload);
+  return true;
+}
+
+bool TextureCache::ContinueUpload(Loaded& loaded, size_t& bytes) {
+  const size_t sent = loaded.upload->Continue(bytes);
+  bytes -= std::min(sent, bytes);
+  if (!loaded.upload->done()) return false;
+  loaded.texture = std::make_unique<Texture>(loaded.upload->Take());
+  loaded.upload.reset();
+  --loading_;
+  return true;
 }
 
 bool TextureCache::FinishLoads(bool wait) {
   if (loading_ == 0) return false;
+  size_t budget = wait ? SIZE_MAX : upload_budget_;
   bool finished = false;
+  // The picture under way goes on first, so that one is whole before the next begins.
   for (auto& [key, loaded] : by_path_) {
+    if (loaded.upload && budget > 0) finished |= ContinueUpload(loaded, budget);
+  }
+  for (auto& [key, loaded] : by_path_) {
+    if (budget == 0) break;
     if (!loaded.decoding.valid()) continue;
     const bool ready =
         wait || loaded.decoding.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
     if (!ready) continue;
-    Upload(loaded, loaded.decoding.get());
-    --loading_;
-    finished = true;
-    // One large upload is a frame's worth of work in software GL: the rest wait a frame each.
-    if (!wait) break;
+    if (StartUpload(loaded, loaded.decoding.get())) {
+      finished |= ContinueUpload(loaded, budget);
+      // Making a large picture's levels is a frame's main cost: one a frame.
+      if (!wait) break;
+    } else {
+      --loading_;
+      finished = true;
+    }
   }
   return finished;
 }

@@ -178,6 +178,11 @@ void Window::PollEvents(std::vector<WindowEvent>& events) {
         out.type = WindowEvent::Type::Quit;
         break;
       case SDL_WINDOWEVENT:
+        if (e.window.event == SDL_WINDOWEVENT_EXPOSED || e.window.event == SDL_WINDOWEVENT_SHOWN ||
+            e.window.event == SDL_WINDOWEVENT_RESTORED) {
+          out.type = WindowEvent::Type::Exposed;
+          break;
+        }
         if (e.window.event != SDL_WINDOWEVENT_SIZE_CHANGED) continue;
         out.type = WindowEvent::Type::Resized;
         SDL_GL_GetDrawableSize(handles_->window, &out.width, &out.height);

@@ -67,7 +67,8 @@ class Component : public Tracked {
   bool shown_ = false;
   bool begun_ = false;
   bool destroying_ = false;
-  int slot_ = -1;  // place in the world's list
+  bool torn_down_ = false;  // its last hooks have run
+  int slot_ = -1;           // place in the world's list
 };
 
 }  // namespace geo

@@ -49,6 +49,8 @@ class MainThreadQueue {
         work();
       } catch (const std::exception& error) {
         Log::Error("work posted to the main thread failed: {}", error.what());
+      } catch (...) {
+        Log::Error("work posted to the main thread failed");
       }
     }
   }

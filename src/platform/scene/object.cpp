@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/base/guard.h"
 #include "platform/base/log.h"
 #include "platform/scene/rect_transform.h"
 #include "platform/scene/scene.h"
@@ -12,11 +13,7 @@ namespace {
 
 template <class Work>
 void Guarded(std::string_view hook, const Component& component, const Work& work) {
-  try {
-    work();
-  } catch (const std::exception& error) {
-    Log::Error("{} of \"{}\" failed: {}", hook, component.name(), error.what());
-  }
+  geo::Guarded(fmt::format("{} of \"{}\"", hook, component.name()), work);
 }
 
 }  // namespace

@@ -53,6 +53,7 @@ class Signal {
   void Add(Listener listener) { Connect(std::move(listener)).Release(); }
   void Clear() { entries_->clear(); }
   bool empty() const { return entries_->empty(); }
+  int size() const { return static_cast<int>(entries_->size()); }
 
   void Emit(Args... args) const {
     auto snapshot = *entries_;
@@ -61,6 +62,8 @@ class Signal {
         (*entry)(args...);
       } catch (const std::exception& error) {
         Log::Error("a listener failed: {}", error.what());
+      } catch (...) {
+        Log::Error("a listener failed");
       }
     }
   }

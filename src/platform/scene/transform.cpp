@@ -21,8 +21,9 @@ void Transform::SetLocalPosition(Vec3 position) {
 }
 
 void Transform::SetLocalRotation(Quat rotation) {
+  rotation = glm::normalize(rotation);  // compared as stored, so the same turn is no change
   if (rotation == rotation_) return;
-  rotation_ = glm::normalize(rotation);
+  rotation_ = rotation;
   MarkMoved(owner_);
 }
 

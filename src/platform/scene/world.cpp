@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/base/guard.h"
 #include "platform/base/log.h"
 #include "platform/scene/rect_transform.h"
 
@@ -9,17 +10,6 @@ namespace geo {
 namespace {
 
 World* current_world = nullptr;
-
-template <class Work>
-void Guarded(std::string_view what, const Work& work) {
-  try {
-    work();
-  } catch (const std::exception& error) {
-    Log::Error("{} failed: {}", what, error.what());
-  } catch (...) {
-    Log::Error("{} failed", what);
-  }
-}
 
 }  // namespace
 
@@ -79,6 +69,8 @@ Object* World::Instantiate(std::string_view path, Object* parent) {
 }
 
 std::shared_ptr<SceneLoad> World::LoadScene(std::string name) {
+  // A load replaced before it began is over too, so that nobody waits for it for ever.
+  if (pending_load_) pending_load_->done = true;
   pending_load_ = std::make_shared<SceneLoad>(SceneLoad{std::move(name)});
   auto load = pending_load_;
   if (!busy()) SwitchScene();
@@ -150,6 +142,7 @@ void World::SetScreenSize(Vec2 size) {
   if (size == screen_) return;
   screen_ = size;
   changed_ = true;
+  screenResized.Emit(size);
 }
 
 Connection World::Join(Stage stage, std::function<void()> work) {
@@ -220,6 +213,7 @@ void World::Step(float real_seconds) {
   clock_.Advance(real_seconds);
   input_.BeginFrame(screen_);
   if (input_.resizedTo() != Vec2(0, 0)) SetScreenSize(input_.resizedTo());
+  if (input_.redrawAsked()) changed_ = true;
   WakePending();
   RunStage(Stage::Events);
   WakePending();
@@ -227,7 +221,9 @@ void World::Step(float real_seconds) {
   fixed_time_ += clock_.delta();
   while (fixed_time_ >= Clock::kFixedStep) {
     fixed_time_ -= Clock::kFixedStep;
-    ForEachComponent([](Component& c) { Guarded("OnFixedFrame", [&] { c.OnFixedFrame(); }); });
+    ForEachComponent([](Component& c) {
+      if (c.begun_) Guarded("OnFixedFrame", [&] { c.OnFixedFrame(); });
+    });
   }
   ForEachComponent([](Component& c) {
     if (c.begun_) return;
@@ -336,6 +332,8 @@ void World::RemoveObject(Object& object) {
 }
 
 void World::TeardownComponent(Component& component) {
+  if (component.torn_down_) return;  // an object queued for destruction may go with its scene
+  component.torn_down_ = true;
   component.destroying_ = true;
   if (component.shown_) {
     component.shown_ = false;
@@ -349,10 +347,11 @@ void World::TeardownComponent(Component& component) {
 
 void World::Teardown(Object& object) {
   object.destroying_ = true;
-  for (auto& child : object.children_) Teardown(*child);
-  for (auto& component : object.components_) {
-    if (component->slot_ >= 0 || component->created_) TeardownComponent(*component);
-  }
+  // Over copies: a hook may add children or components to what is being torn down.
+  for (Object* child : object.children()) Teardown(*child);
+  std::vector<Component*> components;
+  for (auto& component : object.components_) components.push_back(component.get());
+  for (Component* component : components) TeardownComponent(*component);
 }
 
 void World::SwitchScene() {
@@ -369,16 +368,16 @@ void World::SwitchOnce() {
     load->done = true;
     return;
   }
-  // The old scene stays active while its hooks run, so that they still find a scene.
+  // The old scene stays active while its hooks run, so that they still find a scene; then the
+  // new, empty one takes its place before the old one goes, for the hooks that run after.
   for (Object* root : active_->roots()) Teardown(*root);
-  auto old = std::move(active_);
+  auto old = std::exchange(active_, std::make_unique<Scene>(*this, load->name));
   old.reset();
   // What the old scene's hooks queued for destruction is gone with it; what survives goes now.
   DestroyQueued();
   std::erase(components_, nullptr);
   for (size_t i = 0; i < components_.size(); ++i) components_[i]->slot_ = static_cast<int>(i);
 
-  active_ = std::make_unique<Scene>(*this, load->name);
   Guarded(fmt::format("the scene \"{}\"", load->name), [&] { builder->second(*active_); });
   for (Object* root : active_->roots()) root->Awaken();
   WakePending();

@@ -97,9 +97,10 @@ class World {
   RoutineRunner& routines() { return routines_; }
   TweenRunner& tweens() { return tweens_; }
 
-  // The drawable size in pixels.
+  // The drawable size in pixels; the signal tells of each change.
   Vec2 screenSize() const { return screen_; }
   void SetScreenSize(Vec2 size);
+  Signal<Vec2> screenResized;
 
   // One frame of the given real length.
   void Step(float real_seconds);

@@ -33,14 +33,17 @@ std::string_view WithoutByteOrderMark(std::string_view text) {
 }  // namespace
 
 std::optional<std::string> FindResource(std::string_view path) {
-  return FindResource(path, kExtensions);
-}
-
-std::optional<std::string> FindResource(std::string_view path,
-                                        std::span<const std::string_view> extensions) {
   if (!IsInside(path)) return std::nullopt;
   const std::string stem = GetFolders().streaming_assets + "/Resources/" + std::string(path);
-  for (std::string_view extension : extensions) {
+  // A name may give its extension: where a sound and its word timings share a stem, or for
+  // a kind of file of its own (".heights").
+  const size_t slash = path.rfind('/');
+  const size_t dot = path.rfind('.');
+  if (dot != std::string_view::npos && (slash == std::string_view::npos || dot > slash) &&
+      FileExists(stem)) {
+    return stem;
+  }
+  for (std::string_view extension : kExtensions) {
     std::string candidate = stem + std::string(extension);
     if (FileExists(candidate)) return candidate;
   }
@@ -48,12 +51,7 @@ std::optional<std::string> FindResource(std::string_view path,
 }
 
 std::optional<std::string> LoadResourceBytes(std::string_view path) {
-  return LoadResourceBytes(path, kExtensions);
-}
-
-std::optional<std::string> LoadResourceBytes(std::string_view path,
-                                             std::span<const std::string_view> extensions) {
-  const auto found = FindResource(path, extensions);
+  const auto found = FindResource(path);
   if (!found) return std::nullopt;
   auto bytes = ReadFile(*found);
   if (!bytes) {

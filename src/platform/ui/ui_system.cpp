@@ -1,6 +1,7 @@
 #include "platform/ui/ui_system.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "platform/base/log.h"
 #include "platform/scene/world.h"
@@ -50,6 +51,8 @@ void Send(Object* object, const Call& call) {
       call(*handler);
     } catch (const std::exception& error) {
       Log::Error("a pointer handler of \"{}\" failed: {}", target->name, error.what());
+    } catch (...) {
+      Log::Error("a pointer handler of \"{}\" failed", target->name);
     }
   }
 }
@@ -67,6 +70,7 @@ UiSystem::UiSystem(World& world) : world_(world) {
     DispatchEvents();
   });
   layout_ = world.Join(Stage::Layout, [this] {
+    overlayPass.Emit();
     Layout();
     if (draws_ != last_draws_) {
       world_.MarkChanged();
@@ -104,6 +108,9 @@ void UiSystem::Layout() {
     Visit(canvas->object(), canvas->RectFor(screen), {}, *canvas, scale, true);
     canvas_draws_.push_back({canvas->sortingOrder, first, draws_.size() - first});
   }
+  // The overlay goes last, as a canvas above every other.
+  canvas_draws_.push_back({std::numeric_limits<int>::max(), draws_.size(), overlay.size()});
+  draws_.insert(draws_.end(), overlay.begin(), overlay.end());
 }
 
 void UiSystem::Visit(Object& object, const Rect& parent, const Context& outer, const Canvas& canvas,
@@ -183,7 +190,13 @@ void UiSystem::Visit(Object& object, const Rect& parent, const Context& outer, c
   if (masking) draws_.push_back({.kind = UiDraw::Kind::PopClip});
 }
 
+bool UiSystem::OverOverlay(Vec2 pixel) const {
+  return std::any_of(overlayBlocks.begin(), overlayBlocks.end(),
+                     [&](const Rect& block) { return block.Contains(pixel); });
+}
+
 Object* UiSystem::Raycast(Vec2 pixel) const {
+  if (OverOverlay(pixel)) return nullptr;
   for (auto hit = hits_.rbegin(); hit != hits_.rend(); ++hit) {
     const UiNode& node = nodes_[hit->node];
     if (!node.pixels.Contains(pixel)) continue;
@@ -234,7 +247,7 @@ void UiSystem::PointerBegan(int finger, Vec2 position) {
   event.position = event.pressPosition = position;
   Object* hit = Raycast(position);
   event.hit = hit;
-  pointer.over_ui = hit != nullptr;
+  pointer.over_ui = hit != nullptr || OverOverlay(position);
   if (focused && (!hit || !FindHandler<PointerClickHandler>(hit).first ||
                   FindHandler<PointerClickHandler>(hit).first != focused.get())) {
     focused.reset();  // a press elsewhere takes the keyboard away from a field

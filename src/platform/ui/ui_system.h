@@ -36,9 +36,18 @@ class UiSystem {
 
   // The topmost object whose graphic takes the pointer at that pixel; none over no UI.
   Object* Raycast(Vec2 pixel) const;
-  bool IsPointerOverUi(Vec2 pixel) const { return Raycast(pixel) != nullptr; }
+  bool IsPointerOverUi(Vec2 pixel) const { return OverOverlay(pixel) || Raycast(pixel) != nullptr; }
   // Whether the pointer with that finger id went down over the UI.
   bool PressStartedOverUi(int finger) const;
+
+  // Drawing above every canvas, for the immediate-mode GUI (immediate_gui.h). Once a frame,
+  // at the start of the layout stage, overlayPass runs and refills both lists; the overlay then
+  // draws after the last canvas. Canvas hit testing finds nothing under an overlay block
+  // (drawable pixels), though the pointer there still counts as over the UI.
+  Signal<> overlayPass;
+  UiDrawList overlay;
+  std::vector<Rect> overlayBlocks;
+  bool OverOverlay(Vec2 pixel) const;
 
   // The object that has the keyboard (an input field), if any.
   Handle<Object> focused;

@@ -8,6 +8,7 @@
 #include "foundation/shell/shell_templates.h"
 #include "platform/scene/camera.h"
 #include "platform/scene/world.h"
+#include "platform/ui/canvas.h"
 #include "platform/ui/canvas_group.h"
 #include "platform/ui/selectable.h"
 #include "platform/ui/text.h"
@@ -196,6 +197,36 @@ TEST_F(TipsCanvasTest, CameraMatchWidensNarrowScreensOnly) {
     world.Step(0.02f);
     EXPECT_NEAR(camera.fieldOfView, 40 * factor, 0.01f);
   }
+}
+
+}  // namespace
+}  // namespace geo
+
+namespace geo {
+namespace {
+
+TEST(ScreenMatchTest, AResizedWindowMatchesAgain) {
+  World world;
+  world.SetScreenSize({1920, 1080});
+  Global::canvasMatch = 0;
+  Object& object = world.activeScene().Create("view");
+  object.MakeRect();
+  Canvas& canvas = object.Add<Canvas>();
+  object.Add<CanvasMatch>();
+  Camera& camera = object.Add<Camera>();
+  camera.fieldOfView = 40;
+  object.Add<CameraMatch>();
+  object.Awaken();
+  world.Step(0.02f);
+  EXPECT_EQ(canvas.matchWidthOrHeight, 0);
+
+  world.SetScreenSize({2400, 1080});  // 20:9: follow the height
+  EXPECT_EQ(canvas.matchWidthOrHeight, 1);
+  world.SetScreenSize({1600, 1200});  // 4:3: follow the width, widen the view
+  EXPECT_EQ(canvas.matchWidthOrHeight, 0);
+  EXPECT_NEAR(camera.fieldOfView, 40 * 1.25037f, 0.01f);
+  world.SetScreenSize({2400, 1080});  // and back, from the scene's own field of view
+  EXPECT_FLOAT_EQ(camera.fieldOfView, 40);
 }
 
 }  // namespace

@@ -5,8 +5,8 @@
 
 #include "foundation/ui/widgets.h"
 #include "models/globe/globe_controls.h"
-#include "models/globe/globe_info_loader.h"
 #include "models/globe/globe_info_panel.h"
+#include "models/globe/globe_load_asset_control.h"
 #include "models/globe/globe_menu.h"
 #include "models/globe/globe_pickers.h"
 #include "platform/audio/audio_source.h"
@@ -53,6 +53,12 @@ struct Shell {
       loader = &canvas.Add<Globe_LoadAssetControl>();
       loader->content = &content;
       loader->item = "page";
+      loader->modlePath = "Globe/";
+      loader->infoJsonPath = "models/GlobeInfo";
+      loader->modleName = "Globe";
+      loader->speechPrefix = "globe_";
+      loader->isGlobe = true;
+      loader->clearsTitle = true;
       loader->features = &title;
       loader->infoText = &text;
     });
@@ -110,7 +116,7 @@ TEST(GlobeInfoLoader, ClearingEndsTheLoadAndEmptiesThePanel) {
 TEST(GlobeInfoLoader, SpeaksTheItemOnTheGlobeAndStopsWhenCleared) {
   Shell shell;
   const std::vector<float> second(48000, 0.1f);
-  shell.scratch.Put("assets/Resources/Audios/Speech/globe_Asia.wav",
+  shell.scratch.Put("assets/Resources/Audios/Speech/globe_Asia.ogg",
                     testing_audio::WavBytes(second, 1, 48000));
   shell.scratch.Put("assets/Resources/Audios/Speech/globe_Asia.json", R"({"text": "亚洲"})");
   AudioSource& voice = shell.loader->object().Add<AudioSource>();

@@ -104,3 +104,33 @@ TEST_F(RoutineTest, TimedCallsRunOnceAndCanBeCancelled) {
 
 }  // namespace
 }  // namespace geo
+
+namespace geo {
+namespace {
+
+struct FrameCounter : Component {
+  std::vector<std::int64_t> resumed;
+  void OnFrame() override {
+    if (!started_) StartRoutine(Count());
+    started_ = true;
+  }
+  Routine Count() {
+    co_await NextFrame();
+    resumed.push_back(world().clock().frame());
+    co_await WaitFrames(2);
+    resumed.push_back(world().clock().frame());
+  }
+  bool started_ = false;
+};
+
+TEST(RoutineFramesTest, ANextFrameWaitNeverEndsInTheFrameThatBeganIt) {
+  World world;
+  auto& counter = world.activeScene().Create("counter").Add<FrameCounter>();
+  counter.object().Awaken();
+  for (int i = 0; i < 6; ++i) world.Step(0.02f);
+  // Started in frame 1's OnFrame: the next frame is 2, and two frames after that 4.
+  EXPECT_EQ(counter.resumed, (std::vector<std::int64_t>{2, 4}));
+}
+
+}  // namespace
+}  // namespace geo

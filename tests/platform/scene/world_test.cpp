@@ -28,6 +28,7 @@ class Probe : public Component {
 class Thrower : public Component {
  protected:
   void OnFrame() override { throw std::runtime_error("boom"); }
+  void OnLateFrame() override { throw 42; }  // not even a standard exception
 };
 
 class WorldTest : public ::testing::Test {
@@ -170,6 +171,80 @@ TEST_F(WorldTest, ReparentingKeepsTheWorldPoseWhenAsked) {
   EXPECT_FLOAT_EQ(b.transform().localPosition().x, -10);
   a.SetParent(&b);  // a loop: refused
   EXPECT_EQ(a.parent(), nullptr);
+}
+
+}  // namespace
+}  // namespace geo
+
+namespace geo {
+namespace {
+
+struct Crowder : Component {
+  void OnHidden() override {
+    // Adds siblings while its parent is being torn down.
+    for (int i = 0; i < 64; ++i) object().scene().Create("late", object().parent());
+  }
+};
+struct SceneReader : Component {
+  std::string seen;
+  void OnDestroyed() override { seen = world().activeScene().name(); }
+};
+
+TEST(WorldTeardownTest, HooksThatAddObjectsOrReadTheSceneDuringAChangeAreSafe) {
+  World world;
+  world.RegisterScene("A", [](Scene& scene) {
+    Object& parent = scene.Create("parent");
+    scene.Create("crowder", &parent).Add<Crowder>();
+  });
+  world.RegisterScene("B", [](Scene& scene) { scene.Create("b"); });
+  world.LoadScene("A");
+  Object& kept = world.activeScene().Create("kept");
+  auto& reader = kept.Add<SceneReader>();
+  world.KeepAcrossScenes(kept);
+  world.WakePending();
+  world.LoadScene("B");
+  EXPECT_EQ(world.FindObject("late"), nullptr);
+  world.Destroy(kept);
+  EXPECT_EQ(world.activeScene().name(), "B");
+  (void)reader;
+}
+
+TEST(WorldTeardownTest, ALoadReplacedInTheSameFrameStillEnds) {
+  World world;
+  world.RegisterScene("a", [](Scene&) {});
+  world.RegisterScene("b", [](Scene&) {});
+  struct Loader : Component {
+    std::shared_ptr<SceneLoad> first, second;
+    void OnFrame() override {
+      if (first) return;
+      first = world().LoadScene("a");
+      second = world().LoadScene("b");
+    }
+  };
+  auto& loader = world.activeScene().Create("loader").Add<Loader>();
+  world.KeepAcrossScenes(loader.object());
+  world.WakePending();
+  world.Step(0.02f);
+  EXPECT_TRUE(loader.first->done);
+  EXPECT_TRUE(loader.second->done);
+  EXPECT_EQ(world.activeScene().name(), "b");
+}
+
+TEST(WorldTeardownTest, SettingTheSameTurnAgainIsNoChange) {
+  World world;
+  Object& object = world.activeScene().Create("turned");
+  world.Step(0.02f);
+  object.transform().SetLocalEulerAngles({12.3f, 45.6f, 7.8f});
+  world.Step(0.02f);
+  object.transform().SetLocalEulerAngles({12.3f, 45.6f, 7.8f});
+  EXPECT_FALSE(world.changed());
+  const Quat turned = object.transform().rotation() * Euler({0.5f, 0.25f, 0});
+  object.transform().SetRotation(turned);
+  world.Step(0.02f);
+  for (int i = 0; i < 20; ++i) {
+    object.transform().SetRotation(turned);  // as a settled camera does every frame
+  }
+  EXPECT_FALSE(world.changed());
 }
 
 }  // namespace

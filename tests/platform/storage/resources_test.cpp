@@ -44,17 +44,6 @@ TEST(Resources, ProbesTheExtensionsInOrder) {
   }
 }
 
-TEST(Resources, AskedForSomeKindsItSkipsTheOthers) {
-  ScratchFolders scratch;
-  scratch.Put("assets/Resources/Audios/Speech/line.json", "words");
-  scratch.Put("assets/Resources/Audios/Speech/line.ogg", "sound");
-  constexpr std::string_view kSounds[] = {".wav", ".ogg"};
-  EXPECT_EQ(LoadResourceBytes("Audios/Speech/line"), "words");
-  EXPECT_EQ(LoadResourceBytes("Audios/Speech/line", kSounds), "sound");
-  constexpr std::string_view kPictures[] = {".png"};
-  EXPECT_FALSE(LoadResourceBytes("Audios/Speech/line", kPictures));
-}
-
 TEST(Resources, TextLosesItsByteOrderMarkAndBytesKeepIt) {
   ScratchFolders scratch;
   scratch.Put("assets/Resources/Text/Tips.txt", "\xEF\xBB\xBF地球");

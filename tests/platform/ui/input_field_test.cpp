@@ -23,6 +23,12 @@ class InputFieldTest : public PointerTest {
     field->onValueChanged.Add([this](const std::string& text) { changes.push_back(text); });
     field->onEndEdit.Add([this](const std::string& text) { ended.push_back(text); });
   }
+  // The world, in the base, outlives this fixture: its teardown ends the edit, and the
+  // listeners must not reach the fixture by then.
+  ~InputFieldTest() override {
+    field->onValueChanged.Clear();
+    field->onEndEdit.Clear();
+  }
   void Type(std::string text) {
     world.input().Feed({.type = WindowEvent::Type::Text, .text = std::move(text)});
     Frame();

@@ -7,8 +7,7 @@
 
 namespace geo::bake {
 
-// The bake's own picture reading and writing, until the platform's codecs can take over:
-// only the Picture type is shared with it.
+// Picture files for the stages, over the platform's codecs; failures name the file.
 Result<Picture> ReadPicture(const std::string& path);  // PNG, JPEG or WebP
 Result<> WritePng(const std::string& path, const Picture& picture);
 Result<> WriteJpeg(const std::string& path, const Picture& picture, int quality = 88);

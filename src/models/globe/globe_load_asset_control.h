@@ -3,6 +3,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/motion/easing.h"
@@ -20,33 +21,36 @@ class ScrollRect;
 class Text;
 
 // Fills an info panel for a picked item: its title and text from the info JSON, one page of the
-// pager for each of its pictures (Resources "Info/" + modlePath + name + "/1", "/2", …) and its
-// spoken explanation (Resources "Audios/Speech/" + speechPrefix + name).
+// pager for each of its pictures (Resources "Info/" + modlePath + name + "/1", "/2", …, where the
+// panel has a pager) and its spoken explanation ("Audios/Speech/" + speechPrefix + name + ".ogg").
 //
 // A newer request, or ClearItems, ends the load before it, so one item's pictures or voice never
 // appear under another's title. Missing or damaged pictures leave the title and text, with a log
 // line.
 class Globe_LoadAssetControl : public Component {
  public:
-  Handle<Object> content;            // the pager's content; pages are its children
-  std::string item;                  // template path of one page, whose root carries a RawImage
-  Handle<Text> features;             // the title
-  Handle<Text> infoText;             // the explanation
-  Handle<Image> flag;                // beside the title: shown for a country, from its flag page
-  std::string modlePath = "Globe/";  // the pictures' folder under "Info/", ending in "/"
-  std::string infoJsonPath = "models/GlobeInfo";
-  std::string modleName = "Globe";  // the member of the info JSON that holds this model's items
-  std::string speechPrefix = "globe_";
-  bool isGlobe = true, isChinese = false, isWorld = false;
+  Handle<Object> content;    // the pager's content; pages are its children
+  std::string item;          // template path of one page, whose root carries a RawImage
+  Handle<Text> features;     // the title
+  Handle<Text> infoText;     // the explanation
+  Handle<Image> flag;        // beside the title: shown for a country, from its flag page
+  std::string modlePath;     // the pictures' folder under "Info/", ending in "/", as "Globe/"
+  std::string infoJsonPath;  // resource path, as "models/GlobeInfo"
+  std::string modleName;     // the member of the info JSON that holds this model's items
+  std::string speechPrefix;  // before the item name in the narration's id, as "globe_"
+  // The globe speaks an item as it loads; the maps play it on demand.
+  bool isGlobe = false, isChinese = false, isWorld = false;
+  // Whether ClearItems empties the title too; the maps write their topic's title themselves.
+  bool clearsTitle = false;
   bool isload = false;  // the last request has been read completely
   std::string loadTarget;
   std::map<std::string, std::string, std::less<>> titleDic, infoDic;
   Handle<AudioSource> audio;  // the source on its own object when unset
 
   // Raised when a load starts, so that a map can lift its masks over the panel.
-  Signal<const std::string&> loadStarted;
+  Signal<> loadStarted;
 
-  void LoadAssetsRequest(const std::string& name);
+  void LoadAssetsRequest(std::string_view name);
   void ClearItems();
   void LoadPlateStructureInfo();
   // Adds or replaces an item's title and text (the countries' come from the country data).

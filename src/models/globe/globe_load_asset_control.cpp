@@ -1,4 +1,4 @@
-#include "models/globe/globe_info_loader.h"
+#include "models/globe/globe_load_asset_control.h"
 
 #include <cmath>
 
@@ -28,6 +28,7 @@ Image* PageImage(Object& page) { return page.GetInChildren<Image>(true); }
 void Globe_LoadAssetControl::OnCreate() {
   titleDic.clear();
   infoDic.clear();
+  if (infoJsonPath.empty()) return;
   auto text = LoadResourceText(infoJsonPath);
   if (!text) {
     Log::Warning("info texts {} are missing: the panel shows no titles", infoJsonPath);
@@ -63,12 +64,12 @@ void Globe_LoadAssetControl::SetItemText(const std::string& name, std::string ti
   infoDic[name] = std::move(info);
 }
 
-void Globe_LoadAssetControl::LoadAssetsRequest(const std::string& name) {
+void Globe_LoadAssetControl::LoadAssetsRequest(std::string_view name) {
   if (!isGlobe) isload = false;
-  loadTarget = name;
+  loadTarget = std::string(name);
   ClearItems();  // also ends the load before this one
-  loading_ = StartRoutine(Load(name));
-  loadStarted.Emit(name);
+  loading_ = StartRoutine(Load(loadTarget));
+  loadStarted.Emit();
 }
 
 Routine Globe_LoadAssetControl::Load(std::string name) {
@@ -77,11 +78,15 @@ Routine Globe_LoadAssetControl::Load(std::string name) {
     if (infoText) infoText->SetText(infoDic[name]);
   }
   isload = false;
+  if (AudioSource* source = Audio()) {
+    source->clip = LoadAudioClip("Audios/Speech/" + speechPrefix + name + ".ogg");
+    if (source->clip && isGlobe) source->Play();
+  }
   co_await NextFrame();
   // Pictures are decoded one a frame, so that no frame waits long.
   const std::string folder = "Info/" + modlePath + name + "/";
   int pages = 0;
-  for (int number = 1; number <= kMostPages; ++number) {
+  for (int number = 1; content && number <= kMostPages; ++number) {
     const std::string path = folder + std::to_string(number);
     auto bytes = LoadResourceBytes(path);
     if (!bytes) break;
@@ -109,12 +114,7 @@ Routine Globe_LoadAssetControl::Load(std::string name) {
     }
     co_await NextFrame();
   }
-  if (pages == 0) Log::Warning("no pictures for {} under Resources/{}", name, folder);
-  if (AudioSource* source = Audio()) {
-    source->clip = LoadAudioClip("Audios/Speech/" + speechPrefix + name);
-    if (!source->clip) Log::Warning("no voice for {}", name);
-    if (source->clip && isGlobe) source->Play();
-  }
+  if (content && pages == 0) Log::Warning("no pictures for {} under Resources/{}", name, folder);
   isload = true;
   loading_ = 0;
 }
@@ -122,7 +122,7 @@ Routine Globe_LoadAssetControl::Load(std::string name) {
 void Globe_LoadAssetControl::ClearItems() {
   if (loading_ != 0) StopRoutine(loading_);
   loading_ = 0;
-  if (features) features->SetText("");
+  if (features && clearsTitle) features->SetText("");
   if (infoText) infoText->SetText("");
   if (flag) flag->object().SetActive(false);
   if (content) {

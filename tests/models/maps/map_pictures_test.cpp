@@ -1,0 +1,88 @@
+// Draws the relief maps from the baked content into maps3-*.png beside the test program (and
+// under the folder named by GEOCOURSE_PICTURES, when set), for a person to look at: each map
+// in colour, China in grey and stretched, and a few topics part way through their drawing.
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+
+#include "map_viewer.h"
+#include "platform/render/scene_renderer.h"
+#include "platform/render/window.h"
+#include "platform/ui/slider.h"
+
+namespace geo {
+namespace {
+
+constexpr int kWidth = 1920, kHeight = 1080;
+
+struct Shot {
+  const char* model;
+  const char* file;
+  std::function<void(testing::MapViewer&)> act;
+};
+
+void Save(World& world, SceneRenderer& drawing, const std::string& file) {
+  drawing.FinishLoading();
+  world.DrawNow();
+  const auto beside = std::filesystem::canonical("/proc/self/exe").parent_path();
+  ASSERT_TRUE(drawing.SaveScreenshot((beside / file).string()));
+  if (const char* folder = std::getenv("GEOCOURSE_PICTURES")) {
+    ASSERT_TRUE(drawing.SaveScreenshot((std::filesystem::path(folder) / file).string()));
+  }
+}
+
+TEST(MapPictures, DrawsBothMapsAndSomeTopics) {
+  if (testing::MapViewer::BakedAssets().empty()) GTEST_SKIP() << "the relief maps are not baked";
+  setenv("SDL_VIDEODRIVER", "offscreen", 1);
+  auto window = Window::Open({.width = kWidth, .height = kHeight, .vsync = false});
+  ASSERT_TRUE(window) << window.error();
+  const Shot shots[] = {
+      {"ChineseMap", "maps3-china.png", [](auto&) {}},
+      {"ChineseMap", "maps3-china-ranges.png",
+       [](testing::MapViewer& v) {
+         v.Tap("btn_Teach");
+         v.Wait(1.1f);
+         v.Tap("btn_1");  // the main ranges
+         v.Wait(1.1f);
+         v.Tap("btn_Himalaya");
+         v.Tap("btn_InfoPanelAudio");
+         v.Wait(2);
+       }},
+      {"ChineseMap", "maps3-china-grey-tall.png",
+       [](testing::MapViewer& v) {
+         v.Tap("btn_Gray");
+         v.Wait(1);
+         ChineseMap_ScaleSliderControl::instance->slider->SetValue(6);
+         v.Tap("btn_Expand");
+         v.Wait(1.1f);
+         v.Tap("btn_Four_geographic_Areas");
+         v.Wait(0.2f);
+         v.Tap("btn_QingZangArea");
+         v.Tap("btn_PlayAim");
+         v.Wait(3);
+       }},
+      {"WorldMap", "maps3-world.png", [](auto&) {}},
+      {"WorldMap", "maps3-world-rivers.png",
+       [](testing::MapViewer& v) {
+         v.Tap("btn_Teach");
+         v.Wait(1.1f);
+         v.Tap("btn_3");  // the great rivers
+         v.Wait(1.1f);
+         v.Tap("btn_Nile");
+         v.Tap("btn_InfoPanelAudio");
+         v.Wait(3);
+       }},
+  };
+  for (const Shot& shot : shots) {
+    testing::MapViewer viewer(shot.model, window->get());
+    SceneRenderer& drawing = viewer.world.Service<SceneRenderer>();
+    shot.act(viewer);
+    Save(viewer.world, drawing, shot.file);
+  }
+}
+
+}  // namespace
+}  // namespace geo
