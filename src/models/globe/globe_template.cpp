@@ -33,7 +33,7 @@ constexpr float kCardWidth = 400, kCardHeight = 520;
 // Lets the card's text take the pager's place while the item has no pictures.
 class CardLayout : public Component {
  public:
-  Handle<Object> pager, words, hint;
+  Handle<Object> pager, words, hint, flag;
   Handle<Text> title;
   float withPictures = 0, withoutPictures = 0;  // the text's top, from the card's top
   float height = 0;                             // the text's height under the pictures
@@ -43,6 +43,12 @@ class CardLayout : public Component {
     if (hint && title) {
       const bool empty = title->text.empty();
       if (hint->activeSelf() != empty) hint->SetActive(empty);
+    }
+    // The title starts where the flag would stand when there is none.
+    if (flag && title && title->object().rect()) {
+      const float x = flag->activeSelf() ? 78.f : 24.f;
+      if (title->object().rect()->anchoredPosition.x != x)
+        title->object().rect()->anchoredPosition.x = x;
     }
     if (!pager || !words || !words->rect()) return;
     const bool pictures = pager->activeSelf();
@@ -167,6 +173,7 @@ Globe_InfoPanelControl& BuildInfoCard(Object& canvas, Globe_LoadAssetControl*& l
   ui::Place(hint.object(), ui::Anchor::Center, {kCardWidth - 48, 120});
   layout_card.hint = &hint.object();
   layout_card.title = &title;
+  layout_card.flag = &flag.object();
   layout_card.withPictures = -272;
   layout_card.withoutPictures = -76;
   layout_card.height = kCardHeight - 290;
