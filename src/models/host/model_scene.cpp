@@ -5,6 +5,7 @@
 #include "foundation/shell/screen_match.h"
 #include "foundation/ui/guide_template.h"
 #include "foundation/ui/widgets.h"
+#include "models/globe/globe_template.h"
 #include "models/host/lazy_mesh.h"
 #include "models/host/model_camera_controller.h"
 #include "models/host/model_main_ui_ctrl.h"
@@ -151,8 +152,7 @@ void BuildPlaceholderGlobe(Object& root) {
 
 void RegisterModelScenes(World& world) {
   world.RegisterScene(SceneName::Model, BuildModelScene);
-  world.RegisterTemplate(std::string(ModelManager::kTemplateFolder) + "Globe",
-                         BuildPlaceholderGlobe);
+  RegisterGlobeTemplates(world);
   RegisterTerrainMaps(world);
 }
 

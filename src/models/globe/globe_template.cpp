@@ -1,0 +1,367 @@
+#include "models/globe/globe_template.h"
+
+#include <string>
+
+#include "foundation/shell/screen_match.h"
+#include "foundation/ui/theme.h"
+#include "foundation/ui/widgets.h"
+#include "models/globe/globe_controls.h"
+#include "models/globe/globe_info_panel.h"
+#include "models/globe/globe_load_asset_control.h"
+#include "models/globe/globe_menu.h"
+#include "models/globe/globe_modules.h"
+#include "models/host/model_parameter.h"
+#include "platform/audio/audio_source.h"
+#include "platform/scene/world.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/canvas_group.h"
+#include "platform/ui/layout.h"
+#include "platform/ui/scroll_rect.h"
+
+namespace geo {
+namespace {
+
+// The globe's canvas is designed at 1334 x 750, the size its slide targets suit; the theme's
+// sizes are for 1920 x 1080 and are scaled by this.
+constexpr float kUnit = 1334.f / 1920.f;
+constexpr float kMargin = theme::kMargin * kUnit;
+constexpr float kPillHeight = theme::kTouch * kUnit;  // 61: 88 pixels at 1080p
+constexpr float kPillGap = 16 * kUnit;
+constexpr float kText = theme::kBodySize * kUnit;
+constexpr float kCardWidth = 400, kCardHeight = 520;
+
+// Lets the card's text take the pager's place while the item has no pictures.
+class CardLayout : public Component {
+ public:
+  Handle<Object> pager, words, hint, flag;
+  Handle<Text> title;
+  float withPictures = 0, withoutPictures = 0;  // the text's top, from the card's top
+  float height = 0;                             // the text's height under the pictures
+
+ protected:
+  void OnLateFrame() override {
+    if (hint && title) {
+      const bool empty = title->text.empty();
+      if (hint->activeSelf() != empty) hint->SetActive(empty);
+    }
+    // The title starts where the flag would stand when there is none.
+    if (flag && title && title->object().rect()) {
+      const float x = flag->activeSelf() ? 78.f : 24.f;
+      if (title->object().rect()->anchoredPosition.x != x)
+        title->object().rect()->anchoredPosition.x = x;
+    }
+    if (!pager || !words || !words->rect()) return;
+    const bool pictures = pager->activeSelf();
+    const float top = pictures ? withPictures : withoutPictures;
+    const float tall = height + (pictures ? 0 : withoutPictures - withPictures);
+    if (words->rect()->anchoredPosition.y != top) {
+      words->rect()->anchoredPosition.y = top;
+      words->rect()->sizeDelta.y = tall;
+    }
+  }
+};
+
+// The whole globe turns so that China's longitudes face the camera at the start.
+constexpr float kChinaInFront = 105;
+
+struct Pill {
+  const char* name;
+  const char* label;
+  float width;
+};
+
+Button& MakePill(Object& row, const Pill& pill, float& x) {
+  Button& button = ui::MakeButton(row, pill.name, {.label = pill.label, .textSize = kText});
+  if (auto* face = button.object().Get<Image>()) face->SetRadius(kPillHeight / 2);
+  ui::Place(button.object(), ui::Anchor::BottomLeft, {pill.width, kPillHeight}, {x, kMargin});
+  x += pill.width + kPillGap;
+  return button;
+}
+
+// A menu panel along the bottom: its direct children are its buttons.
+// A menu panel along the bottom of the screen, at home at (0, 0); its buttons keep the margin.
+Object& MenuPanel(Object& canvas, const char* name) {
+  Object& panel = ui::Child(canvas, name);
+  panel.MakeRect().anchorMin = {0, 0};
+  panel.rect()->anchorMax = {1, 0};
+  panel.rect()->pivot = {0, 0};
+  panel.rect()->sizeDelta = {0, kPillHeight + kMargin};
+  panel.rect()->anchoredPosition = {0, 0};
+  return panel;
+}
+
+void Hide(Object& panel) {
+  panel.rect()->anchoredPosition.x = Globe_MainUIControl::kOffScreen;
+  CanvasGroup& group = panel.Add<CanvasGroup>();
+  group.alpha = 0;
+  group.blocksRaycasts = false;
+}
+
+Globe_InfoPanelControl& BuildInfoCard(Object& canvas, Globe_LoadAssetControl*& loader_out) {
+  Object& holder = ui::Child(canvas, "infoPanel");
+  const float pos_x = kCardWidth / 2 + kMargin;
+  holder.rect()->Place({1, 0.5f}, {kCardWidth, kCardHeight}, {pos_x, -12});
+  holder.rect()->pivot = {0.5f, 0.5f};  // so that (±posX) put it just on or just off the screen
+  ui::MakePanel(holder, "card");
+  ui::Fill(holder.child(0));
+
+  // The title, with the country's flag before it.
+  Image& flag = ui::MakeIcon(holder, "flag", "", Color::White());
+  ui::Place(flag.object(), ui::Anchor::TopLeft, {44, 33}, {24, -26});
+  flag.object().SetActive(false);
+  Text& title = ui::MakeLabel(holder, "features", "",
+                              {.size = theme::kHeadingSize * kUnit, .bold = true, .wrap = false});
+  ui::Place(title.object(), ui::Anchor::TopLeft, {kCardWidth - 96, 44}, {78, -20});
+
+  // The picture pager.
+  Object& view = ui::Child(holder, "pictures");
+  view.rect()->Place({0.5f, 1}, {kCardWidth - 40, 170}, {0, -76});
+  Image& frame = view.Add<Image>();
+  frame.color = theme::kControl;
+  frame.SetRadius(theme::kSmallCorner * kUnit);
+  view.Add<Mask>();
+  Object& content = ui::Child(view, "content");
+  content.rect()->anchorMin = {0, 0};
+  content.rect()->anchorMax = {0, 1};
+  content.rect()->pivot = {0, 0.5f};
+  content.rect()->sizeDelta = {kCardWidth - 40, 0};
+  auto& layout = content.Add<HorizontalLayoutGroup>();
+  layout.childControlWidth = false;
+  auto& fitter = content.Add<ContentSizeFitter>();
+  fitter.horizontalFit = FitMode::PreferredSize;
+  ScrollRect& scroll = view.Add<ScrollRect>();
+  scroll.content = &content;
+  scroll.vertical = false;
+  Globe_PagedScroll& pager = view.Add<Globe_PagedScroll>();
+  pager.scrollRect = &scroll;
+  Object& dots = ui::Child(holder, "dots");
+  dots.rect()->Place({0.5f, 1}, {200, 12}, {0, -254});
+  for (int i = 0; i < 6; ++i) {
+    Object& dot = ui::Child(dots, "dot" + std::to_string(i));
+    dot.rect()->Place({0.5f, 0.5f}, {10, 10}, {(i - 2.5f) * 18, 0});
+    dot.Add<Image>().SetRadius(5);
+    dot.SetActive(false);
+  }
+  pager.dots = &dots;
+
+  // The text scrolls when it is longer than the card.
+  Object& words = ui::Child(holder, "words");
+  words.rect()->Place({0, 1}, {kCardWidth - 40, kCardHeight - 290}, {20, -272});
+  words.Add<Image>().color = Color::Clear();
+  words.Add<Mask>();
+  Object& column = ui::Child(words, "column");
+  column.rect()->anchorMin = {0, 1};
+  column.rect()->anchorMax = {1, 1};
+  column.rect()->pivot = {0.5f, 1};
+  column.rect()->sizeDelta = {0, 0};
+  auto& stack = column.Add<VerticalLayoutGroup>();
+  stack.childControlWidth = true;
+  stack.childControlHeight = true;
+  column.Add<ContentSizeFitter>().verticalFit = FitMode::PreferredSize;
+  Text& text = ui::MakeLabel(column, "infoText", "",
+                             {.size = theme::kSmallSize * kUnit,
+                              .color = theme::kTextSoft,
+                              .vertical = VerticalAlign::Top,
+                              .lineSpacing = 1.05f});
+  auto& layout_card = holder.Add<CardLayout>();
+  layout_card.pager = &view;
+  layout_card.words = &words;
+  // An empty card says what to do.
+  Text& hint = ui::MakeLabel(
+      holder, "hint", "点一点地球，看看那里是什么。",
+      {.size = theme::kSmallSize * kUnit, .color = theme::kTextSoft, .align = TextAlign::Centre});
+  ui::Place(hint.object(), ui::Anchor::Center, {kCardWidth - 48, 120});
+  layout_card.hint = &hint.object();
+  layout_card.title = &title;
+  layout_card.flag = &flag.object();
+  layout_card.withPictures = -272;
+  layout_card.withoutPictures = -76;
+  layout_card.height = kCardHeight - 290;
+  ScrollRect& reading = words.Add<ScrollRect>();
+  reading.content = &column;
+  reading.horizontal = false;
+
+  Globe_LoadAssetControl& loader = holder.Add<Globe_LoadAssetControl>();
+  loader.content = &content;
+  loader.item = "Prefabs/Globe/InfoPage";
+  loader.modlePath = "Globe/";
+  loader.infoJsonPath = "models/GlobeInfo";
+  loader.modleName = "Globe";
+  loader.speechPrefix = "globe_";
+  loader.isGlobe = true;
+  loader.clearsTitle = true;
+  loader.features = &title;
+  loader.infoText = &text;
+  loader.flag = &flag;
+  AudioSource& voice = holder.Add<AudioSource>();
+  voice.playOnAwake = false;
+  loader.audio = &voice;
+  loader_out = &loader;
+
+  // The arrow beside the card's left edge, on screen whether the card is in or out.
+  Button& arrow = ui::MakeButton(holder, "btn_Arrow", {.kind = ui::ButtonKind::Round});
+  ui::Place(arrow.object(), ui::Anchor::Left, {kPillHeight, kPillHeight},
+            {-kMargin - kPillHeight, 0});
+  Image& chevron = ui::MakeIcon(arrow.object(), "image_Arrow", "Icons/chevron-right");
+  ui::Place(chevron.object(), ui::Anchor::Center, {36, 36});
+  chevron.object().transform().SetLocalEulerAngles({0, 0, 180});
+
+  Globe_InfoPanelControl& panel = canvas.Add<Globe_InfoPanelControl>();
+  panel.infoPanel = &holder;
+  panel.btn_Arrow = &arrow;
+  panel.image_Arrow = &chevron.object();
+  panel.posX = pos_x;
+  panel.posY = 20;
+  panel.isShow = false;
+  return panel;
+}
+
+void BindModule(Button& button, const char* path) {
+  button.onClick.Add([path = std::string(path)] {
+    if (auto* globe = Globe_MainControl::instance.get()) globe->LoadTargetModularResource(path);
+  });
+}
+
+void BuildMenus(Object& canvas) {
+  Globe_MainUIControl& menu = canvas.Add<Globe_MainUIControl>();
+
+  Object& main = MenuPanel(canvas, "mainMenu");
+  Object& row = ui::Child(main, "buttons");
+  ui::Fill(row);
+  float x = kMargin;
+  BindModule(MakePill(row, {"btn_Country", "国家", 120}, x), "Prefabs/Globe/Earth_Country");
+  BindModule(MakePill(row, {"btn_Continent", "大洲与大洋", 190}, x),
+             "Prefabs/Globe/Earth_Continent");
+  BindModule(MakePill(row, {"btn_Plate", "板块", 120}, x), "Prefabs/Globe/Earth_Plate");
+  BindModule(MakePill(row, {"btn_JingWeiWang", "经纬网", 140}, x),
+             "Prefabs/Globe/Earth_JingWeiWang");
+  menu.btn_Expand = &MakePill(row, {"btn_Expand", "拓展  ›", 130}, x);
+  Button& earth = MakePill(row, {"btn_Earth", "地球", 120}, x);
+  earth.onClick.Add([] {
+    if (auto* globe = Globe_MainControl::instance.get()) globe->DeleteSelectModular();
+  });
+  menu.mainMenu = &main;
+
+  // The chosen main-menu button's outline: an accent edge round its face, under its label.
+  Object& outline = ui::Child(row, "btnOutLine");
+  Image& ring = outline.Add<Image>();
+  ring.color = theme::kControl;  // the face as it is, under an accent edge
+  ring.borderWidth = 4;
+  ring.borderColor = theme::kAccent;
+  ring.SetRadius(kPillHeight / 2);
+  ring.raycastTarget = false;
+  outline.rect()->Fill(-3, -3, -3, -3);
+  outline.SetActive(false);
+  menu.btnOutLine = &outline;
+
+  // The teaching menu: lessons that stand on the globe.
+  Object& teach = MenuPanel(canvas, "firstLevelUI");
+  Hide(teach);
+  x = kMargin;
+  menu.btn_TeachBack = &MakePill(teach, {"btn_TeachBack", "‹  返回", 130}, x);
+  menu.firstLevelUI = &teach;
+
+  Object& expand = MenuPanel(canvas, "expandUI");
+  Hide(expand);
+  x = kMargin;
+  menu.btn_ExpandBack = &MakePill(expand, {"btn_ExpandBack", "‹  返回", 130}, x);
+  Handle<Globe_MainUIControl> self = &menu;
+  Button& voyages = MakePill(expand, {"btn_Navigator", "航海路线  ›", 180}, x);
+  voyages.onClick.Add([self] {
+    if (!self) return;
+    self->NavigatorBtnOnClickEvent("Show");
+    if (auto* globe = Globe_MainControl::instance.get()) {
+      globe->LoadTargetModularResource("Prefabs/Globe/Earth_Navigator");
+    }
+  });
+  Button& craft = MakePill(expand, {"btn_Satellite", "人造卫星  ›", 180}, x);
+  craft.onClick.Add([self] {
+    if (self) self->SatelliteBtnOnClickEvent("Show");
+  });
+  menu.expandUI = &expand;
+
+  Object& routes = MenuPanel(canvas, "navigatorUI");
+  Hide(routes);
+  x = kMargin;
+  Button& routes_back = MakePill(routes, {"btn_NavigatorBack", "‹  返回", 130}, x);
+  routes_back.onClick.Add([self] {
+    if (!self) return;
+    self->NavigatorBtnOnClickEvent("Hide");
+    if (auto* globe = Globe_MainControl::instance.get()) globe->DeleteSelectModular();
+  });
+  auto& voyage_buttons = routes.Add<Globe_NavigatorUIControl>();
+  voyage_buttons.btn_GeLunBu = &MakePill(routes, {"btn_GeLunBu", "哥伦布", 130}, x);
+  voyage_buttons.btn_ZhengHe = &MakePill(routes, {"btn_ZhengHe", "郑和", 120}, x);
+  voyage_buttons.btn_MaiZheLun = &MakePill(routes, {"btn_MaiZheLun", "麦哲伦", 130}, x);
+  menu.navigatorUI = &routes;
+
+  Object& satellites = MenuPanel(canvas, "satelliteUI");
+  Hide(satellites);
+  x = kMargin;
+  Button& craft_back = MakePill(satellites, {"btn_SatelliteBack", "‹  返回", 130}, x);
+  craft_back.onClick.Add([self] {
+    if (self) self->SatelliteBtnOnClickEvent("Hide");
+  });
+  auto& craft_buttons = satellites.Add<Globe_SatelliteUIControl>();
+  craft_buttons.btn_HaBo = &MakePill(satellites, {"btn_HaBo", "哈勃空间望远镜", 230}, x);
+  craft_buttons.btn_GeLunBiYa = &MakePill(satellites, {"btn_GeLunBiYa", "哥伦比亚号", 180}, x);
+  craft_buttons.btn_TianGong = &MakePill(satellites, {"btn_TianGong", "天宫一号", 160}, x);
+  menu.satelliteUI = &satellites;
+}
+
+void BuildInfoPage(Object& root) {
+  root.MakeRect().sizeDelta = {kCardWidth - 40, 170};
+  auto& image = root.Add<RawImage>();
+  image.preserveAspect = true;
+  auto& size = root.Add<LayoutElement>();
+  size.preferredWidth = kCardWidth - 40;
+}
+
+}  // namespace
+
+void BuildGlobe(Object& root) {
+  Scene& scene = root.scene();
+  ModelParameter& preset = root.Add<ModelParameter>();
+  preset.modelSize = 1;
+  preset.targetDistance = 3.2f;
+  preset.distanceRange = {1.6f, 6};
+  preset.rotateRange = {-80, 80};
+  preset.cameraAngle = {15, 0, 0};  // a little from above
+  preset.zoomSpeed = 1;
+  preset.isMoveTarget = false;
+  preset.modelAngle = {0, kChinaInFront, 0};
+
+  Object& modules = scene.Create("modularParent", &root);
+  Globe_MainControl& globe = root.Add<Globe_MainControl>();
+  globe.modularParent = &modules;
+
+  Object& canvas = ui::MakeCanvas(scene, "GlobeCanvas", {.sortingOrder = 1});
+  canvas.SetParent(&root);
+  Canvas& design = *canvas.Get<Canvas>();
+  design.referenceResolution = {1334, 750};
+  canvas.Add<CanvasMatch>();  // by the height on wide screens, so the card keeps its room
+  Globe_LoadAssetControl* loader = nullptr;
+  BuildInfoCard(canvas, loader);
+  BuildMenus(canvas);
+  // A new module starts with the card empty and put away.
+  Handle<Globe_InfoPanelControl> panel = canvas.Get<Globe_InfoPanelControl>();
+  globe.moduleChanged.Add([panel] {
+    if (!panel) return;
+    if (auto* loader =
+            panel->infoPanel ? panel->infoPanel->Get<Globe_LoadAssetControl>() : nullptr) {
+      loader->ClearItems();
+    }
+    if (panel->isShow) panel->ArrowBtnClickEvent();
+  });
+
+  Globe_ModeControl& mode = canvas.Add<Globe_ModeControl>();
+  mode.isAR = false;  // the model viewer has no AR host
+}
+
+void RegisterGlobeTemplates(World& world) {
+  world.RegisterTemplate("Prefabs/3DModel/Globe", BuildGlobe);
+  world.RegisterTemplate("Prefabs/Globe/InfoPage", BuildInfoPage);
+  RegisterGlobeModules(world);
+}
+
+}  // namespace geo
