@@ -12,9 +12,11 @@
 #include <functional>
 #include <string>
 #include <thread>
+#include <tuple>
 #include <vector>
 
 #include "app/app.h"
+#include "foundation/core/global.h"
 #include "foundation/shell/tips_canvas.h"
 #include "foundation/ui/demo_carousel.h"
 #include "foundation/ui/guide_manager.h"
@@ -224,6 +226,25 @@ int main(int argc, char** argv) {
                        input.Feed({.type = WindowEvent::Type::MouseUp, .position = {x, from.y}});
                    }),
       reference, "<= 1x");
+
+  // The models, turned by a drag across the middle of the screen.
+  auto drag_model = [&](int i) {
+    const float x = 700 + 12.f * (i % 40);
+    const Vec2 at{x, 540};
+    if (i % 40 == 0) input.Feed({.type = WindowEvent::Type::MouseDown, .position = at});
+    input.Feed({.type = WindowEvent::Type::MouseMove, .position = at});
+    if (i % 40 == 39) input.Feed({.type = WindowEvent::Type::MouseUp, .position = at});
+  };
+  for (auto [model, label, target] : {std::tuple{"Globe", "globe", "<= 1.5x"},
+                                      std::tuple{"ChineseMap", "China relief map", "<= 2x"},
+                                      std::tuple{"WorldMap", "world relief map", "<= 2x"}}) {
+    Global::ModelName = model;
+    Row((std::string("open the ") + label).c_str(), bench.Open("3DModel"), reference, "<= 55x");
+    Row((std::string(label) + " while dragged (median)").c_str(), bench.Screen(80, drag_model),
+        reference, target);
+    std::printf("  %-38s %8.1f MiB\n", (std::string("memory on the ") + label).c_str(),
+                ResidentKiB("VmRSS:") / 1024.0);
+  }
 
   const long after_start = ResidentKiB("VmRSS:");
   for (int i = 0; i < 50; ++i) bench.Open(i % 2 ? "Login" : "BenchStill");
