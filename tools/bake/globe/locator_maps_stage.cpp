@@ -12,6 +12,7 @@
 #include "bake/globe/plate_regions.h"
 #include "bake/globe/world_countries.h"
 #include "bake/maps/map_painter.h"
+#include "bake/pictures/cairo_picture.h"
 #include "bake/pictures/picture_files.h"
 #include "bake/stages.h"
 
@@ -177,28 +178,6 @@ Result<> BakeRegionLocator(const Folders& folders, bool plate, size_t index,
   return WritePng(target, map.Finish());
 }
 
-// Cairo gives premultiplied BGRA in native order; pictures are straight RGBA.
-Picture FromSurface(cairo_surface_t* surface, int width, int height) {
-  cairo_surface_flush(surface);
-  Picture picture = BlankPicture(width, height);
-  const int stride = cairo_image_surface_get_stride(surface);
-  const unsigned char* data = cairo_image_surface_get_data(surface);
-  for (int y = 0; y < height; ++y) {
-    const auto* row = reinterpret_cast<const std::uint32_t*>(data + y * stride);
-    for (int x = 0; x < width; ++x) {
-      const std::uint32_t p = row[x];
-      const int a = p >> 24;
-      std::uint8_t* out = picture.At(x, y);
-      for (int c = 0; c < 3; ++c) {
-        const int v = (p >> (16 - 8 * c)) & 255;
-        out[c] = static_cast<std::uint8_t>(a ? std::min(255, (v * 255 + a / 2) / a) : 0);
-      }
-      out[3] = static_cast<std::uint8_t>(a);
-    }
-  }
-  return picture;
-}
-
 Result<> BakeFlag(const std::string& source, const std::string& target) {
   auto svg = ReadFile(source);
   if (!svg) return Failure{svg.error()};
@@ -219,7 +198,7 @@ Result<> BakeFlag(const std::string& source, const std::string& target) {
   g_object_unref(handle);
   Result<> result = Failure{source + ": " + (error ? error->message : "cannot be drawn")};
   if (error) g_error_free(error);
-  if (drawn) result = WritePng(target, FromSurface(surface, kFlagWidth, kFlagHeight));
+  if (drawn) result = WritePng(target, PictureFromCairo(surface));
   cairo_surface_destroy(surface);
   return result;
 }

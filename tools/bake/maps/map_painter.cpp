@@ -1,4 +1,5 @@
 #include "bake/maps/map_painter.h"
+#include "bake/pictures/cairo_picture.h"
 
 #include <cairo.h>
 
@@ -227,32 +228,7 @@ void MapPainter::PaintRelief(const HeightField& heights, const ReliefOptions& op
   cairo_surface_mark_dirty(canvas_->surface);
 }
 
-Picture MapPainter::ToPicture() const {
-  cairo_surface_flush(canvas_->surface);
-  const unsigned char* data = cairo_image_surface_get_data(canvas_->surface);
-  const int stride = cairo_image_surface_get_stride(canvas_->surface);
-  Picture picture;
-  picture.width = width_;
-  picture.height = height_;
-  picture.rgba.resize(static_cast<size_t>(width_) * height_ * 4);
-  std::uint8_t* out = picture.rgba.data();
-  for (int y = 0; y < height_; ++y) {
-    const auto* row =
-        reinterpret_cast<const std::uint32_t*>(data + static_cast<size_t>(y) * stride);
-    for (int x = 0; x < width_; ++x, out += 4) {
-      const std::uint32_t pixel = row[x];
-      const unsigned a = pixel >> 24;
-      auto straight = [a](unsigned channel) {
-        return static_cast<std::uint8_t>(a == 0 ? 0 : std::min(255u, (channel * 255 + a / 2) / a));
-      };
-      out[0] = straight(pixel >> 16 & 255);
-      out[1] = straight(pixel >> 8 & 255);
-      out[2] = straight(pixel & 255);
-      out[3] = static_cast<std::uint8_t>(a);
-    }
-  }
-  return picture;
-}
+Picture MapPainter::ToPicture() const { return bake::PictureFromCairo(canvas_->surface); }
 
 Result<void> MapPainter::SavePng(const std::string& path) const {
   cairo_surface_flush(canvas_->surface);

@@ -4,6 +4,7 @@
 #include <array>
 
 #include "bake/files.h"
+#include "bake/pictures/cairo_picture.h"
 #include "bake/pictures/picture_files.h"
 #include "bake/stages.h"
 
@@ -55,28 +56,6 @@ std::string SourcePath(const Folders& folders, const Icon& icon) {
   return folders.Package(std::string("lucide-static/icons/") + icon.source + ".svg");
 }
 
-// Cairo gives premultiplied BGRA in native order; pictures are straight RGBA.
-Picture FromSurface(cairo_surface_t* surface) {
-  cairo_surface_flush(surface);
-  Picture picture = BlankPicture(kSize, kSize);
-  const int stride = cairo_image_surface_get_stride(surface);
-  const unsigned char* data = cairo_image_surface_get_data(surface);
-  for (int y = 0; y < kSize; ++y) {
-    const auto* row = reinterpret_cast<const std::uint32_t*>(data + y * stride);
-    for (int x = 0; x < kSize; ++x) {
-      const std::uint32_t p = row[x];
-      const int a = p >> 24;
-      std::uint8_t* out = picture.At(x, y);
-      for (int c = 0; c < 3; ++c) {
-        const int v = (p >> (16 - 8 * c)) & 255;
-        out[c] = static_cast<std::uint8_t>(a ? std::min(255, (v * 255 + a / 2) / a) : 0);
-      }
-      out[3] = static_cast<std::uint8_t>(a);
-    }
-  }
-  return picture;
-}
-
 Result<> BakeIcon(const std::string& source, const std::string& target) {
   auto svg = ReadFile(source);
   if (!svg) return Failure{svg.error()};
@@ -100,7 +79,7 @@ Result<> BakeIcon(const std::string& source, const std::string& target) {
   g_object_unref(handle);
   Result<> result = Failure{source + ": " + (error ? error->message : "cannot be drawn")};
   if (error) g_error_free(error);
-  if (drawn) result = WritePng(target, FromSurface(surface));
+  if (drawn) result = WritePng(target, PictureFromCairo(surface));
   cairo_surface_destroy(surface);
   return result;
 }
