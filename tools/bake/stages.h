@@ -20,6 +20,7 @@ Stage CountryDataStage();
 Stage PlatesStage();
 Stage ReliefMapsStage();
 Stage LocatorMapsStage();
+Stage CountrySpeechStage();
 
 std::vector<Stage> AllStages();
 
