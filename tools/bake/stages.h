@@ -21,6 +21,7 @@ Stage PlatesStage();
 Stage ReliefMapsStage();
 Stage LocatorMapsStage();
 Stage CountrySpeechStage();
+Stage CloseViewsStage();
 
 std::vector<Stage> AllStages();
 
