@@ -22,6 +22,7 @@ Stage ReliefMapsStage();
 Stage LocatorMapsStage();
 Stage CountrySpeechStage();
 Stage CloseViewsStage();
+Stage TopicPicturesStage();
 
 std::vector<Stage> AllStages();
 
