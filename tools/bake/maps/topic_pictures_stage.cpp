@@ -17,7 +17,7 @@ namespace {
 
 constexpr int kWidth = 800, kHeight = 450;
 constexpr float kAspect = static_cast<float>(kWidth) / kHeight;
-constexpr float kLeastSpan = 6;  // degrees of latitude: a mountain still shows its setting
+constexpr float kLeastSpan = 10;  // degrees of latitude: a range shows its setting, and the land model its grain no more
 constexpr Color kAccent = Color::Hex(0xFFC43D), kShadow = Color::Hex(0x0A1630);
 
 std::vector<LonLat> Places(const MapTopic& topic) {
