@@ -33,6 +33,8 @@ TEST(CountryLineTest, NamesContinentCapitalAndArea) {
   EXPECT_EQ(CountryLine(greenland), "格陵兰位于北美洲，面积约二百一十七万平方千米。");
   greenland.country.capital_zh = "努克";
   EXPECT_NE(CountryLine(greenland).find("首府努克"), std::string::npos);
+  japan.note = "某国地跨两洲";
+  EXPECT_TRUE(CountryLine(japan).ends_with("平方千米。某国地跨两洲。"));
 }
 
 // The whole stage over the real data: every country the globe shows gets a line, hand-written

@@ -30,7 +30,10 @@ std::string CountryLine(const WorldCountry& item) {
     line += (country.independent ? "，首都" : "，首府") + country.capital_zh;
   }
   if (country.area_km2 > 0) line += "，面积约" + SpokenArea(country.area_km2) + "平方千米";
-  return line + "。";
+  line += "。";
+  // A country in two continents says how it is parted.
+  if (!item.note.empty()) line += item.note + "。";
+  return line;
 }
 
 }  // namespace geo::bake

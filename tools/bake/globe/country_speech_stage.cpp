@@ -46,7 +46,7 @@ std::set<std::string> HandWrittenIds(const std::vector<std::string>& files) {
 Stage CountrySpeechStage() {
   return {
       .name = "country speech",
-      .version = 1,
+      .version = 2,
       .plan = [](const Folders& folders) -> Result<std::vector<Task>> {
         auto countries = LoadWorldCountries(folders);
         if (!countries) return Failure{countries.error()};
