@@ -120,7 +120,8 @@ View ViewOf(const Mask& mask) {
   if (cells.empty()) return view;
   view.lon0 = std::atan2(sy, sx) / kDegree;
   view.lat0 = std::atan2(sz, std::hypot(sx, sy)) / kDegree;
-  // The angle from the middle within which nine tenths of the item lies.
+  // The angle from the middle within which 95 % of the item lies: outlying islands may fall
+  // outside, the body of the item does not.
   std::vector<double> angles;
   const double c0 = std::cos(view.lat0 * kDegree), s0 = std::sin(view.lat0 * kDegree);
   for (const LonLat& p : cells) {
@@ -128,8 +129,8 @@ View ViewOf(const Mask& mask) {
                           c0 * std::cos(p.lat * kDegree) * std::cos((p.lon - view.lon0) * kDegree);
     angles.push_back(std::acos(std::clamp(cosine, -1.0, 1.0)));
   }
-  std::nth_element(angles.begin(), angles.begin() + angles.size() * 9 / 10, angles.end());
-  const double reach = std::min(angles[angles.size() * 9 / 10], std::numbers::pi / 2);
+  std::nth_element(angles.begin(), angles.begin() + angles.size() * 19 / 20, angles.end());
+  const double reach = std::min(angles[angles.size() * 19 / 20], std::numbers::pi / 2);
   view.radius = std::clamp(0.46 * kHeight / std::sin(std::max(reach, 0.05)), 210.0, 4000.0);
   return view;
 }
@@ -238,7 +239,7 @@ Result<> BakeCloseView(const Folders& folders, const Item& item, const std::stri
 Stage CloseViewsStage() {
   return {
       .name = "close views",
-      .version = 1,
+      .version = 2,
       .plan = [](const Folders& folders) -> Result<std::vector<Task>> {
         auto book = LoadPlateBook(folders.Content("maps/plates.json"));
         if (!book) return Failure{book.error()};
