@@ -20,6 +20,9 @@ Stage CountryDataStage();
 Stage PlatesStage();
 Stage ReliefMapsStage();
 Stage LocatorMapsStage();
+Stage CountrySpeechStage();
+Stage CloseViewsStage();
+Stage TopicPicturesStage();
 
 std::vector<Stage> AllStages();
 

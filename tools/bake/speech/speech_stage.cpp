@@ -1,35 +1,15 @@
-#include <unistd.h>
-
 #include <algorithm>
-#include <atomic>
-#include <filesystem>
-#include <mutex>
 #include <nlohmann/json.hpp>
 #include <set>
-#include <thread>
 
 #include "bake/files.h"
-#include "bake/run_program.h"
-#include "bake/sounds/wave.h"
-#include "bake/speech/pinyin.h"
+#include "bake/speech/voice_lines.h"
 #include "bake/stages.h"
 
 namespace geo::bake {
 namespace {
 
 constexpr const char* kPronunciations = "speech/pronunciation.json";
-constexpr int kWordsAMinute = 140;  // slower than the voice's 175, for young listeners
-
-struct Line {
-  std::string id, text;
-};
-
-// The converter's script is copied beside the program when the build is configured.
-std::string ScriptPath() {
-  std::error_code error;
-  const auto program = std::filesystem::read_symlink("/proc/self/exe", error);
-  return (program.parent_path() / "bake" / "to_pinyin.js").string();
-}
 
 bool IsSafeId(const std::string& id) {
   return !id.empty() && std::all_of(id.begin(), id.end(), [](char c) {
@@ -44,8 +24,8 @@ std::string StringField(const nlohmann::json& entry, const char* key) {
   return found != entry.end() && found->is_string() ? found->get<std::string>() : std::string();
 }
 
-Result<std::vector<Line>> ReadLines(const std::vector<std::string>& files) {
-  std::vector<Line> lines;
+Result<std::vector<SpeechLine>> ReadLines(const std::vector<std::string>& files) {
+  std::vector<SpeechLine> lines;
   std::set<std::string> ids;
   for (const auto& path : files) {
     auto text = ReadFile(path);
@@ -82,78 +62,10 @@ std::vector<std::string> SpeechFiles(const Folders& folders) {
   return files;
 }
 
-Result<std::vector<std::vector<std::string>>> ToPinyin(const Folders& folders,
-                                                       const std::vector<std::string>& texts) {
-  auto printed = RunProgram({"node", ScriptPath(), folders.Package("pinyin-pro")},
-                            nlohmann::json(texts).dump());
-  if (!printed) return Failure{printed.error()};
-  const auto json = nlohmann::json::parse(*printed, nullptr, false);
-  if (!json.is_array() || json.size() != texts.size())
-    return Failure{"the converter's answer is broken"};
-  std::vector<std::vector<std::string>> syllables;
-  for (const auto& line : json) syllables.push_back(line.get<std::vector<std::string>>());
-  return syllables;
-}
-
-Result<> Speak(const std::string& id, const std::string& voice_text, const std::string& target) {
-  auto wav = RunProgram(
-      {"espeak-ng", "-v", "cmn-latn-pinyin", "-s", std::to_string(kWordsAMinute), "--stdout"},
-      voice_text);
-  if (!wav) return Failure{id + ": " + wav.error()};
-  auto samples = ReadWav(*wav);
-  if (!samples) return Failure{id + ": " + samples.error()};
-  if (auto audible = CheckAudible(id, *samples); !audible) return audible;
-  const std::string part = target + ".part.ogg";
-  auto encoded = RunProgram({"ffmpeg", "-v", "error", "-y", "-f", "wav", "-i", "pipe:0", "-c:a",
-                             "libvorbis", "-q:a", "3", part},
-                            *wav);
-  if (!encoded) return Failure{id + ": " + encoded.error()};
-  std::error_code error;
-  std::filesystem::rename(part, target, error);
-  if (error) return Failure{target + ": " + error.message()};
-  return {};
-}
-
 Result<> BakeSpeech(const Folders& folders, const std::vector<std::string>& files) {
   auto lines = ReadLines(files);
   if (!lines) return Failure{lines.error()};
-  const std::string table_path = folders.Content(kPronunciations);
-  auto table_text = ReadFile(table_path);
-  if (!table_text) return Failure{table_text.error()};
-  auto table = ParsePronunciations(*table_text);
-  if (!table) return Failure{table_path + ": " + table.error()};
-
-  std::vector<std::string> texts;
-  for (const auto& line : *lines) texts.push_back(SpellNumbers(line.text));
-  auto converted = ToPinyin(folders, texts);
-  if (!converted) return Failure{converted.error()};
-
-  const std::string folder = folders.Resource("Audios/Speech/");
-  MakeFolders(folder);
-  std::atomic<size_t> next = 0;
-  std::mutex mutex;
-  std::string failure;
-  auto work = [&] {
-    for (size_t i = next++; i < lines->size(); i = next++) {
-      const Line& line = (*lines)[i];
-      const auto syllables = ApplyPronunciations(texts[i], (*converted)[i], *table);
-      const std::string voice = VoiceText(syllables);
-      nlohmann::ordered_json words = {{"id", line.id}, {"text", line.text}, {"pinyin", voice}};
-      Result<> result = WriteFile(folder + line.id + ".json", words.dump());
-      if (result) result = Speak(line.id, voice, folder + line.id + ".ogg");
-      if (!result) {
-        const std::lock_guard lock(mutex);
-        if (failure.empty()) failure = result.error();
-      }
-    }
-  };
-  // Each line is two short programs; a few at once keep the cores busy.
-  std::vector<std::thread> workers;
-  for (size_t i = 1; i < std::min<size_t>(4, lines->size()); ++i) workers.emplace_back(work);
-  work();
-  for (auto& worker : workers) worker.join();
-  if (!failure.empty()) return Failure{failure};
-  return {};
+  return VoiceLines(folders, *lines);
 }
 
 }  // namespace
@@ -174,15 +86,11 @@ Stage SpeechStage() {
           for (const auto& entry : json) {
             const std::string id = StringField(entry, "id");
             if (!IsSafeId(id)) continue;
-            const std::string stem = folders.Resource("Audios/Speech/" + id);
-            outputs.push_back(stem + ".ogg");
-            outputs.push_back(stem + ".json");
+            for (auto& output : VoiceOutputs(folders, id)) outputs.push_back(std::move(output));
           }
         }
         std::vector<std::string> inputs = files;
-        inputs.push_back(folders.Content(kPronunciations));
-        inputs.push_back(ScriptPath());
-        inputs.push_back(folders.Package("pinyin-pro/package.json"));
+        for (auto& input : VoiceInputs(folders)) inputs.push_back(std::move(input));
         return std::vector<Task>{{
             .name = "lines",
             .inputs = inputs,
