@@ -1,8 +1,6 @@
 // Pictures for the globe's info panels, Info/Globe/<item>/<n>.png, numbered from 1 in
 // the order the panel pages through them: a locator map of the world with the item in the
 // accent colour (800 × 450), then for a country its flag (400 × 300).
-#include <cairo.h>
-#include <librsvg/rsvg.h>
 
 #include <cmath>
 #include <functional>
@@ -12,8 +10,8 @@
 #include "bake/globe/plate_regions.h"
 #include "bake/globe/world_countries.h"
 #include "bake/maps/map_painter.h"
-#include "bake/pictures/cairo_picture.h"
 #include "bake/pictures/picture_files.h"
+#include "bake/pictures/svg_picture.h"
 #include "bake/stages.h"
 
 namespace geo::bake {
@@ -181,26 +179,9 @@ Result<> BakeRegionLocator(const Folders& folders, bool plate, size_t index,
 Result<> BakeFlag(const std::string& source, const std::string& target) {
   auto svg = ReadFile(source);
   if (!svg) return Failure{svg.error()};
-  GError* error = nullptr;
-  RsvgHandle* handle =
-      rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(svg->data()), svg->size(), &error);
-  if (!handle) {
-    std::string message = source + ": " + (error ? error->message : "broken SVG");
-    if (error) g_error_free(error);
-    return Failure{message};
-  }
-  cairo_surface_t* surface =
-      cairo_image_surface_create(CAIRO_FORMAT_ARGB32, kFlagWidth, kFlagHeight);
-  cairo_t* cairo = cairo_create(surface);
-  const RsvgRectangle viewport{0, 0, kFlagWidth, kFlagHeight};
-  const bool drawn = rsvg_handle_render_document(handle, cairo, &viewport, &error);
-  cairo_destroy(cairo);
-  g_object_unref(handle);
-  Result<> result = Failure{source + ": " + (error ? error->message : "cannot be drawn")};
-  if (error) g_error_free(error);
-  if (drawn) result = WritePng(target, PictureFromCairo(surface));
-  cairo_surface_destroy(surface);
-  return result;
+  auto picture = RasteriseSvg(*svg, source, kFlagWidth, kFlagHeight);
+  if (!picture) return Failure{picture.error()};
+  return WritePng(target, *picture);
 }
 
 std::string Lower(std::string text) {

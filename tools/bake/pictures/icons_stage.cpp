@@ -1,11 +1,9 @@
-#include <cairo.h>
-#include <librsvg/rsvg.h>
 
 #include <array>
 
 #include "bake/files.h"
-#include "bake/pictures/cairo_picture.h"
 #include "bake/pictures/picture_files.h"
+#include "bake/pictures/svg_picture.h"
 #include "bake/stages.h"
 
 namespace geo::bake {
@@ -63,25 +61,9 @@ Result<> BakeIcon(const std::string& source, const std::string& target) {
   for (size_t at; (at = svg->find("currentColor")) != std::string::npos;) {
     svg->replace(at, 12, "#FFFFFF");
   }
-  GError* error = nullptr;
-  RsvgHandle* handle =
-      rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(svg->data()), svg->size(), &error);
-  if (!handle) {
-    std::string message = source + ": " + (error ? error->message : "broken SVG");
-    if (error) g_error_free(error);
-    return Failure{message};
-  }
-  cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, kSize, kSize);
-  cairo_t* cairo = cairo_create(surface);
-  const RsvgRectangle viewport{0, 0, kSize, kSize};
-  const bool drawn = rsvg_handle_render_document(handle, cairo, &viewport, &error);
-  cairo_destroy(cairo);
-  g_object_unref(handle);
-  Result<> result = Failure{source + ": " + (error ? error->message : "cannot be drawn")};
-  if (error) g_error_free(error);
-  if (drawn) result = WritePng(target, PictureFromCairo(surface));
-  cairo_surface_destroy(surface);
-  return result;
+  auto picture = RasteriseSvg(*svg, source, kSize, kSize);
+  if (!picture) return Failure{picture.error()};
+  return WritePng(target, *picture);
 }
 
 }  // namespace
