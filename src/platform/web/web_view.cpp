@@ -152,22 +152,24 @@ struct WebView::Engine {
     wl_shm_buffer_begin_access(shm);
     engine->CopyPixels(static_cast<const std::uint8_t*>(wl_shm_buffer_get_data(shm)),
                        wl_shm_buffer_get_width(shm), wl_shm_buffer_get_height(shm),
-                       wl_shm_buffer_get_stride(shm));
+                       wl_shm_buffer_get_stride(shm),
+                       wl_shm_buffer_get_format(shm) == WL_SHM_FORMAT_ARGB8888);
     wl_shm_buffer_end_access(shm);
     wpe_view_backend_exportable_fdo_dispatch_release_shm_exported_buffer(engine->exportable,
                                                                          buffer);
     engine->owed = true;
   }
 
-  // Premultiplied BGRA rows (little-endian ARGB) into straight RGBA.
-  void CopyPixels(const std::uint8_t* data, int w, int h, int stride) {
+  // Premultiplied BGRA rows (little-endian ARGB, or XRGB whose fourth byte means nothing) into
+  // straight RGBA.
+  void CopyPixels(const std::uint8_t* data, int w, int h, int stride, bool has_alpha) {
     if (w <= 0 || h <= 0) return;
     if (picture.width != w || picture.height != h) picture = Picture(w, h);
     for (int y = 0; y < h; ++y) {
       const std::uint8_t* in = data + static_cast<size_t>(y) * stride;
       std::uint8_t* out = picture.At(0, y);
       for (int x = 0; x < w; ++x, in += 4, out += 4) {
-        const std::uint8_t a = in[3];
+        const std::uint8_t a = has_alpha ? in[3] : 255;
         if (a == 255 || a == 0) {
           out[0] = in[2], out[1] = in[1], out[2] = in[0];
         } else {

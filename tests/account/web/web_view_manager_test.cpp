@@ -1,6 +1,7 @@
 #include "account/web/web_view_manager.h"
 
 #include <gtest/gtest.h>
+#include <httplib.h>
 
 #include <chrono>
 #include <thread>
@@ -14,6 +15,7 @@
 #include "platform/ui/canvas.h"
 #include "platform/ui/selectable.h"
 #include "platform/ui/text.h"
+#include "support/http_test_server.h"
 #include "support/scratch_folders.h"
 
 namespace geo {
@@ -21,8 +23,9 @@ namespace {
 
 using namespace std::chrono_literals;
 
-// The manager on a 1920 × 1080 screen, over pages in a scratch folder that send the pages'
-// messages when the test asks them to.
+// The manager on a 1920 × 1080 screen, over pages served from a scratch folder on loopback
+// (pages opened from files have no referrers), which send the pages' messages when the test
+// asks them to.
 class WebViewManagerTest : public ::testing::Test {
  protected:
   WebViewManagerTest() {
@@ -36,6 +39,8 @@ class WebViewManagerTest : public ::testing::Test {
                 "<a id=next href='second.html'>下一页</a></body></html>");
     scratch.Put("second.html",
                 "<html><head><meta charset=utf-8><title>第二页</title></head><body></body></html>");
+    server.routes().set_mount_point("/", scratch.root());
+    server.Start();
   }
   ~WebViewManagerTest() override {
     if (manager) manager->Close();
@@ -43,7 +48,7 @@ class WebViewManagerTest : public ::testing::Test {
     AudioListener::SetVolume(1);
   }
 
-  std::string Url(const std::string& name) { return "file://" + scratch.Path(name); }
+  std::string Url(const std::string& name) { return server.Url("/" + name); }
 
   template <class Ready>
   bool WaitFor(Ready ready) {
@@ -66,6 +71,7 @@ class WebViewManagerTest : public ::testing::Test {
 
   World world;
   testing::ScratchFolders scratch;
+  testing::HttpTestServer server;
   WebViewManager* manager = nullptr;
 };
 

@@ -77,6 +77,7 @@ TEST_F(WebViewTest, APageIsDrawnAndItsMessagesArriveDecoded) {
   EXPECT_EQ(shown.picture->width, 800);  // the panel's pixels: pages are drawn sharp
   const Color middle = shown.picture->Get(400, 150);
   EXPECT_NEAR(middle.b, 0x5C / 255.f, 0.02f);  // the page's own background, not a blank
+  EXPECT_EQ(middle.a, 1);
 
   std::string title;
   view->EvaluateJavaScript("document.title;", [&](std::string text) { title = std::move(text); });
