@@ -14,6 +14,7 @@
 #include "bake/puzzles/puzzle_board.h"
 #include "bake/stages.h"
 #include "platform/base/json.h"
+#include "platform/ui/text_layout.h"
 
 namespace geo::bake {
 namespace {
@@ -206,6 +207,49 @@ Result<> BakeNeighbours(const Folders& folders) {
                    ToText(Json{{"provinces", std::move(data)}}));
 }
 
+// The run display's digits: bold amber figures with a dark rim, so they read over the map.
+Result<> BakeDigits(const Folders& folders) {
+  constexpr Color kFill = Color::Hex(0xFFC43D), kRim = Color::Hex(0x2A1E00);
+  constexpr int kRimWidth = 5;
+  for (int digit = 0; digit <= 9; ++digit) {
+    const std::string text = std::to_string(digit);
+    const Picture fill =
+        MakeTextLayout(text, {.size = 120, .bold = true, .colour = kFill}).Rasterise();
+    const Picture rim =
+        MakeTextLayout(text, {.size = 120, .bold = true, .colour = kRim}).Rasterise();
+    Picture out(fill.width + 2 * kRimWidth, fill.height + 2 * kRimWidth);
+    for (int dy = -kRimWidth; dy <= kRimWidth; ++dy) {
+      for (int dx = -kRimWidth; dx <= kRimWidth; ++dx) {
+        if (dx * dx + dy * dy > kRimWidth * kRimWidth) continue;
+        for (int y = 0; y < rim.height; ++y) {
+          for (int x = 0; x < rim.width; ++x) {
+            const float a = rim.Get(x, y).a;
+            std::uint8_t* at = out.At(x + kRimWidth + dx, y + kRimWidth + dy);
+            const auto alpha = static_cast<std::uint8_t>(a * 255);
+            if (alpha > at[3]) at[0] = 0x2A, at[1] = 0x1E, at[2] = 0x00, at[3] = alpha;
+          }
+        }
+      }
+    }
+    for (int y = 0; y < fill.height; ++y) {
+      for (int x = 0; x < fill.width; ++x) {
+        const Color top = fill.Get(x, y);
+        if (top.a <= 0) continue;
+        const Color under = out.Get(x + kRimWidth, y + kRimWidth);
+        const float a = top.a + under.a * (1 - top.a);
+        const auto mix = [&](float t, float u) {
+          return (t * top.a + u * under.a * (1 - top.a)) / a;
+        };
+        out.Set(x + kRimWidth, y + kRimWidth,
+                {mix(top.r, under.r), mix(top.g, under.g), mix(top.b, under.b), a});
+      }
+    }
+    const std::string target = folders.Resource("Art/Puzzle/Digits/" + text + ".png");
+    if (auto written = WritePng(target, out); !written) return written;
+  }
+  return {};
+}
+
 std::vector<std::string> ProvinceOutputs(const Folders& folders) {
   return {folders.Resource("Art/Puzzle/Provinces/board.png"),
           folders.Resource("Text/ProvincesData.json"),
@@ -234,6 +278,10 @@ Stage PuzzlePiecesStage() {
                         folders.Content("maps/provinces.json")},
              .outputs = ProvinceOutputs(folders),
              .run = [folders] { return BakeProvinces(folders); }},
+            {.name = "Digits",
+             .inputs = {},
+             .outputs = {folders.Resource("Art/Puzzle/Digits/9.png")},
+             .run = [folders] { return BakeDigits(folders); }},
             {.name = "Neighbours",
              .inputs = neighbour_inputs,
              .outputs = NeighbourOutputs(folders),
