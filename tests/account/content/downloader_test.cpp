@@ -257,6 +257,23 @@ TEST_F(DownloaderTest, AStoppedDownloadKeepsItsBytesAndTheNextGoesOn) {
   EXPECT_TRUE(Contents(File()) == server_.bytes().substr(0, kept));
 }
 
+TEST_F(DownloaderTest, ADownloadStartedAfterAStopDoesNotReviveTheStoppedOne) {
+  server_.Set({.pauseMs = 5});
+  World world;
+  int first_results = 0;
+  HttpDownLoadManager::DownloadFile(server_.Url(), Folder(), {}, [&](bool) { ++first_results; });
+  while (!FileExists(File()) || Contents(File()).size() < 10'000) {
+    std::this_thread::sleep_for(1ms);
+  }
+  HttpDownLoadManager::Close();
+  const Outcome second = RunManager(server_.Url("other.zip"), Folder());
+  EXPECT_TRUE(second.complete);
+  world.MakeCurrent();
+  for (int frame = 0; frame < 5; ++frame) world.Step(1 / 60.f);
+  EXPECT_EQ(first_results, 0);
+  EXPECT_LT(Contents(File()).size(), 100'000u);
+}
+
 TEST_F(DownloaderTest, StoppingDuringAStallEndsPromptly) {
   server_.Set({.stallAt = 10'000});
   auto download = std::make_unique<HttpsDownLoad>();
