@@ -293,6 +293,21 @@ TEST_F(DownloaderTest, StoppingDuringAStallEndsPromptly) {
   EXPECT_LT(std::chrono::steady_clock::now() - closing, 1s);
 }
 
+TEST_F(DownloaderTest, TheProgramEndsPromptlyDuringADownload) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  server_.Set({.stallAt = 10'000});
+  const auto began = std::chrono::steady_clock::now();
+  EXPECT_EXIT(
+      {
+        World world;
+        HttpDownLoadManager::DownloadFile(server_.Url(), Folder(), {}, {});
+        while (!FileExists(File())) std::this_thread::sleep_for(1ms);
+        std::exit(0);
+      },
+      ::testing::ExitedWithCode(0), "");
+  EXPECT_LT(std::chrono::steady_clock::now() - began, 5s);
+}
+
 TEST_F(DownloaderTest, TheManagerWritesOnlyInsideItsFolder) {
   for (const char* url : {"/files/", "/files/..", "/files/."}) {
     SCOPED_TRACE(url);
