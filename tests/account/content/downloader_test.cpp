@@ -6,8 +6,11 @@
 #include <mutex>
 #include <thread>
 
+#include <arpa/inet.h>
 #include <fcntl.h>
 #include <httplib.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
 #include <unistd.h>
 
 #include "account/content/http_download_manager.h"
@@ -293,15 +296,26 @@ TEST_F(DownloaderTest, StoppingDuringAStallEndsPromptly) {
   EXPECT_LT(std::chrono::steady_clock::now() - closing, 1s);
 }
 
-TEST_F(DownloaderTest, TheProgramEndsPromptlyDuringADownload) {
-  GTEST_FLAG_SET(death_test_style, "threadsafe");
-  server_.Set({.stallAt = 10'000});
+// A peer that takes the connection and never answers: the download waits in its first request.
+TEST(DownloaderAtTheEnd, TheProgramEndsPromptlyDuringADownload) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");  // the child runs this test again, alone
   const auto began = std::chrono::steady_clock::now();
   EXPECT_EXIT(
       {
+        const int silent = ::socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        ::bind(silent, reinterpret_cast<sockaddr*>(&address), sizeof address);
+        ::listen(silent, 4);
+        socklen_t size = sizeof address;
+        ::getsockname(silent, reinterpret_cast<sockaddr*>(&address), &size);
+        const std::string url =
+            "http://127.0.0.1:" + std::to_string(ntohs(address.sin_port)) + "/course.zip";
         World world;
-        HttpDownLoadManager::DownloadFile(server_.Url(), Folder(), {}, {});
-        while (!FileExists(File())) std::this_thread::sleep_for(1ms);
+        testing::ScratchFolders scratch;
+        HttpDownLoadManager::DownloadFile(url, scratch.Path("videos/"), {}, {});
+        std::this_thread::sleep_for(200ms);
         std::exit(0);
       },
       ::testing::ExitedWithCode(0), "");
