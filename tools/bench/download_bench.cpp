@@ -106,6 +106,8 @@ void BenchDownloads(int megabytes, double reference, const std::function<double(
 
   const auto curl_start = SteadyClock::now();
   const int curl_status = RunProgram({"curl", "-s", "-o", folder + "/curl.bin", url});
+  // Each copy goes once timed, so that the next is not slowed by the disk catching up on it.
+  std::filesystem::remove(folder + "/curl.bin");
   const double curl_seconds = Seconds(SteadyClock::now() - curl_start);
   const std::string size = std::to_string(megabytes) + " MB";
   std::printf("  %-38s %8.2f s%s\n", ("download " + size + " with curl").c_str(), curl_seconds,
@@ -117,6 +119,7 @@ void BenchDownloads(int megabytes, double reference, const std::function<double(
     Measure run = Frames(frame, [&] { return download.isDone || download.isFailed; });
     run.complete = download.isDone;
     Print(("download " + size + ", HttpsDownLoad").c_str(), run, curl_seconds, reference);
+    std::filesystem::remove(folder + "/https/big.bin");
   }
   {
     bool reported = false, complete = false;
