@@ -25,6 +25,7 @@ Stage CloseViewsStage();
 Stage TopicPicturesStage();
 Stage TopicLocatorsStage();
 Stage InfoBundlesStage();
+Stage BundleManifestStage();
 
 std::vector<Stage> AllStages();
 
