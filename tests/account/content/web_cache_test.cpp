@@ -130,7 +130,7 @@ TEST_F(WebCache, AFailedOrUndecodableBodyLeavesTheTargetAndNoFile) {
 TEST_F(WebCache, OnlyHttpAndHttpsUrlsAreFetched) {
   scratch.Put("secret.png", Png(2, 2, Color::White()));
   for (const std::string& url : {"file://" + scratch.Path("secret.png"), std::string("ftp://h/x"),
-                                scratch.Path("secret.png"), std::string("   ")}) {
+                                 scratch.Path("secret.png"), std::string("   ")}) {
     WebImage::Set(icon(), url);
     WebAudio::Save(url);
   }
