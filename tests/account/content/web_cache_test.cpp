@@ -166,10 +166,12 @@ TEST_F(WebCache, APictureSizesItsWidgetAsAsked) {
   }
 }
 
-TEST_F(WebCache, AMaterialGetsThePicture) {
+TEST_F(WebCache, AMaterialGetsThePictureEvenAfterTheSceneThatAskedIsGone) {
   Serve("/pic/face.png", Png(6, 6, Color::White()));
   auto material = Material::Make(MaterialKind::Unlit);
   WebImage::Set(material, server.Url("/pic/face.png"));
+  WebImage::Set(icon(), server.Url("/pic/face.png"));  // its widget goes with the scene
+  world.LoadScene("Empty");
   ASSERT_TRUE(StepUntil([&] { return material->texture().picture != nullptr; }));
   EXPECT_EQ(material->texture().picture->width, 6);
 }
