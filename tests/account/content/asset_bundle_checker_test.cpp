@@ -99,6 +99,13 @@ TEST_F(BundleUpdate, ChangedAndNewBundlesAreFetchedAndTheHostsManifestTakesOver)
   EXPECT_EQ(Requests("Android"), 2);
   EXPECT_EQ(Requests("a") + Requests("maps/c"), 2);
   EXPECT_EQ(Local("Android"), Host("Android"));
+
+  bool called = false;
+  AssetBundleChecker& checker = AssetBundleChecker::Instance();
+  checker.StartRoutine(checker.FetchServerManifest([&] { called = true; }));
+  ASSERT_TRUE(StepUntil([&] { return called; }));
+  EXPECT_EQ(checker.dic_Manifest_Server.size(), 3u);
+  EXPECT_TRUE(checker.dic_Manifest_Server.contains("maps/c"));
 }
 
 TEST_F(BundleUpdate, AFailedFetchKeepsTheLocalManifestAndBundlesAndTheNextCheckTriesAgain) {

@@ -127,6 +127,20 @@ TEST_F(WebCache, AFailedOrUndecodableBodyLeavesTheTargetAndNoFile) {
   EXPECT_TRUE(WebImage::Exits(server.Url("/pic/gone.png")));
 }
 
+TEST_F(WebCache, ACacheFileThatNoLongerDecodesIsFetchedAfresh) {
+  const std::string url = server.Url("/pic/b.png"), good = Png(5, 5, Color::White());
+  Serve("/pic/b.png", good);
+  ASSERT_TRUE(WebImage::SaveCache(url, "half a pict"));
+  WebImage::Set(icon(), url);
+  ASSERT_TRUE(StepUntil([&] { return icon().source.picture != nullptr; }));
+  EXPECT_EQ(icon().source.picture->width, 5);
+  EXPECT_EQ(Requests("/pic/b.png"), 1);
+  ASSERT_TRUE(StepUntil([&] {
+    auto bytes = ReadFile(WebImage::Path(url));
+    return bytes && *bytes == good;
+  }));
+}
+
 TEST_F(WebCache, OnlyHttpAndHttpsUrlsAreFetched) {
   scratch.Put("secret.png", Png(2, 2, Color::White()));
   for (const std::string& url : {"file://" + scratch.Path("secret.png"), std::string("ftp://h/x"),
