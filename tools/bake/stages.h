@@ -23,6 +23,8 @@ Stage LocatorMapsStage();
 Stage CountrySpeechStage();
 Stage CloseViewsStage();
 Stage TopicPicturesStage();
+Stage SitePagesStage();
+Stage PuzzlePiecesStage();
 Stage TopicLocatorsStage();
 Stage InfoBundlesStage();
 Stage BundleManifestStage();
