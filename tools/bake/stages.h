@@ -25,6 +25,9 @@ Stage CloseViewsStage();
 Stage TopicPicturesStage();
 Stage SitePagesStage();
 Stage PuzzlePiecesStage();
+Stage TopicLocatorsStage();
+Stage InfoBundlesStage();
+Stage BundleManifestStage();
 
 std::vector<Stage> AllStages();
 
