@@ -82,7 +82,7 @@ Result<std::unique_ptr<ApiService>> ApiService::Open(ApiSettings settings) {
     announcements = std::move(*loaded);
   }
 
-  auto impl = std::make_unique<Impl>();
+  auto impl = std::make_shared<Impl>();
   impl->settings = std::move(settings);
   impl->store = std::move(*store);
   impl->handlers =
@@ -90,14 +90,13 @@ Result<std::unique_ptr<ApiService>> ApiService::Open(ApiSettings settings) {
   return std::unique_ptr<ApiService>(new ApiService(std::move(impl)));
 }
 
-ApiService::ApiService(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {}
+ApiService::ApiService(std::shared_ptr<Impl> impl) : impl_(std::move(impl)) {}
 ApiService::~ApiService() = default;
 
 void ApiService::Mount(httplib::Server& server) {
-  Impl& impl = *impl_;
-  const auto route = [&impl](Handler handler) {
-    return [&impl, handler](const httplib::Request& request, httplib::Response& response) {
-      Reply(response, (impl.handlers.get()->*handler)(ReadCall(request, impl.settings)));
+  const auto route = [impl = impl_](Handler handler) {
+    return [impl, handler](const httplib::Request& request, httplib::Response& response) {
+      Reply(response, (impl->handlers.get()->*handler)(ReadCall(request, impl->settings)));
     };
   };
   server.Post("/api/smsCode", route(&AccountHandlers::SmsCode));
@@ -110,7 +109,7 @@ void ApiService::Mount(httplib::Server& server) {
   server.Post("/api/device/adid", route(&AccountHandlers::DeviceReport));
   server.Get("/api/announcement", route(&AccountHandlers::Announcements));
 
-  const std::string icon_folder = impl.settings.data_folder + "/icons";
+  const std::string icon_folder = impl_->settings.data_folder + "/icons";
   server.Get(R"(/icons/([^/]+))",
              [icon_folder](const httplib::Request& request, httplib::Response& response) {
                ServeIcon(request, response, icon_folder);
@@ -118,8 +117,9 @@ void ApiService::Mount(httplib::Server& server) {
 
   // Bodies beyond this are refused before they are read whole. It is several times the
   // picture limit, so that a picture a little too large still gets the message about its size.
-  server.set_payload_max_length(std::max<std::size_t>(impl.settings.icons.max_bytes * 4, 8 << 20));
-  Log::Info("api: routes mounted; data in {}", impl.settings.data_folder);
+  server.set_payload_max_length(
+      std::max<std::size_t>(impl_->settings.icons.max_bytes * 4, 8 << 20));
+  Log::Info("api: routes mounted; data in {}", impl_->settings.data_folder);
 }
 
 }  // namespace geo

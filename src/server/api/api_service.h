@@ -20,7 +20,7 @@ class Server;
 //
 //   auto api = ApiService::Open({.data_folder = "data", .announcements =
 //   "site/notices/list.json"}); if (!api) ...;
-//   (*api)->Mount(server);  // before server.listen(); *api must outlive the server
+//   (*api)->Mount(server);  // before server.listen(); the routes share the service's state
 namespace geo {
 
 struct ApiSettings {
@@ -49,14 +49,15 @@ class ApiService {
   ApiService(const ApiService&) = delete;
   ApiService& operator=(const ApiService&) = delete;
 
-  // Adds the routes under /api/ and the uploaded pictures under /icons/.
+  // Adds the routes under /api/ and the uploaded pictures under /icons/. They hold the store
+  // and settings, so the server may outlive this object.
   void Mount(httplib::Server& server);
 
   struct Impl;
 
  private:
-  explicit ApiService(std::unique_ptr<Impl> impl);
-  std::unique_ptr<Impl> impl_;
+  explicit ApiService(std::shared_ptr<Impl> impl);
+  std::shared_ptr<Impl> impl_;
 };
 
 }  // namespace geo
