@@ -7,28 +7,26 @@
 #include <cstdio>
 
 #include "api_fixture.h"
-#include "server/api/api_service.h"
 
 namespace geo::testing {
 namespace {
 
-// Serves the API in a child process that tells its port and SMS codes through a pipe, one line
-// each, until it is killed.
-[[noreturn]] void ServeInChild(const std::string& data, int out) {
-  FILE* pipe = fdopen(out, "w");
-  auto api =
-      ApiService::Open({.data_folder = data, .sms_console = [pipe](std::string_view line) {
-                          std::fprintf(pipe, "%.*s\n", static_cast<int>(line.size()), line.data());
-                          std::fflush(pipe);
-                        }});
-  if (!api) _exit(3);
-  httplib::Server server;
-  (*api)->Mount(server);
-  const int port = server.bind_to_any_port("127.0.0.1");
-  std::fprintf(pipe, "%d\n", port);
-  std::fflush(pipe);
-  server.listen_after_bind();
-  _exit(0);
+// Starts the server program on a free loopback port with its data in `data`; its standard
+// output, where it says where it listens and prints the SMS codes, comes through `out`.
+pid_t StartServer(const std::string& data, const std::string& site, FILE** out) {
+  int fds[2];
+  if (pipe(fds) != 0) return -1;
+  const pid_t child = fork();
+  if (child == 0) {
+    dup2(fds[1], STDOUT_FILENO);
+    close(fds[0]);
+    execl("./geocourse-server", "geocourse-server", "--port", "0", "--data-dir", data.c_str(),
+          "--site", site.c_str(), nullptr);
+    _exit(127);
+  }
+  close(fds[1]);
+  *out = fdopen(fds[0], "r");
+  return child;
 }
 
 std::string ReadLine(FILE* pipe) {
@@ -41,19 +39,13 @@ std::string ReadLine(FILE* pipe) {
 
 TEST(Durability, AcknowledgedChangeOutlivesAKill) {
   ScratchFolders folders;
-  const std::string data = folders.Path("api-data");
-  int fds[2];
-  ASSERT_EQ(pipe(fds), 0);
-  const pid_t child = fork();
-  ASSERT_GE(child, 0);
-  if (child == 0) {
-    close(fds[0]);
-    ServeInChild(data, fds[1]);
-  }
-  close(fds[1]);
-  FILE* from_child = fdopen(fds[0], "r");
-  const int port = std::atoi(ReadLine(from_child).c_str());
-  ASSERT_GT(port, 0);
+  const std::string data = folders.Path("server-data");
+  FILE* out = nullptr;
+  const pid_t server = StartServer(data, folders.Path("site"), &out);
+  ASSERT_GT(server, 0);
+  const std::string said = ReadLine(out);
+  ASSERT_TRUE(said.starts_with("listening on http://127.0.0.1:")) << said;
+  const int port = std::atoi(said.substr(said.rfind(':') + 1).c_str());
 
   httplib::Client client("127.0.0.1", port);
   const auto post = [&](const std::string& path, const httplib::Params& params) {
@@ -63,7 +55,8 @@ TEST(Durability, AcknowledgedChangeOutlivesAKill) {
     return json ? *json : Json::object();
   };
   ASSERT_EQ(post("/api/smsCode", {{"phone", "13800000000"}})["code"], 0);
-  const std::string line = ReadLine(from_child);
+  const std::string line = ReadLine(out);
+  ASSERT_TRUE(line.starts_with("验证码 138****0000: ")) << line;
   const std::string code = line.substr(line.rfind(' ') + 1);
   const Json user = post("/api/login", {{"phone", "13800000000"}, {"code", code}});
   ASSERT_EQ(user["code"], 0);
@@ -74,18 +67,28 @@ TEST(Durability, AcknowledgedChangeOutlivesAKill) {
                                         {"avatar_clothes", "0039"}});
   ASSERT_EQ(saved["code"], 0);
   // Killed right after the reply: no destructor, no flush, no clean close of the store.
-  kill(child, SIGKILL);
+  kill(server, SIGKILL);
   int status = 0;
-  waitpid(child, &status, 0);
-  std::fclose(from_child);
+  waitpid(server, &status, 0);
+  std::fclose(out);
   ASSERT_TRUE(WIFSIGNALED(status));
 
-  ApiFixture again({.data_folder = data});
-  const Json restored = again.Post("/api/silentLogin", {{"api_token", token}});
-  ASSERT_EQ(restored["code"], 0) << restored.dump();
-  EXPECT_EQ(restored["data"]["nickname"], "坚持到底");
-  EXPECT_EQ(restored["data"]["gender"], 2);
-  EXPECT_EQ(restored["data"]["avatar_clothes"], "0039");
+  const pid_t again = StartServer(data, folders.Path("site"), &out);
+  ASSERT_GT(again, 0);
+  const std::string said_again = ReadLine(out);
+  httplib::Client client_again("127.0.0.1",
+                               std::atoi(said_again.substr(said_again.rfind(':') + 1).c_str()));
+  auto restored = client_again.Post("/api/silentLogin", httplib::Params{{"api_token", token}});
+  kill(again, SIGTERM);
+  waitpid(again, &status, 0);
+  std::fclose(out);
+  ASSERT_TRUE(restored) << said_again;
+  const auto json = ParseJson(restored->body);
+  ASSERT_TRUE(json);
+  ASSERT_EQ((*json)["code"], 0) << restored->body;
+  EXPECT_EQ((*json)["data"]["nickname"], "坚持到底");
+  EXPECT_EQ((*json)["data"]["gender"], 2);
+  EXPECT_EQ((*json)["data"]["avatar_clothes"], "0039");
 }
 
 // Quotes and SQL in every kind of field are stored and given back as text, and change nothing

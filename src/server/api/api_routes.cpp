@@ -14,7 +14,7 @@ namespace {
 
 ApiSettings ApiSettingsFor(const ServerOptions& options) {
   ApiSettings settings;
-  settings.data_folder = options.data_dir;
+  settings.data_folder = DataFolder(options);
   const std::string notices = SiteFolder(options) + "/notices/announcements.json";
   if (FileExists(notices)) {
     settings.announcements = notices;
