@@ -23,6 +23,8 @@ Stage LocatorMapsStage();
 Stage CountrySpeechStage();
 Stage CloseViewsStage();
 Stage TopicPicturesStage();
+Stage SitePagesStage();
+Stage PuzzlePiecesStage();
 Stage NoticeCardsStage();
 
 std::vector<Stage> AllStages();
