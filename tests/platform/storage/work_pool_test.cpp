@@ -22,6 +22,8 @@ TEST(WorkPoolTest, RunsJobsSideBySide) {
         while (waiting < 2 && std::chrono::steady_clock::now() < give_up) std::this_thread::yield();
         if (waiting == 2) both = true;
       });
+    const auto give_up = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (!both && std::chrono::steady_clock::now() < give_up) std::this_thread::yield();
   }
   EXPECT_TRUE(both);
 }
