@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "app/app.h"
+#include "bench/unpack_bench.h"
 #include "foundation/core/global.h"
 #include "foundation/shell/tips_canvas.h"
 #include "foundation/ui/demo_carousel.h"
@@ -162,6 +163,8 @@ int main(int argc, char** argv) {
   settings.size = "1920x1080";
   Options options("geocourse-bench", "Times every screen at 1920x1080 beside a reference frame.");
   DeclareAppOptions(options, settings);
+  int unpack_mb = 200;
+  options.AddInt("unpack-mb", &unpack_mb, "size of the archive to unpack, in MB; 0 skips it");
   const auto parsed = options.Parse(argc, argv);
   if (!parsed || *parsed == Parsed::Exit) return ExitCodeOf(parsed);
   if (auto finished = FinishAppSettings(settings); !finished) {
@@ -244,6 +247,12 @@ int main(int argc, char** argv) {
         reference, target);
     std::printf("  %-38s %8.1f MiB\n", (std::string("memory on the ") + label).c_str(),
                 ResidentKiB("VmRSS:") / 1024.0);
+  }
+
+  // Over the title, a screen that animates, as a menu does while its package unpacks.
+  if (unpack_mb > 0) {
+    bench.Open("Login");
+    BenchUnpack(unpack_mb, reference, [&] { return bench.Frame(); });
   }
 
   const long after_start = ResidentKiB("VmRSS:");

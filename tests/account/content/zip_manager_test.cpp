@@ -33,29 +33,33 @@ bool StepUntil(World& world, const std::function<bool()>& done) {
   return true;
 }
 
-// Holds both of the service's threads until released, so that what is queued behind waits.
+// Holds both of the service's threads until released, so that what is queued behind waits. The
+// jobs share the gate, since they wake after the blocker is gone.
 class Blocker {
  public:
   Blocker() {
-    for (int i = 0; i < 2; ++i) PostZipWork([this] { Hold(); });
+    for (int i = 0; i < 2; ++i) PostZipWork([gate = gate_] { gate->Hold(); });
   }
-  ~Blocker() { Release(); }
-  void Release() {
-    {
-      std::lock_guard lock(mutex_);
-      released_ = true;
-    }
-    wake_.notify_all();
-  }
+  ~Blocker() { gate_->Release(); }
 
  private:
-  void Hold() {
-    std::unique_lock lock(mutex_);
-    wake_.wait(lock, [this] { return released_; });
-  }
-  std::mutex mutex_;
-  std::condition_variable wake_;
-  bool released_ = false;
+  struct Gate {
+    std::mutex mutex;
+    std::condition_variable wake;
+    bool released = false;
+    void Hold() {
+      std::unique_lock lock(mutex);
+      wake.wait(lock, [this] { return released; });
+    }
+    void Release() {
+      {
+        std::lock_guard lock(mutex);
+        released = true;
+      }
+      wake.notify_all();
+    }
+  };
+  std::shared_ptr<Gate> gate_ = std::make_shared<Gate>();
 };
 
 TEST(ZipManagerTest, ReportsProgressThenTheResultOnTheMainThread) {
