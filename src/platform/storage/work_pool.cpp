@@ -47,13 +47,14 @@ WorkPool::WorkPool(int threads, std::function<void()> on_stop) : state_(std::mak
 }
 
 WorkPool::~WorkPool() {
-  if (state_->on_stop) state_->on_stop();
+  // Closed to new work first, so that a job ending at the stop cannot let a queued one start.
   std::deque<std::function<void()>> dropped;  // destroyed outside the lock
   {
     std::lock_guard lock(state_->mutex);
     state_->stopping = true;
     dropped.swap(state_->jobs);
   }
+  if (state_->on_stop) state_->on_stop();
   state_->wake.notify_all();
   for (std::thread& thread : state_->threads) thread.join();
 }

@@ -10,8 +10,8 @@ namespace geo {
 // with it every bundle and picture load. Jobs start in the order posted, up to `threads` at once,
 // and must not touch scene objects. Any thread may post.
 //
-// The destructor first calls `on_stop`, which should make running jobs end early (they poll a
-// flag), then waits for them; jobs that have not started are dropped.
+// The destructor drops the jobs that have not started, calls `on_stop`, which should make the
+// running ones end early (they poll a flag), and waits for them.
 class WorkPool {
  public:
   explicit WorkPool(int threads, std::function<void()> on_stop = {});
