@@ -232,6 +232,17 @@ Result<ZipEntry> ZipReader::Entry(std::int64_t index) const {
 }
 
 Result<ZipEntryStream> ZipReader::OpenEntry(std::int64_t index) {
+  // Methods the library cannot undo are refused here: its own refusal leaks what it had set up.
+  zip_stat_t stat;
+  zip_stat_init(&stat);
+  if (zip_stat_index(impl_->zip, static_cast<zip_uint64_t>(index), 0, &stat) != 0)
+    return Failure{fmt::format("cannot read entry {}: {}", index, zip_strerror(impl_->zip))};
+  if ((stat.valid & ZIP_STAT_ENCRYPTION_METHOD) && stat.encryption_method != ZIP_EM_NONE &&
+      !zip_encryption_method_supported(stat.encryption_method, 0))
+    return Failure{fmt::format("entry {} is encrypted in a way that cannot be read", index)};
+  if ((stat.valid & ZIP_STAT_COMP_METHOD) &&
+      !zip_compression_method_supported(static_cast<zip_int32_t>(stat.comp_method), 0))
+    return Failure{fmt::format("entry {} is compressed in a way that cannot be read", index)};
   zip_file_t* file = zip_fopen_index(impl_->zip, static_cast<zip_uint64_t>(index), 0);
   if (!file)
     return Failure{fmt::format("cannot open entry {}: {}", index, zip_strerror(impl_->zip))};
