@@ -82,6 +82,21 @@ TEST(ZipArchiveTest, AFileThatVanishesBeforeFinishFailsTheArchive) {
   EXPECT_FALSE(FileExists(scratch.Path("a.zip")));
 }
 
+TEST(ZipArchiveTest, AnEntryInAnUnknownEncryptionFailsCleanly) {
+  ScratchFolders scratch;
+  Result<ZipWriter> writer = ZipWriter::Create(scratch.Path("a.zip"));
+  ASSERT_TRUE(writer);
+  ASSERT_TRUE(writer->AddBytes("a.txt", "text"));
+  ASSERT_TRUE(writer->Finish());
+  std::string bytes = *ReadFile(scratch.Path("a.zip"));
+  const size_t central = bytes.find("PK\x01\x02");
+  ASSERT_NE(central, std::string::npos);
+  bytes[central + 8] = 0x41;  // encrypted, with the strong encryption that nothing here reads
+  Result<ZipReader> reader = ZipReader::OpenBytes(bytes);
+  ASSERT_TRUE(reader) << reader.error();
+  EXPECT_FALSE(reader->OpenEntry(0));  // and, under the address checker, leaks nothing
+}
+
 TEST(GZipTest, ReadsMembersOneAfterAnotherAndRefusesCutOrDamagedData) {
   const std::string first = GZipCompress("first "), second = GZipCompress(std::string(9000, 's'));
   Result<std::string> both = GZipDecompress(first + second, 100);
