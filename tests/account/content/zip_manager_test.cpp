@@ -4,6 +4,8 @@
 
 #include <chrono>
 #include <condition_variable>
+#include <cstdlib>
+#include <filesystem>
 #include <mutex>
 #include <thread>
 
@@ -173,6 +175,39 @@ TEST(ZipManagerTest, PacksAndReportsEachResult) {
   EXPECT_EQ(results, (std::vector<bool>{true, false}));
   ASSERT_TRUE(ZipUtility::UnzipFile(scratch.Path("made.zip"), scratch.Path("back")));
   EXPECT_EQ(Read(scratch.Path("back/pack/sub/b.txt")), "b");
+}
+
+// The quitting process's unpack, seen from an exit handler that runs after the service's threads
+// are gone: the half-written file must be gone too. It also removes the process's scratch folder,
+// which the exit skips.
+std::string quitting_root;
+void CheckNothingHalfWritten() {
+  const bool half = FileExists(quitting_root + "/out/big.bin");
+  std::error_code ignored;
+  std::filesystem::remove_all(quitting_root, ignored);
+  if (half) std::_Exit(3);
+}
+
+TEST(ZipManagerQuitTest, QuittingDuringAnUnpackEndsItAndRemovesTheHalfFile) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");  // a fresh process, without the parent's threads
+  ScratchFolders scratch;
+  Shell(scratch.root(),
+        "head -c 134217728 /dev/urandom > big.bin && zip -q0 big.zip big.bin && rm big.bin");
+  EXPECT_EXIT(
+      {
+        quitting_root = scratch.root();
+        std::atexit(CheckNothingHalfWritten);  // before the service's threads exist
+        World world;
+        ZipManager::UnzipFile(scratch.Path("big.zip"), scratch.Path("out"), {}, {});
+        const auto written = [&] {
+          std::error_code missing;
+          const auto size = std::filesystem::file_size(scratch.Path("out/big.bin"), missing);
+          return missing ? 0 : size;
+        };
+        while (written() < (1u << 20)) std::this_thread::yield();
+        std::exit(0);
+      },
+      ::testing::ExitedWithCode(0), "");
 }
 
 class UnZipFileHelperTest : public ::testing::Test {
