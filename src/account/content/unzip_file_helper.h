@@ -21,6 +21,9 @@ class UnZipFileHelper : public Component {
 
   bool busy() const { return busy_; }
 
+ protected:
+  void OnHidden() override { busy_ = false; }  // its routine, and with it the unpack, ends
+
  private:
   Routine Decompress(std::string archive);
   bool busy_ = false;
