@@ -20,7 +20,6 @@ class WebPagesJourney : public Journey {
   void StartServer() {
     ServerOptions options;
     options.data_dir = scratch->Path("server");
-    options.site = "build/site";
     options.port = 0;
     server = std::make_unique<LocalServer>(options);
     auto started = server->Start();

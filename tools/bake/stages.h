@@ -24,6 +24,7 @@ Stage CountrySpeechStage();
 Stage CloseViewsStage();
 Stage TopicPicturesStage();
 Stage SitePagesStage();
+Stage PuzzlePiecesStage();
 
 std::vector<Stage> AllStages();
 

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "app/app.h"
+#include "bench/download_bench.h"
 #include "bench/unpack_bench.h"
 #include "foundation/core/global.h"
 #include "foundation/shell/tips_canvas.h"
@@ -165,6 +166,8 @@ int main(int argc, char** argv) {
   DeclareAppOptions(options, settings);
   int unpack_mb = 200;
   options.AddInt("unpack-mb", &unpack_mb, "size of the archive to unpack, in MB; 0 skips it");
+  int download_mb = 200;
+  options.AddInt("download-mb", &download_mb, "size of the file to download, in MB; 0 skips it");
   const auto parsed = options.Parse(argc, argv);
   if (!parsed || *parsed == Parsed::Exit) return ExitCodeOf(parsed);
   if (auto finished = FinishAppSettings(settings); !finished) {
@@ -249,7 +252,12 @@ int main(int argc, char** argv) {
                 ResidentKiB("VmRSS:") / 1024.0);
   }
 
-  // Over the title, a screen that animates, as a menu does while its package unpacks.
+  // Over the title, a screen that animates, as a menu does while its package downloads or
+  // unpacks.
+  if (download_mb > 0) {
+    bench.Open("Login");
+    BenchDownloads(download_mb, reference, [&] { return bench.Frame(); });
+  }
   if (unpack_mb > 0) {
     bench.Open("Login");
     BenchUnpack(unpack_mb, reference, [&] { return bench.Frame(); });
