@@ -122,6 +122,21 @@ TEST(ZipManagerTest, UsesTheArchivePasswordOfTheBuildUnlessOneIsGiven) {
   EXPECT_EQ(Read(scratch.Path("by_setting/lesson.txt")), "locked lesson");
 }
 
+// Done once both of the service's threads have reached it: each thread runs its jobs one by one,
+// so everything queued before it has then ended.
+bool AllQueuedWorkEnded() {
+  auto arrived = std::make_shared<std::atomic<int>>(0);
+  for (int i = 0; i < 2; ++i)
+    PostZipWork([arrived] {
+      ++*arrived;
+      const auto give_up = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+      while (*arrived < 2 && std::chrono::steady_clock::now() < give_up) std::this_thread::yield();
+    });
+  const auto give_up = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+  while (*arrived < 2 && std::chrono::steady_clock::now() < give_up) std::this_thread::yield();
+  return *arrived == 2;
+}
+
 TEST(ZipManagerTest, ACloseBeforeTheUnpackStartsReportsNothing) {
   ScratchFolders scratch;
   const std::string archive = MakeThreeFiles(scratch);
@@ -133,15 +148,11 @@ TEST(ZipManagerTest, ACloseBeforeTheUnpackStartsReportsNothing) {
         archive, scratch.Path("out"), [&](float) { ++reports; }, [&](bool) { ++reports; });
     ZipManager::Close();
   }
-  // A digest check queued after it clears the flag, so wait for that to prove the queue ran.
-  std::vector<bool> checked;
-  ZipManager::CheckFileMD5(*Tools::MD5File(archive), archive,
-                           [&](bool same) { checked.push_back(same); });
-  ASSERT_TRUE(StepUntil(world, [&] { return !checked.empty(); }));
+  ASSERT_TRUE(AllQueuedWorkEnded());
   for (int i = 0; i < 10; ++i) world.Step(1 / 60.f);
   EXPECT_EQ(reports, 0);
   EXPECT_FALSE(FileExists(scratch.Path("out/a.txt")));
-  EXPECT_EQ(checked, std::vector<bool>{true});
+  EXPECT_TRUE(FolderExists(scratch.Path("out")));  // made before the flag is looked at
 }
 
 TEST(ZipManagerTest, ChecksDigestsAsExactText) {
