@@ -5,6 +5,7 @@
 #include "platform/archive/gzip.h"
 #include "platform/archive/zip_reader.h"
 #include "platform/archive/zip_writer.h"
+#include "platform/base/digest.h"
 #include "platform/storage/files.h"
 #include "support/scratch_folders.h"
 
@@ -82,19 +83,19 @@ TEST(ZipArchiveTest, AFileThatVanishesBeforeFinishFailsTheArchive) {
   EXPECT_FALSE(FileExists(scratch.Path("a.zip")));
 }
 
+// An archive whose one entry claims every flag, strong encryption among them, and a compression
+// method that does not exist: opening the entry must fail, and (under the address checker) leak
+// nothing on the way.
 TEST(ZipArchiveTest, AnEntryInAnUnknownEncryptionFailsCleanly) {
-  ScratchFolders scratch;
-  Result<ZipWriter> writer = ZipWriter::Create(scratch.Path("a.zip"));
-  ASSERT_TRUE(writer);
-  ASSERT_TRUE(writer->AddBytes("a.txt", "text"));
-  ASSERT_TRUE(writer->Finish());
-  std::string bytes = *ReadFile(scratch.Path("a.zip"));
-  const size_t central = bytes.find("PK\x01\x02");
-  ASSERT_NE(central, std::string::npos);
-  bytes[central + 8] = 0x41;  // encrypted, with the strong encryption that nothing here reads
-  Result<ZipReader> reader = ZipReader::OpenBytes(bytes);
+  const Result<std::string> bytes = Base64Decode(
+      "UEsDBAoAAAAAAKCbnV1SD5uCDQAAAA0AAAABABwAbFVUCQAD+wk0a/sJNGt1eAsAAQQAAAAABAAAAAAvZXRjL2hvc3Ru"
+      "YW1lUEsBAh7/////////CZudXVIPm4INAAAADQAAAAEAGAAAAAAAAAAAAP+hAAAAAGxVVAUAA/sJNGt1eAsAAQQAAAAA"
+      "BAAAAABQSwUGAAAAAAEAAQBHAAAASAAAAAAA");
+  ASSERT_TRUE(bytes);
+  Result<ZipReader> reader = ZipReader::OpenBytes(*bytes);
   ASSERT_TRUE(reader) << reader.error();
-  EXPECT_FALSE(reader->OpenEntry(0));  // and, under the address checker, leaks nothing
+  reader->SetPassword("any");
+  EXPECT_FALSE(reader->OpenEntry(0));
 }
 
 TEST(GZipTest, ReadsMembersOneAfterAnotherAndRefusesCutOrDamagedData) {
