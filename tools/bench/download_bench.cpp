@@ -12,8 +12,8 @@
 #include <string>
 #include <vector>
 
-#include "account/content/http_download_manager.h"
-#include "account/content/https_download.h"
+#include "account/downloads/http_download_manager.h"
+#include "account/downloads/https_download.h"
 #include "server/local_server.h"
 
 extern char** environ;

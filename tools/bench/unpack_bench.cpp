@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "account/content/zip_manager.h"
+#include "account/zip/zip_manager.h"
 
 namespace geo {
 namespace {

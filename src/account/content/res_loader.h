@@ -3,7 +3,7 @@
 #include <functional>
 #include <string>
 
-#include "account/content/asset_bundle_loader.h"
+#include "account/bundles/asset_bundle_loader.h"
 #include "foundation/core/scene_singleton.h"
 #include "platform/ui/graphic.h"
 

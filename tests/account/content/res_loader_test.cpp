@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 #include <httplib.h>
 
-#include "bundle_fixture.h"
+#include "../bundles/bundle_fixture.h"
 #include "loader_world.h"
 #include "platform/ui/canvas.h"
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "account/content/bundle_names.h"
+#include "account/bundles/bundle_names.h"
 #include "account/content/url_cache.h"
 
 namespace geo {

@@ -1,12 +1,12 @@
-#include "account/content/zip_utility.h"
+#include "account/zip/zip_utility.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
 #include <fstream>
 
-#include "account/content/gzip_file_tools.h"
-#include "account/content/res_utility.h"
+#include "account/zip/gzip_file_tools.h"
+#include "account/zip/res_utility.h"
 #include "platform/storage/preferences.h"
 #include "zip_fixture.h"
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "account/content/zip_callback_events.h"
+#include "account/zip/zip_callback_events.h"
 
 namespace geo {
 

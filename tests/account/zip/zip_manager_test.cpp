@@ -1,4 +1,4 @@
-#include "account/content/zip_manager.h"
+#include "account/zip/zip_manager.h"
 
 #include <gtest/gtest.h>
 
@@ -9,7 +9,7 @@
 #include <mutex>
 #include <thread>
 
-#include "account/content/unzip_file_helper.h"
+#include "account/zip/unzip_file_helper.h"
 #include "foundation/core/build_settings.h"
 #include "foundation/core/tools.h"
 #include "platform/scene/main_thread.h"

@@ -1,4 +1,4 @@
-#include "account/content/zip_callback_events.h"
+#include "account/zip/zip_callback_events.h"
 
 namespace geo {
 

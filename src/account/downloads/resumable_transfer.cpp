@@ -1,4 +1,4 @@
-#include "account/content/resumable_transfer.h"
+#include "account/downloads/resumable_transfer.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -13,7 +13,7 @@
 
 #include <fmt/core.h>
 
-#include "account/content/file_claim.h"
+#include "account/downloads/file_claim.h"
 #include "platform/net/http.h"
 
 namespace geo {

@@ -1,8 +1,8 @@
-#include "account/content/zip_manager.h"
+#include "account/zip/zip_manager.h"
 
 #include <optional>
 
-#include "account/content/res_utility.h"
+#include "account/zip/res_utility.h"
 #include "foundation/core/build_settings.h"
 #include "foundation/core/tools.h"
 #include "platform/base/log.h"

@@ -1,4 +1,4 @@
-#include "account/content/gzip_file_tools.h"
+#include "account/zip/gzip_file_tools.h"
 
 #include "platform/archive/gzip.h"
 #include "platform/base/log.h"

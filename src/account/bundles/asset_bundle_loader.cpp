@@ -1,9 +1,9 @@
-#include "account/content/asset_bundle_loader.h"
+#include "account/bundles/asset_bundle_loader.h"
 
 #include <algorithm>
 #include <array>
 
-#include "account/content/bundle_names.h"
+#include "account/bundles/bundle_names.h"
 #include "foundation/core/path_info.h"
 #include "platform/base/log.h"
 

@@ -1,4 +1,4 @@
-#include "account/content/bundle_names.h"
+#include "account/bundles/bundle_names.h"
 
 #include <algorithm>
 

@@ -1,14 +1,14 @@
-#include "account/content/asset_bundle_checker.h"
+#include "account/bundles/asset_bundle_checker.h"
 
 #include <gtest/gtest.h>
 #include <httplib.h>
 
 #include <set>
 
-#include "account/content/asset_bundle_util.h"
+#include "account/bundles/asset_bundle_util.h"
 #include "bundle_fixture.h"
 #include "foundation/core/build_settings.h"
-#include "loader_world.h"
+#include "../content/loader_world.h"
 #include "platform/base/digest.h"
 #include "platform/storage/files.h"
 

@@ -1,4 +1,4 @@
-#include "account/content/file_claim.h"
+#include "account/downloads/file_claim.h"
 
 #include <chrono>
 #include <condition_variable>

@@ -1,10 +1,10 @@
-#include "account/content/asset_bundle_loader.h"
+#include "account/bundles/asset_bundle_loader.h"
 
 #include <gtest/gtest.h>
 
 #include "account/content/res_loader.h"
 #include "bundle_fixture.h"
-#include "loader_world.h"
+#include "../content/loader_world.h"
 #include "platform/ui/canvas.h"
 
 namespace geo {

@@ -1,4 +1,4 @@
-#include "account/content/asset_bundle_util.h"
+#include "account/bundles/asset_bundle_util.h"
 #include "account/content/url_cache.h"
 #include "platform/base/log.h"
 

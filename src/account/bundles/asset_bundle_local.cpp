@@ -1,5 +1,5 @@
-#include "account/content/asset_bundle_util.h"
-#include "account/content/bundle_names.h"
+#include "account/bundles/asset_bundle_util.h"
+#include "account/bundles/bundle_names.h"
 #include "foundation/core/path_info.h"
 #include "platform/base/log.h"
 #include "platform/storage/files.h"

@@ -13,8 +13,8 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
-#include "account/content/http_download_manager.h"
-#include "account/content/https_download.h"
+#include "account/downloads/http_download_manager.h"
+#include "account/downloads/https_download.h"
 #include "platform/scene/world.h"
 #include "platform/storage/files.h"
 #include "remote_file_server.h"

@@ -1,4 +1,4 @@
-#include "account/content/res_utility.h"
+#include "account/zip/res_utility.h"
 
 #include "platform/archive/zip_reader.h"
 #include "platform/base/log.h"

@@ -1,11 +1,11 @@
-#include "account/content/unzip_file_helper.h"
+#include "account/zip/unzip_file_helper.h"
 
 #include <atomic>
 #include <memory>
 #include <optional>
 
-#include "account/content/zip_entry_writer.h"
-#include "account/content/zip_manager.h"
+#include "account/zip/zip_entry_writer.h"
+#include "account/zip/zip_manager.h"
 #include "foundation/core/build_settings.h"
 #include "platform/base/log.h"
 #include "platform/storage/files.h"

@@ -1,4 +1,4 @@
-#include "account/content/http_download_manager.h"
+#include "account/downloads/http_download_manager.h"
 
 #include <filesystem>
 #include <limits>
@@ -7,7 +7,7 @@
 #include <thread>
 #include <vector>
 
-#include "account/content/resumable_transfer.h"
+#include "account/downloads/resumable_transfer.h"
 #include "platform/base/log.h"
 #include "platform/scene/main_thread.h"
 #include "platform/scene/world.h"

@@ -1,6 +1,6 @@
-#include "account/content/https_download.h"
+#include "account/downloads/https_download.h"
 
-#include "account/content/resumable_transfer.h"
+#include "account/downloads/resumable_transfer.h"
 #include "platform/base/log.h"
 
 namespace geo {

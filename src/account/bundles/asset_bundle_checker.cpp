@@ -1,7 +1,7 @@
-#include "account/content/asset_bundle_checker.h"
+#include "account/bundles/asset_bundle_checker.h"
 
-#include "account/content/asset_bundle_util.h"
-#include "account/content/bundle_names.h"
+#include "account/bundles/asset_bundle_util.h"
+#include "account/bundles/bundle_names.h"
 #include "foundation/core/build_settings.h"
 #include "foundation/core/path_info.h"
 #include "platform/base/digest.h"

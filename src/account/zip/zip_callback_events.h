@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <functional>
 
-#include "account/content/zip_utility.h"
+#include "account/zip/zip_utility.h"
 
 namespace geo {
 

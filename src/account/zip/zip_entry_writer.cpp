@@ -1,4 +1,4 @@
-#include "account/content/zip_entry_writer.h"
+#include "account/zip/zip_entry_writer.h"
 
 #include <fmt/core.h>
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "account/content/zip_utility.h"
+#include "account/zip/zip_utility.h"
 #include "platform/storage/files.h"
 #include "support/scratch_folders.h"
 

@@ -1,11 +1,11 @@
-#include "account/content/zip_utility.h"
+#include "account/zip/zip_utility.h"
 
 #include <fmt/core.h>
 
 #include <istream>
 
-#include "account/content/res_utility.h"
-#include "account/content/zip_entry_writer.h"
+#include "account/zip/res_utility.h"
+#include "account/zip/zip_entry_writer.h"
 #include "platform/archive/gzip.h"
 #include "platform/archive/zip_writer.h"
 #include "platform/base/log.h"

@@ -1,4 +1,4 @@
-#include "account/content/file_claim.h"
+#include "account/downloads/file_claim.h"
 
 #include <gtest/gtest.h>
 
@@ -6,7 +6,7 @@
 #include <chrono>
 #include <thread>
 
-#include "account/content/resumable_transfer.h"
+#include "account/downloads/resumable_transfer.h"
 
 namespace geo {
 namespace {
