@@ -42,7 +42,7 @@ class User : public PersistentSingleton<User> {
   static inline StoreChannel storeChannel = StoreChannel::AndroidStore;
 
   // The picture shown for a pupil without an icon.
-  std::string defaultIcon = "Textures/DefaultIcon";
+  std::string defaultIcon = "Art/Student";
 
   // The component, made at the first call. Until a record has been read, each call looks for
   // it again.
