@@ -24,10 +24,7 @@ constexpr const char* kUnreadable = "失败...";
 std::string RecordPath() { return PathInfo::persistentAssetPath() + "/User/user.data"; }
 
 // The platform's words for a failed exchange, as the score save's toast shows them.
-std::string FailureText(const HttpResponse& response) {
-  if (!response.error.empty()) return response.error;
-  return "HTTP " + std::to_string(response.status);
-}
+std::string FailureText(const HttpResponse& response) { return response.Describe(); }
 
 std::string_view TrimmedEnd(std::string_view text) {
   while (!text.empty() && std::isspace(static_cast<unsigned char>(text.back()))) {
@@ -330,7 +327,7 @@ void User::GetScore(HttpCallBackStr callBack) {
   const auto token = TokenFor("score");
   if (!token) return;
   const std::uint64_t epoch = account_epoch_;
-  StartRoutine(Send({.url = Url("/api/score") + "?api_token=" + PercentEncoded(*token)}, false,
+  StartRoutine(Send({.url = Url("/api/score") + "?api_token=" + UrlEncode(*token)}, false,
                     [callBack, epoch](const HttpResponse& response) {
                       LoadingPanel::Close();
                       if (!response.ok()) {
@@ -378,8 +375,8 @@ void User::GetNotice(HttpCallBackStr callBack) {
   const auto token = TokenFor("announcement");
   if (!token) return;
   const std::uint64_t epoch = account_epoch_;
-  StartRoutine(Send({.url = Url("/api/announcement") + "?api_token=" + PercentEncoded(*token)},
-                    false, [callBack, epoch](const HttpResponse& response) {
+  StartRoutine(Send({.url = Url("/api/announcement") + "?api_token=" + UrlEncode(*token)}, false,
+                    [callBack, epoch](const HttpResponse& response) {
                       if (!response.ok()) {
                         Log::Warning("announcement: {}", FailureText(response));
                         return;
