@@ -48,9 +48,8 @@ void Call(const HttpCallBackStr& callBack, const std::string& text) {
 }  // namespace
 
 User& User::Instance() {
-  static bool first = true;
-  if (first) {
-    first = false;
+  if (!started_) {
+    started_ = true;
     deviceId = DeviceID::Get();
     deviceModel = DeviceModel();
     storeChannel = AppConfigInfo::GetConfig().channel;
@@ -58,6 +57,15 @@ User& User::Instance() {
   }
   if (!restored_) Restore();
   return PersistentSingleton<User>::Instance();
+}
+
+void User::ResetProcessState() {
+  currentUser.reset();
+  isLogin = false;
+  data.clear();
+  ++account_epoch_;
+  restored_ = false;
+  started_ = false;
 }
 
 void User::Init() { Log::Info("init user {}", Instance().deviceId); }
