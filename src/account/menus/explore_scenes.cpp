@@ -47,8 +47,11 @@ void BuildExploreMenuScene(Scene& scene) {
   menu.back = screen.back;
   AddEscape(scene, 1);
 
+  // Both rows together in the middle, however tall the screen is.
   const float width = 3 * kExploreTile.x + 2 * theme::kGap;
-  Object& explore = TileRow(*screen.body, "models", Anchor::Top, width, kExploreTile.y);
+  Object& rows = ui::Child(*screen.body, "rows");
+  ui::Place(rows, Anchor::Center, {4 * kExploreTile.x, 2 * kExploreTile.y + theme::kGap});
+  Object& explore = TileRow(rows, "models", Anchor::Top, width, kExploreTile.y);
   menu.btnEarth =
       &Tile(explore, "btnEarth", kExploreTile,
             {.label = "地球仪", .caption = "转动地球，认识国家和大洲", .art = "Art/Globe"});
@@ -59,8 +62,7 @@ void BuildExploreMenuScene(Scene& scene) {
       &Tile(explore, "btnWorldMap", kExploreTile,
             {.label = "世界地形", .caption = "七大洲的高山与平原", .art = "Art/WorldMap"});
 
-  Object& practise =
-      TileRow(*screen.body, "practise", Anchor::Bottom, 4 * kExploreTile.x, kExploreTile.y);
+  Object& practise = TileRow(rows, "practise", Anchor::Bottom, 4 * kExploreTile.x, kExploreTile.y);
   menu.btnGame =
       &Tile(practise, "btnGame", kExploreTile,
             {.label = "地理游戏", .caption = "拼图、画图，动手玩", .art = "Art/GameController"});

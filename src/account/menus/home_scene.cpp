@@ -19,6 +19,7 @@ using ui::Anchor;
 constexpr Vec2 kHomeTile{580, 350};
 // Below the profile line, above the guide's bubble.
 constexpr float kTop = 190, kBottom = 160;
+constexpr float kAvatarWidth = 560;
 constexpr float kMiddle = (kBottom - kTop) / 2;  // of the space between, from the centre
 
 Image& Shade(Object& parent, const char* name) {
@@ -58,10 +59,9 @@ void BuildProfile(Object& canvas, HomeManager& home) {
   label.autoRefurse = false;  // Home asks for the score itself
 }
 
-void BuildAvatarPlace(Object& canvas, HomeManager& home) {
-  Image& card = ui::MakePanel(canvas, "homeAvatar", {.color = theme::kCard.WithAlpha(0.7f)});
-  ui::Place(card.object(), Anchor::Left, {560, 2 * kHomeTile.y + theme::kGap},
-            {theme::kMargin, kMiddle});
+void BuildAvatarPlace(Object& main, HomeManager& home) {
+  Image& card = ui::MakePanel(main, "homeAvatar", {.color = theme::kCard.WithAlpha(0.7f)});
+  ui::Place(card.object(), Anchor::Left, {kAvatarWidth, 2 * kHomeTile.y + theme::kGap});
   home.homeAvatar = &card.object();
   Object& slot = ui::Child(card.object(), "avatarItem");
   ui::Fill(slot, 24, 110, 24, 24);
@@ -77,11 +77,10 @@ void BuildAvatarPlace(Object& canvas, HomeManager& home) {
   ui::Place(greeting.object(), Anchor::Bottom, {520, 70}, {0, 36});
 }
 
-void BuildTiles(Object& canvas, HomeManager& home) {
+void BuildTiles(Object& main, HomeManager& home) {
   World& world = World::Current();
-  Object& grid = ui::Child(canvas, "tiles");
-  ui::Place(grid, Anchor::Right, {2 * kHomeTile.x + theme::kGap, 2 * kHomeTile.y + theme::kGap},
-            {-theme::kMargin, kMiddle});
+  Object& grid = ui::Child(main, "tiles");
+  ui::Place(grid, Anchor::Right, {2 * kHomeTile.x + theme::kGap, 2 * kHomeTile.y + theme::kGap});
   auto& layout = grid.Add<GridLayoutGroup>();
   layout.cellSize = kHomeTile;
   layout.spacing = {theme::kGap, theme::kGap};
@@ -274,8 +273,14 @@ void BuildHomeScene(Scene& scene) {
       {.size = theme::kTitleSize, .bold = true, .align = TextAlign::Centre, .wrap = false});
   ui::Place(title.object(), Anchor::Top, {600, 100}, {0, -60});
   BuildProfile(canvas, home);
-  BuildAvatarPlace(canvas, home);
-  BuildTiles(canvas, home);
+  // The avatar and the tiles stay together in the middle of a wide screen.
+  Object& main = ui::Child(canvas, "main");
+  ui::Place(main, Anchor::Center,
+            {kAvatarWidth + 2 * theme::kGap + 2 * kHomeTile.x + theme::kGap,
+             2 * kHomeTile.y + theme::kGap},
+            {0, kMiddle});
+  BuildAvatarPlace(main, home);
+  BuildTiles(main, home);
 
   Object& corner = ui::Child(canvas, "corner");
   ui::Place(corner, Anchor::TopRight, {2 * theme::kTouch + theme::kGap, theme::kTouch},

@@ -20,13 +20,14 @@ void BuildLoginUi(Scene& scene, Object& start) {
   Button& enter = ui::MakeButton(
       canvas, "btn_LoginUser",
       {.label = "进入课堂", .kind = ui::ButtonKind::Primary, .textSize = theme::kHeadingSize});
-  ui::Place(enter.object(), Anchor::Bottom, {520, 112}, {0, 150});
+  // Clear of the toasts, which rise from 180 units above the bottom.
+  ui::Place(enter.object(), Anchor::Bottom, {520, 112}, {0, 300});
   manager.btn_LoginUser = &enter;
 
   Object& account = ui::Child(canvas, "account");
-  ui::Place(account, Anchor::Bottom, {900, theme::kTouch}, {0, 290});
+  ui::Place(account, Anchor::Bottom, {900, theme::kTouch}, {0, 440});
   Text& line = ui::MakeLabel(account, "text_UserInfo", "",
-                             {.size = 36, .align = TextAlign::Right, .wrap = false});
+                             {.size = 40, .bold = true, .align = TextAlign::Right, .wrap = false});
   ui::Place(line.object(), Anchor::Right, {560, theme::kTouch}, {-340, 0});
   manager.text_UserInfo = &line;
   Button& change = ui::MakeButton(
