@@ -36,6 +36,9 @@ struct BuildSettings {
       "OfficialSite", "HuaweiStore",  "XiaomiStore", "OppoStore",    "VivoStore",
       "TencentStore", "BaiduStore",   "QihooStore",  "AndroidStore", "MeizuStore",
       "LenovoStore",  "SamsungStore", "HonorStore",  "SchoolTablet"};
+
+  // The application's version, as the settings panel shows it and the API is told of it.
+  std::string app_version = "1.0.0";
 };
 
 // The one set of settings of the process.
