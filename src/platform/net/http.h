@@ -19,6 +19,8 @@
 // blocking client (HttpClient, HttpBodyStream) for worker threads.
 namespace geo {
 
+class World;
+
 enum class HttpMethod { Get, Head, Post };
 
 // A file part of a multipart form.
@@ -87,9 +89,12 @@ class WebRequest {
 
 // Advances the frame-driven requests; the app adds it to the world as a service, and
 // WebRequest::Send uses the one made last. Pump() is called once a frame on the main thread.
+// Requests still running when the pump ends are aborted.
 class HttpPump {
  public:
   HttpPump();
+  // As the world's service: pumps in the events stage of every frame.
+  explicit HttpPump(World& world);
   ~HttpPump();
   HttpPump(const HttpPump&) = delete;
   HttpPump& operator=(const HttpPump&) = delete;
@@ -101,6 +106,7 @@ class HttpPump {
   struct Impl;
 
  private:
+  friend class WebRequest;
   std::unique_ptr<Impl> impl_;
 };
 
