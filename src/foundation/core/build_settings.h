@@ -18,6 +18,9 @@ struct BuildSettings {
   // the app's --content replaces it.
   std::string content_host = "http://127.0.0.1:8080";
 
+  // The application's version, as the account API is told it at login.
+  std::string app_version = "1.0.0";
+
   // 4 characters: their UTF-16LE bytes are the DES key and IV of the user record. Records already
   // on devices were written with this default, so changing it makes them unreadable.
   std::string user_record_key = "Wepf";
@@ -40,9 +43,6 @@ struct BuildSettings {
       "OfficialSite", "HuaweiStore",  "XiaomiStore", "OppoStore",    "VivoStore",
       "TencentStore", "BaiduStore",   "QihooStore",  "AndroidStore", "MeizuStore",
       "LenovoStore",  "SamsungStore", "HonorStore",  "SchoolTablet"};
-
-  // The application's version, as the settings panel shows it and the API is told of it.
-  std::string app_version = "1.0.0";
 };
 
 // The one set of settings of the process.
