@@ -104,7 +104,8 @@ void AvatarStage::OnHidden() {
 }
 
 void AvatarStage::OnDestroyed() {
-  if (set) world().Destroy(*set);
+  // The set goes with its scene; a picture destroyed alone only hides it.
+  if (set && !set->isDestroying()) set->SetActive(false);
 }
 
 // The camera's picture follows the size the picture has on the screen.

@@ -127,8 +127,11 @@ void NoticePanelController::SetImageInfos(const std::vector<ImageNotice>& list) 
     // A copy of the template card: built the same way, then filled.
     BuildNoticeCard(card, cardWidth);
     card.rect()->anchoredPosition = {(cardWidth + 5) * static_cast<float>(k), 0};
-    if (auto* picture = card.Find("picture"); picture && !notice.image.empty()) {
-      if (auto* image = picture->Get<RawImage>()) WebImage::Set(*image, notice.image);
+    if (auto* picture = card.Find("picture")) {
+      auto* image = picture->Get<RawImage>();
+      // Until its picture arrives, or without one, the card shows its own colour.
+      if (image) image->color = notice.image.empty() ? theme::kControl : Color::White();
+      if (image && !notice.image.empty()) WebImage::Set(*image, notice.image);
     }
     card.Awaken();
     if (auto* control = card.Get<NoticeImageControl>()) {
