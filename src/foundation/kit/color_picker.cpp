@@ -80,7 +80,7 @@ Color ColorRGB::GetColorBySliderValue(float value) const {
   if (arrayColor.empty() || arrayColor[0].empty()) return Color::White();
   const int rows = static_cast<int>(arrayColor[0].size());
   const int row =
-      std::clamp(static_cast<int>((1 - value) * static_cast<float>(rows - 1)), 0, rows - 1);
+      std::clamp(static_cast<int>((1 - value) * static_cast<float>(rows - 1) + 1e-3f), 0, rows - 1);
   return arrayColor[0][row];
 }
 
