@@ -4,18 +4,23 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <thread>
 
 #include "account/api/user.h"
 #include "account/avatar/avatar_item.h"
 #include "account/avatar/avatar_moves.h"
 #include "account/avatar/avatar_stage.h"
+#include "account/content/web_image.h"
 #include "account/profile/notice_panel.h"
 #include "account/profile/profile_templates.h"
 #include "account/profile/user_edit.h"
 #include "foundation/kit/crop_image.h"
 #include "foundation/kit/kit_templates.h"
+#include "foundation/shell/screen_match.h"
 #include "foundation/shell/shell_templates.h"
 #include "foundation/ui/widgets.h"
 #include "platform/motion/animator.h"
@@ -23,6 +28,7 @@
 #include "platform/render/window.h"
 #include "platform/scene/world.h"
 #include "platform/storage/folders.h"
+#include "platform/storage/resources.h"
 #include "support/scratch_folders.h"
 
 namespace geo {
@@ -68,6 +74,7 @@ class ProfilePictures : public ::testing::Test {
     ASSERT_TRUE(drawing.SaveScreenshot((beside / ("profile_" + name + ".png")).string()));
   }
   Object& Backdrop() {
+    world->activeScene().Create("Start").Add<CanvasMatchStart>();
     Object& canvas = ui::MakeCanvas(world->activeScene(), "Canvas", {.sortingOrder = -1});
     ui::MakeBackdrop(canvas);
     return canvas;
@@ -147,15 +154,33 @@ TEST_F(ProfilePictures, EditorColourCropAndNotices) {
     NoticePanelController& notices = PlaceNoticePanel(canvas, nullptr);
     world->WakePending();
     Steps(1);
+    // The cards' pictures, as the picture cache holds them once fetched.
+    const std::string pictures[] = {"Info/ChineseMap/HuangTuPlateau/1.png",
+                                    "Info/ChineseMap/Qaidam/1.png", "Info/ChineseMap/Wuyi/2.png"};
+    for (int i = 0; i < 3; ++i) {
+      auto bytes = LoadResourceBytes(pictures[i]);
+      ASSERT_TRUE(bytes) << pictures[i];
+      ASSERT_TRUE(WebImage::SaveCache("https://pictures.example/" + std::to_string(i), *bytes));
+    }
     notices.imageList = {
-        {1, "开学", "新学期的<b>地理课</b>开始啦！先转一转地球仪，找找我们在哪里。", "",
-         "https://example.org/a"},
-        {2, "比赛", "", "", "file:///etc/passwd"},
-        {3, "星空", "今晚八点，一起认识北斗七星。<a href=https://example.org/star>了解更多</a>", "",
-         ""},
+        {1, "黄土高原", "黄土高原：千沟万壑的<b>黄土</b>地貌，是世界上黄土分布最集中的地方。",
+         "https://pictures.example/0", "https://example.org/a"},
+        {2, "柴达木", "", "https://pictures.example/1", "file:///etc/passwd"},
+        {3, "武夷山", "武夷山的丹霞地貌。<a href=https://example.org/wuyi>了解更多</a>",
+         "https://pictures.example/2", ""},
     };
     notices.Show(true);
-    Steps(3);
+    // The cached pictures are read and decoded on the worker.
+    for (int wait = 0; wait < 200; ++wait) {
+      Steps(1);
+      const auto cards = notices.cards();
+      if (std::all_of(cards.begin(), cards.end(), [](Object* card) {
+            return !card->Find("picture")->Get<RawImage>()->source.empty();
+          })) {
+        break;
+      }
+      std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
     Shot(std::string("notices_") + screen.name);
     User::LogOut();
     world.reset();

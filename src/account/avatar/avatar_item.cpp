@@ -9,7 +9,6 @@
 #include "platform/base/log.h"
 #include "platform/motion/animator.h"
 #include "platform/motion/clock.h"
-#include "platform/render/scene_renderer.h"
 #include "platform/render/texture.h"
 #include "platform/scene/camera.h"
 #include "platform/scene/collider.h"
@@ -76,8 +75,7 @@ void AvatarItem::SetFace(std::shared_ptr<const Picture> picture) {
   Material* material = face();
   if (!material || !picture || picture->empty()) return;
   material->SetColor(Color::White());
-  // The picture reaches the GPU once a drawing system exists; without one it is kept for later.
-  pending_face_ = std::move(picture);
+  material->SetTexture(std::move(picture));
   ShowFace(true);
 }
 
@@ -192,10 +190,6 @@ std::optional<Vec2> AvatarItem::CameraPixel(Vec2 screen) const {
 }
 
 void AvatarItem::OnFrame() {
-  if (pending_face_ && face() && world().FindService<SceneRenderer>()) {
-    face()->SetTexture(std::make_shared<Texture>(*pending_face_));
-    pending_face_.reset();
-  }
   const Input& input = world().input();
   if (input.GetMouseButtonDown(0)) {
     const auto pixel = CameraPixel(input.mousePosition());

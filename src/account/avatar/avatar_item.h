@@ -82,7 +82,6 @@ class AvatarItem : public Component {
   // The pixel of the camera's picture under a screen pixel; none outside the view.
   std::optional<Vec2> CameraPixel(Vec2 screen) const;
 
-  std::shared_ptr<const Picture> pending_face_;  // a photo waiting for the drawing
   bool drag_began_here_ = false;
   float idle_wait_ = 0;
 };

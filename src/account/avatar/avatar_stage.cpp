@@ -63,8 +63,8 @@ AvatarItem& PlaceAvatarStage(Object& parent, std::string name, AvatarStageOption
   set.transform().SetPosition(spot);
   Object& eye = parent.scene().Create("camera", &set);
   eye.layer = kAvatarLayer;
-  eye.transform().SetLocalPosition({0, 1.35f, -6.2f});
-  eye.transform().SetLocalEulerAngles({4, 0, 0});
+  // Level with the middle of the figure, far enough that a jump stays in the picture.
+  eye.transform().SetLocalPosition({0, 1.36f, -6.8f});
   auto& camera = eye.Add<Camera>();
   camera.fieldOfView = 30;
   camera.cullingMask = 1u << kAvatarLayer;

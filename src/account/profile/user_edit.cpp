@@ -11,6 +11,7 @@
 #include "foundation/core/tools.h"
 #include "foundation/kit/color_picker.h"
 #include "foundation/shell/scene_loader.h"
+#include "foundation/shell/screen_match.h"
 #include "foundation/shell/shell_templates.h"
 #include "foundation/shell/tips_canvas.h"
 #include "foundation/ui/theme.h"
@@ -128,10 +129,11 @@ void UserEdit::OnShown() {
     togUseAvatarFace->SetIsOn(false, false);
     togUseAvatarFace->object().SetActive(false);
   }
-  if (icon) icon->SetSource({.path = "Textures/DefaultIcon"});
+  ShowIcon(false);
   if (!user) return;
   if (!user->Icon.empty()) {
     userHasIcon = true;
+    ShowIcon(true);
     if (icon) WebImage::Set(*icon, user->Icon);
     if (togUseAvatarFace) togUseAvatarFace->object().SetActive(true);
   }
@@ -147,6 +149,13 @@ void UserEdit::OnShown() {
   if (tog_Female) tog_Female->SetIsOn(user->Gender == 2, false);
   if (tog_Male) tog_Male->SetIsOn(user->Gender == 1, false);
   if (user->NickName.empty()) ChooseRandomAvatar();
+}
+
+void UserEdit::ShowIcon(bool has_picture) {
+  if (noIcon) noIcon->SetActive(!has_picture);
+  if (!icon) return;
+  icon->object().SetActive(has_picture);
+  if (!has_picture) icon->SetSource({});
 }
 
 void UserEdit::ChooseRandomAvatar() {
@@ -180,6 +189,7 @@ void UserEdit::TakePicture(Picture picture) {
     source.version = icon->source.version + 1;
     icon->SetSource(source);
   }
+  ShowIcon(true);
   iconBytes = EncodeJpeg(*square);
   userHasIcon = true;
   if (togUseAvatarFace) togUseAvatarFace->object().SetActive(true);
@@ -304,7 +314,7 @@ void BuildUserEdit(Object& root) {
   root.MakeRect();
   Canvas& canvas = root.Add<Canvas>();
   canvas.sortingOrder = kEditCanvasOrder;
-  canvas.matchWidthOrHeight = 1;
+  root.Add<CanvasMatch>();  // the card fits 4:3 and 20:9 alike
   Object& panel = ui::Child(root, "UserEdit");
   ui::Fill(panel);
   auto& edit = panel.Add<UserEdit>();
@@ -344,10 +354,14 @@ void BuildUserEdit(Object& root) {
   album.targetGraphic = ring;
   Object& picture = ui::Child(photo, "icon");
   ui::Fill(picture, 8, 8, 8, 8);
+  // Without a picture, a figure stands in the ring.
+  Image& figure = ui::MakeIcon(photo, "noIcon", "Icons/user", theme::kTextSoft);
+  ui::Fill(figure.object(), 40, 40, 40, 40);
   RawImage& shown = picture.Add<RawImage>();
   shown.SetRadius(82);
   shown.raycastTarget = false;
   edit.icon = shown;
+  edit.noIcon = figure.object();
   edit.btnAlbum = album;
   Text& hint = ui::MakeLabel(body, "albumHint", "点一下换头像",
                              {.size = theme::kSmallSize, .color = theme::kTextSoft, .wrap = false});

@@ -30,6 +30,7 @@ class UserEdit : public Component {
   Handle<Toggle> tog_Male, tog_Female;
   Handle<Text> textPhoneNo;
   Handle<RawImage> icon;
+  Handle<Object> noIcon;  // stands in the ring while there is no picture
   Handle<Button> btnAlbum;
   Handle<Toggle> togUseAvatarFace;
   Handle<Button> btnReplace;
@@ -67,6 +68,7 @@ class UserEdit : public Component {
   void OnShown() override;
 
  private:
+  void ShowIcon(bool has_picture);
   std::shared_ptr<const Picture> picked_;
 };
 

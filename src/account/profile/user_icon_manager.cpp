@@ -4,6 +4,7 @@
 
 #include "foundation/kit/crop_image.h"
 #include "foundation/kit/gallery_picture.h"
+#include "foundation/shell/screen_match.h"
 #include "foundation/shell/shell_templates.h"
 #include "foundation/shell/tips_canvas.h"
 #include "foundation/ui/theme.h"
@@ -155,7 +156,7 @@ void BuildGalleryPicker(Object& root) {
   root.MakeRect();
   Canvas& canvas = root.Add<Canvas>();
   canvas.sortingOrder = kGuideCanvasOrder + 5;
-  canvas.matchWidthOrHeight = 1;
+  root.Add<CanvasMatch>();
   auto& manager = root.Add<UserIconManager>();
 
   Object& panel = ui::Child(root, "galleryPanel");

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "foundation/kit/pinch_zoom.h"
+#include "foundation/shell/screen_match.h"
 #include "foundation/shell/shell_templates.h"
 #include "foundation/ui/theme.h"
 #include "foundation/ui/widgets.h"
@@ -130,7 +131,7 @@ void BuildCropCanvas(Object& root) {
   root.MakeRect();
   Canvas& canvas = root.Add<Canvas>();
   canvas.sortingOrder = kCropCanvasOrder;
-  canvas.matchWidthOrHeight = 1;  // the frame keeps its size against the screen's height
+  root.Add<CanvasMatch>();
   auto& manager = root.Add<CropImageManager>();
 
   Object& shade_root = ui::Child(root, "stage");
