@@ -88,6 +88,18 @@ class AccountJourney : public Journey {
     Object* line = app->world().activeScene().Find("LoginCanvas/account/text_UserInfo");
     return line ? line->Get<Text>()->text : "<none>";
   }
+  // Types the nickname into the profile editor that opens for a new pupil, and saves it.
+  void NameThePupil(const std::string& name) {
+    Do("until btnSure");
+    Shot("profile-editor");
+    Do("tap nickName");
+    Do("type " + name);
+    Do("tap tog_Female");
+    Do("tap btnSure");
+    StepUntil([&] { return User::CurrentUser() && User::CurrentUser()->NickName == name; },
+              "the nickname");
+    Do("wait 0.5");
+  }
   // A fresh process on the same data folder.
   void Restart() {
     driver.reset();
@@ -149,11 +161,14 @@ TEST_F(AccountJourney, ANewPupilLogsInChoosesALevelExploresRestartsSwitchesAndLo
   ASSERT_EQ(::stat(RecordPath().c_str(), &info), 0);
   EXPECT_EQ(info.st_mode & 0777, 0600);
 
-  // A new pupil has no level: study asks for one first.
+  // A new pupil starts in the profile editor; the nickname is kept and shown as typed.
   Do("tap btn_LoginUser");
   Do("until scene Home");
-  Do("until \"新同学\"");
+  ASSERT_NO_FATAL_FAILURE(NameThePupil("小明🌏<b>"));
+  Do("until \"小明🌏<b>\"");
   Shot("home");
+
+  // Without a level, study asks for one first.
   Do("tap btnSingle");
   Do("until \"选择你的学习阶段\"");
   Shot("select-level");
@@ -198,6 +213,7 @@ TEST_F(AccountJourney, ANewPupilLogsInChoosesALevelExploresRestartsSwitchesAndLo
   // Logging out forgets the pupil and the record.
   Do("tap btn_LoginUser");
   Do("until scene Home");
+  ASSERT_NO_FATAL_FAILURE(NameThePupil("小红"));
   Do("tap btnSetting");
   Do("until btnLogOut");
   Do("tap btnLogOut");

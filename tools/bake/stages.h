@@ -24,6 +24,9 @@ Stage CountrySpeechStage();
 Stage CloseViewsStage();
 Stage TopicPicturesStage();
 Stage NoticeCardsStage();
+Stage AvatarClothesStage();
+Stage TopicLocatorsStage();
+Stage InfoBundlesStage();
 
 std::vector<Stage> AllStages();
 

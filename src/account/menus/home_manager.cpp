@@ -1,6 +1,7 @@
 #include "account/menus/home_manager.h"
 
 #include "account/api/user.h"
+#include "account/profile/user_edit.h"
 #include "account/screens/bind_click.h"
 #include "account/screens/content_pages.h"
 #include "foundation/core/global.h"
@@ -40,9 +41,15 @@ void HomeManager::OnBegin() {
   ShowHomeAvatar();
   RefreshIcon();
   if (User::CurrentUser()) User::Instance().GetScore();
-  if (User::CurrentUser() && User::CurrentUser()->NickName.empty() && userEditPanel) {
-    OpenUserEdit();
-  }
+  Handle<HomeManager> self(this);
+  UserEdit::onSaved = [self] {
+    if (self) self->RefreshIcon();
+  };
+  UserEdit::onClosed = [self] {
+    if (self) self->ShowHomeAvatar();
+  };
+  // A pupil without a nickname starts in the profile editor.
+  if (User::CurrentUser() && User::CurrentUser()->NickName.empty()) OpenUserEdit();
 }
 
 bool HomeManager::LevelChosen() {
@@ -73,11 +80,7 @@ void HomeManager::LoadSolarSystem() {
 
 void HomeManager::OpenUserEdit() {
   Count("UserEdit");
-  if (!userEditPanel) {
-    Messages::Show(MsgInfo::ComingSoon);
-    return;
-  }
-  userEditPanel->SetActive(true);
+  userEditPanel = &geo::OpenUserEdit().object();
   CloseHomeAvatar();
 }
 

@@ -18,8 +18,7 @@ class HomeManager : public Component {
  public:
   static inline Handle<HomeManager> instance;
 
-  // Templates that other parts of the course provide; Home places them when they exist.
-  static constexpr const char* kUserEditTemplate = "Prefabs/UI/UserEditPanel";
+  // The avatar's template, placed in homeAvatar when the course has it.
   static constexpr const char* kAvatarTemplate = "Prefabs/Avatar/HomeAvatar";
 
   Handle<Button> btnSingle;  // study
@@ -30,7 +29,7 @@ class HomeManager : public Component {
   Handle<Image> iconUserEdit;  // the picture on it
   Handle<Button> btnHelp;
   Handle<Text> text_UserName;
-  Handle<Object> userEditPanel;     // the profile editor, when the course has one
+  Handle<Object> userEditPanel;     // the profile editor, made at its first opening
   Handle<Object> selectLevelPanel;  // the level choice
   Handle<Object> homeAvatar;        // the avatar's place
 

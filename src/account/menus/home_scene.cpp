@@ -293,9 +293,6 @@ void BuildHomeScene(Scene& scene) {
                                 {.icon = "Icons/settings", .kind = ui::ButtonKind::Round});
   ui::Place(gear.object(), Anchor::Right, {theme::kTouch, theme::kTouch});
 
-  if (World::Current().HasTemplate(HomeManager::kUserEditTemplate)) {
-    home.userEditPanel = World::Current().Instantiate(HomeManager::kUserEditTemplate, &canvas);
-  }
   BuildSelectLevel(canvas, home);
   BuildSettings(canvas, gear);
 }
