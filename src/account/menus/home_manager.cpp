@@ -1,6 +1,7 @@
 #include "account/menus/home_manager.h"
 
 #include "account/api/user.h"
+#include "account/content/web_image.h"
 #include "account/profile/user_edit.h"
 #include "account/screens/bind_click.h"
 #include "account/screens/content_pages.h"
@@ -117,8 +118,9 @@ void HomeManager::RefreshIcon() {
     text_UserName->SetText(user && !user->NickName.empty() ? user->NickName : "新同学");
   }
   if (!iconUserEdit) return;
-  // Pictures by URL come through the remote picture cache; until then the default shows.
   iconUserEdit->SetSource({.path = User::Instance().defaultIcon});
+  // The picture by URL replaces the default once it arrives.
+  if (user && !user->Icon.empty()) WebImage::Set(*iconUserEdit, user->Icon);
 }
 
 }  // namespace geo

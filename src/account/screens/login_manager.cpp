@@ -4,6 +4,7 @@
 
 #include "account/api/user.h"
 #include "account/api/user_helper.h"
+#include "account/content/res_loader.h"
 #include "account/screens/bind_click.h"
 #include "foundation/core/analytics_start.h"
 #include "foundation/core/build_settings.h"
@@ -105,11 +106,13 @@ void LoginManager::SwitchLogin() {
     return;
   }
   LoadingPanel::Show();
-  Object* made = world().Instantiate(kWindowTemplate, loginWindowPanelParent.get());
-  LoadingPanel::Close();
-  if (!made) return;
-  panel_Login = made;
-  made->SetActive(true);
+  Handle<LoginManager> self(this);
+  ResLoader::LoadResObject(kWindowTemplate, loginWindowPanelParent.get(), [self](Object* made) {
+    LoadingPanel::Close();
+    if (!self || !made) return;
+    self->panel_Login = made;
+    made->SetActive(true);
+  });
 }
 
 void LoginManager::CheckPermission() {

@@ -145,6 +145,7 @@ TEST_F(LoginScreensTest, ThePhoneQuestionComesOnlyWithoutThePermissionOrAnAnswer
 TEST_F(LoginScreensTest, TheMainButtonEntersHomeOnlyWhenLoggedInAndSwitchUserShowsTheLineOnce) {
   LoginManager& manager = OpenLogin();
   manager.btn_LoginUser->Press();
+  Step();
   EXPECT_TRUE(manager.panel_Login);  // not logged in: the window
   LogIn(4, "t4", 0);
   Global::swichUser = true;
