@@ -7,6 +7,7 @@
 #include "foundation/kit/kit_templates.h"
 #include "models/host/model_scene.h"
 #include "platform/scene/world.h"
+#include "topics/puzzles/puzzle_scenes.h"
 
 namespace geo {
 
@@ -16,6 +17,7 @@ void RegisterScenes(World& world) {
   RegisterModelScenes(world);
   RegisterKitTemplates(world);
   RegisterProfileTemplates(world);
+  RegisterPuzzleScenes(world);
 }
 
 }  // namespace geo

@@ -25,8 +25,11 @@ Stage CloseViewsStage();
 Stage TopicPicturesStage();
 Stage NoticeCardsStage();
 Stage AvatarClothesStage();
+Stage SitePagesStage();
+Stage PuzzlePiecesStage();
 Stage TopicLocatorsStage();
 Stage InfoBundlesStage();
+Stage BundleManifestStage();
 
 std::vector<Stage> AllStages();
 

@@ -16,7 +16,8 @@
 #include <vector>
 
 #include "app/app.h"
-#include "download_bench.h"
+#include "bench/download_bench.h"
+#include "bench/web_picture_bench.h"
 #include "foundation/core/global.h"
 #include "foundation/shell/tips_canvas.h"
 #include "foundation/ui/demo_carousel.h"
@@ -163,6 +164,8 @@ int main(int argc, char** argv) {
   settings.size = "1920x1080";
   Options options("geocourse-bench", "Times every screen at 1920x1080 beside a reference frame.");
   DeclareAppOptions(options, settings);
+  int download_mb = 200;
+  options.AddInt("download-mb", &download_mb, "size of the file to download, in MB; 0 skips it");
   const auto parsed = options.Parse(argc, argv);
   if (!parsed || *parsed == Parsed::Exit) return ExitCodeOf(parsed);
   if (auto finished = FinishAppSettings(settings); !finished) {
@@ -213,6 +216,13 @@ int main(int argc, char** argv) {
   std::printf("  %-38s %8.2f %% of one core (target <= 3 %%)\n", "still screen, CPU",
               bench.StillCpu(3));
 
+  // The menus, as a pupil without an account sees them.
+  for (auto [scene, label] : {std::tuple{"Home", "Home"}, std::tuple{"ExploreMenu", "study menu"},
+                              std::tuple{"GameMenu", "game menu"}}) {
+    Row((std::string("open the ") + label).c_str(), bench.Open(scene), reference, "<= 55x");
+    Row((std::string(label) + " (median frame)").c_str(), bench.Screen(60), reference, "<= 1x");
+  }
+
   bench.Open("BenchCarousel");
   Input& input = world.input();
   const Vec2 from{1300, 540};
@@ -247,8 +257,11 @@ int main(int argc, char** argv) {
                 ResidentKiB("VmRSS:") / 1024.0);
   }
 
-  bench.Open("Login");
-  BenchDownloads(reference, [&] { return bench.Frame(); });
+  // Over the title, a screen that animates, as a menu does while its package downloads.
+  if (download_mb > 0) {
+    bench.Open("Login");
+    BenchDownloads(download_mb, reference, [&] { return bench.Frame(); });
+  }
 
   const long after_start = ResidentKiB("VmRSS:");
   for (int i = 0; i < 50; ++i) bench.Open(i % 2 ? "Login" : "BenchStill");
@@ -256,5 +269,14 @@ int main(int argc, char** argv) {
               "memory", ResidentKiB("VmRSS:") / 1024.0, after_start / 1024.0);
   std::printf("  %-38s %8.1f MiB (target <= 450 MiB)\n", "peak memory",
               ResidentKiB("VmHWM:") / 1024.0);
+  // Last, so that the large pictures leave the memory figures above alone.
+  for (auto [resource, label] : {std::tuple{"Textures/Earth/Day2k", "2048 x 1024"},
+                                 std::tuple{"Textures/Earth/Day", "4096 x 2048"}}) {
+    const WebPictureTimes web = TimeWebPicture(world, [&] { return bench.Frame(); }, resource);
+    Row((std::string("longest frame, URL picture ") + label).c_str(), web.fromNetwork, reference,
+        "<= 5x");
+    Row((std::string("  the same from its cache file")).c_str(), web.fromCache, reference, "<= 5x");
+  }
+
   return 0;
 }

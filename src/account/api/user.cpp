@@ -70,10 +70,6 @@ void User::ResetProcessState() {
 
 void User::Init() { Log::Info("init user {}", Instance().deviceId); }
 
-void User::OnCreate() {
-  if (!ClaimInstance()) return;
-}
-
 void User::Restore() {
   if (ExistUserData()) restored_ = true;
 }

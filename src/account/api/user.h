@@ -102,9 +102,6 @@ class User : public PersistentSingleton<User> {
   // Makes the pupil the current one; requests under way for another pupil are then dropped.
   static void SetCurrentUser(UserInfo user);
 
- protected:
-  void OnCreate() override;
-
  private:
   // Which pupil a request was sent for: it changes whenever the pupil is forgotten or another
   // takes the place.

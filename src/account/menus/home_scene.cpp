@@ -182,7 +182,8 @@ void BuildSettings(Object& canvas, Button& opener) {
   Image& shade = Shade(canvas, "settingPanel");
   Object& panel = shade.object();
   Image& card = ui::MakePanel(panel, "card");
-  ui::Place(card.object(), Anchor::Center, {1000, 900});
+  // Above the guide's bubble at the bottom left.
+  ui::Place(card.object(), Anchor::Center, {1000, 760}, {0, 30});
   SettingController& settings = panel.Add<SettingController>();
   settings.select = theme::kAccent;
   settings.noSelect = theme::kText;
@@ -197,7 +198,7 @@ void BuildSettings(Object& canvas, Button& opener) {
   ui::Place(close.object(), Anchor::TopRight, {theme::kTouch, theme::kTouch}, {-32, -36});
   settings.btnClose = &close;
 
-  Object& level = SettingRow(box, "level", "学习阶段", -160);
+  Object& level = SettingRow(box, "level", "学习阶段", -150);
   auto& group = level.Add<ToggleGroup>();
   group.allowSwitchOff = true;  // until a level is chosen, neither shows as chosen
   settings.toggle_Simple = &LevelToggle(level, "toggle_Simple", "基础", 240, group);
@@ -205,7 +206,7 @@ void BuildSettings(Object& canvas, Button& opener) {
   settings.text_Simple = settings.toggle_Simple->object().Find("label")->Get<Text>();
   settings.text_Difficulty = settings.toggle_Difficulty->object().Find("label")->Get<Text>();
 
-  Object& sound = SettingRow(box, "sound", "按键音效", -280);
+  Object& sound = SettingRow(box, "sound", "按键音效", -262);
   Button& flip = ui::MakeButton(sound, "btnSound", {.label = ""});
   ui::Place(flip.object(), Anchor::Left, {340, theme::kTouch}, {240, 0});
   settings.btnSound = &flip;
@@ -228,11 +229,11 @@ void BuildSettings(Object& canvas, Button& opener) {
   settings.textSoundOpen = &on_text;
   settings.textSoundClose = &off_text;
 
-  Object& loudness = SettingRow(box, "volumeRow", "音量", -400);
+  Object& loudness = SettingRow(box, "volumeRow", "音量", -374);
   settings.volume = &ui::MakeSlider(loudness, "volume", 600);
   ui::Place(settings.volume->object(), Anchor::Left, {600, theme::kTouch}, {240, 0});
 
-  Object& pages = SettingRow(box, "pages", "条款", -520);
+  Object& pages = SettingRow(box, "pages", "条款", -486);
   auto page = [&](const char* name, const char* label, float x) -> Button& {
     Button& button = ui::MakeButton(
         pages, name, {.label = label, .kind = ui::ButtonKind::Ghost, .textSize = 32});
@@ -244,7 +245,7 @@ void BuildSettings(Object& canvas, Button& opener) {
   settings.btnLogOutPage = &page("btnLogOutPage", "注销账号", 640);
 
   Object& account = ui::Child(box, "account");
-  ui::Place(account, Anchor::Bottom, {860, 104}, {0, 56});
+  ui::Place(account, Anchor::Bottom, {860, 104}, {0, 44});
   Button& change =
       ui::MakeButton(account, "btnSwitchUser", {.label = "切换账号", .icon = "Icons/users"});
   ui::Place(change.object(), Anchor::Left, {410, 100});
