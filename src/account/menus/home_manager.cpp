@@ -87,7 +87,7 @@ void HomeManager::OpenUserEdit() {
 
 void HomeManager::OpenHelpPage() {
   Count("Help");
-  OpenContentPage(ContentPage::Help);
+  ShowContentPage(ContentPage::Help, true);
 }
 
 void HomeManager::LoadARScene() {

@@ -106,11 +106,11 @@ void SettingController::Show() {
   if (object().childCount() > 0) object().child(0).SetActive(true);
 }
 
-void SettingController::Event_Privacy() { OpenContentPage(ContentPage::Privacy); }
+void SettingController::Event_Privacy() { ShowContentPage(ContentPage::Privacy, false); }
 
-void SettingController::Event_UserAgreement() { OpenContentPage(ContentPage::Agreement); }
+void SettingController::Event_UserAgreement() { ShowContentPage(ContentPage::Agreement, false); }
 
-void SettingController::Event_LogOut() { OpenContentPage(ContentPage::LogOutIndex); }
+void SettingController::Event_LogOut() { ShowContentPage(ContentPage::LogOutIndex, false); }
 
 void SettingController::SwitchUser() {
   Global::swichUser = true;

@@ -12,8 +12,11 @@ struct ContentPage {
   static constexpr const char* Help = "/html/gavo-kuzo/help/index.html";
 };
 
-// Opens a page of the content host (a build setting) in the desktop's browser. Only http and
-// https addresses are opened; anything else is logged and dropped.
+// Opens a page of the content host (a build setting) in the desktop's browser, outside the app.
+// Only http and https addresses are opened; anything else is logged and dropped.
 void OpenContentPage(std::string_view page);
+
+// Shows a page of the content host in the app's web view, over the screen, not full screen.
+void ShowContentPage(std::string_view page, bool portrait);
 
 }  // namespace geo
