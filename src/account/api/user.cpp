@@ -155,6 +155,13 @@ std::optional<std::string> User::TokenFor(std::string_view request) {
 Routine User::Send(HttpRequestSpec spec, bool showOverlay,
                    std::function<void(const HttpResponse&)> done) {
   if (showOverlay) LoadingPanel::Show();
+  if (!spec.url.starts_with("http://") && !spec.url.starts_with("https://")) {
+    // Never sent, and never named: the address may carry the token.
+    HttpResponse refused;
+    refused.error = "the API address is not a web address";
+    done(refused);
+    co_return;
+  }
   std::shared_ptr<ApiExchange> exchange = SendApiRequest(std::move(spec));
   co_await WaitUntil([exchange] { return exchange->isDone(); });
   done(exchange->response());

@@ -168,6 +168,17 @@ TEST_F(UserRequestsTest, ScoreAcceptsOnlyAWholeNumberUnderCodeZeroAndEncodesTheT
   EXPECT_FALSE(LogMentions("a%20b"));
 }
 
+TEST_F(UserRequestsTest, AnApiBaseThatIsNoWebAddressSendsNothingAndNamesNoToken) {
+  LogIn(5, "secret-token", 0);
+  User::url_api = "ftp://example.cn";
+  user().GetScore();
+  Step();
+  EXPECT_EQ(api.count(), 1);  // the login only
+  EXPECT_EQ(Toast(), "获取失败");
+  EXPECT_FALSE(OverlayShown());
+  EXPECT_FALSE(LogMentions("secret-token"));
+}
+
 TEST_F(UserRequestsTest, LevelChoiceReadsEnvelopesEvenUnderAnErrorStatus) {
   LogIn(5, "token", -1);
   int heard = -2;
