@@ -1,4 +1,5 @@
 #include "account/api/user_helper.h"
+#include "account/api/user_score_manager.h"
 #include "account_fixture.h"
 #include "platform/storage/files.h"
 
@@ -233,6 +234,29 @@ TEST_F(UserRequestsTest, EditSendsAPictureAsAFilePartAndSaveScoreReportsFailures
   api.AnswerLast(503, "busy");
   Step();
   EXPECT_TRUE(error);
+}
+
+TEST_F(UserRequestsTest, AScoreLabelWritesTheStoredScoreOrTheOneTheServerSends) {
+  LogIn(5, "token", 1);  // the reply's score is 40
+  const auto label = [&](bool ask) -> Text& {
+    Object& object = world.activeScene().Create(ask ? "asks" : "stored");
+    Text& text = object.Add<Text>();
+    object.SetActive(false);
+    auto& score = object.Add<UserScoreManager>();
+    score.text_Score = &text;
+    score.autoRefurse = ask;
+    object.SetActive(true);
+    world.WakePending();
+    return text;
+  };
+  EXPECT_EQ(label(false).text, "40");
+  const int sent = api.count();
+  Text& asked = label(true);
+  ASSERT_EQ(api.count(), sent + 1);
+  EXPECT_EQ(asked.text, "");
+  api.AnswerLast(200, R"({"code":0,"msg":"","data":52})");
+  Step();
+  EXPECT_EQ(asked.text, "52");
 }
 
 TEST_F(UserRequestsTest, VerifyInfoSuccessLogsOutOnCodeOne) {
