@@ -23,6 +23,7 @@ Stage LocatorMapsStage();
 Stage CountrySpeechStage();
 Stage CloseViewsStage();
 Stage TopicPicturesStage();
+Stage AvatarClothesStage();
 Stage SitePagesStage();
 Stage PuzzlePiecesStage();
 Stage NoticeCardsStage();
