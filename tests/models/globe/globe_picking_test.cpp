@@ -189,12 +189,13 @@ TEST_F(GlobeTest, ContinentsAndOceansArePicked) {
   Tap(ScreenOf({100, 40}));
   EXPECT_EQ(picker->selectPlate, "Asia");
   EXPECT_EQ(Title(), "亚洲");
+  Save("continent-asia");
   Tap(ScreenOf({80, -20}));
   ASSERT_TRUE(picker->selectOcean);
   EXPECT_EQ(picker->selectOcean->name, "IndianOcean");
   EXPECT_EQ(Title(), "印度洋");
   EXPECT_EQ(picker->selectPlate, "");
-  Save("continent");
+  Save("ocean-indian");
   // Land again: the ocean is let go and its mark hidden.
   Object* ocean_mark = picker->selectOcean->Get<WorldMap_PlateControl>()->plateObjEffect.get();
   Tap(ScreenOf({20, 5}));
@@ -214,6 +215,7 @@ TEST_F(GlobeTest, PlatesArePickedAndTheirTheoryIsShownFirst) {
   Tap(ScreenOf({134, -25}));
   EXPECT_EQ(picker->selectPlate, "IndianOceanPlate");  // Australia rides it, as the books say
   EXPECT_EQ(Title(), "印度洋板块");
+  Save("plate-indian-ocean");
 }
 
 TEST_F(GlobeTest, TheMenuOpensModulesAndTheVoyages) {
