@@ -169,13 +169,18 @@ class CountryModule : public Component {
     if (auto* picker = Get<Globe_PlateControl>()) {
       picker->loadControl = Loader(world());
       picker->infoControl = Panel(world());
-      if (showStructure && picker->loadControl) {
-        picker->loadControl->LoadPlateStructureInfo();
-        if (picker->infoControl && !picker->infoControl->isShow) {
-          picker->infoControl->ArrowBtnClickEvent();
-        }
-      }
+      if (showStructure) StartRoutine(ShowStructure());
     }
+  }
+  // The theory of the plates fills the card once the module before has gone, at the end of
+  // the frame that swapped them, and taken its card with it.
+  Routine ShowStructure() {
+    co_await NextFrame();
+    auto* picker = Get<Globe_PlateControl>();
+    if (!picker || !picker->loadControl) co_return;
+    picker->loadControl->LoadPlateStructureInfo();
+    if (picker->infoControl && !picker->infoControl->isShow)
+      picker->infoControl->ArrowBtnClickEvent();
   }
   void OnDestroyed() override {
     if (auto* loader = Loader(world())) loader->ClearItems();
