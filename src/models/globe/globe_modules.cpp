@@ -216,10 +216,9 @@ void BuildCountries(Object& root) {
 // The mask cells, and the tints: 0.25° for what follows a coast, the plates' own 0.5° grid.
 constexpr int kFineWidth = 1440, kFineHeight = 720;
 constexpr int kPlateWidth = 720, kPlateHeight = 360;
-constexpr float kTintAlpha = 0.4f;                         // a chosen continent's tint
+constexpr float kTintAlpha = 0.5f;                         // a chosen continent's tint
 constexpr Color kWaterTint = Color::Hex(0x4FC3FF, 0.55f);  // a chosen ocean: still water
-constexpr float kPlateAlpha = 0.45f;        // each plate in its colour, on the plates' page
-constexpr float kChosenPlateAlpha = 0.65f;  // the chosen plate, brighter than the rest
+constexpr float kChosenPlateAlpha = 0.45f;  // the chosen plate, lit up over the plates' map
 
 // Antarctica is in no country's outline: it is the land south of 60° S that no ocean holds.
 bool IsAntarctica(const PlateAtlas& plates, LonLat place) {
@@ -303,7 +302,7 @@ CoverMask OceanMask(int ocean) {
 // A chosen item's see-through tint, under its object.
 void AddTint(Object& effect, Color color, std::function<CoverMask()> mask) {
   effect.Add<SurfaceTint>().paint = [color, mask = std::move(mask)] {
-    return TintPicture(mask(), color);
+    return TintPicture(mask(), color, color.WithAlpha(0.95f));
   };
 }
 
@@ -334,6 +333,7 @@ Object& PixelCanvas(Object& root) {
 
 void BuildContinents(Object& root) {
   Object& earth = Earth(root);
+  earth.Add<EarthPaint>();
   Object& items = root.scene().Create("Regions", &earth);
   const CountryAtlas& atlas = CountryAtlas::Shared();
   const PlateAtlas& plates = PlateAtlas::Shared();
@@ -355,9 +355,7 @@ void BuildContinents(Object& root) {
     Object& item = items.scene().Create(continent.name, &items);
     Object& effect = items.scene().Create("effect", &item);
     effect.SetActive(false);
-    auto& outline = effect.Add<OutlineEffect>();
-    outline.countries = members[continent.name];
-    outline.fill = false;  // one tint for the whole continent instead of one a country
+    // One tint with its coast for the whole continent, without its countries' borders.
     AddTint(effect, theme::kAccent.WithAlpha(kTintAlpha),
             [name = std::string(continent.name), countries = members[continent.name]] {
               return ContinentMask(name, countries);
@@ -399,22 +397,12 @@ void BuildPlates(Object& root) {
   Object& earth = Earth(root);
   Object& items = root.scene().Create("Plates", &earth);
   const PlateAtlas& plates = PlateAtlas::Shared();
-  // The six plates, each in its colour, under their boundaries.
-  Object& structure = root.scene().Create("structure", &earth);
-  auto& layer = structure.Add<SurfaceTint>();
-  layer.sortingOrder = 2;
-  layer.paint = [&plates] {
-    Picture picture(kPlateWidth, kPlateHeight);
-    const CoverMask cells(kPlateWidth, kPlateHeight);
-    for (int y = 0; y < kPlateHeight; ++y) {
-      for (int x = 0; x < kPlateWidth; ++x) {
-        const int plate = plates.PlateAt(cells.Centre(x, y));
-        if (plate < 0 || plate >= static_cast<int>(plates.plates().size())) continue;
-        picture.Set(x, y, plates.plates()[plate].color.WithAlpha(kPlateAlpha));
-      }
-    }
-    return picture;
-  };
+  // The plates' map, each plate in its colour with its land lighter, in place of the photograph.
+  earth.Add<EarthPaint>().basePath = "Textures/Earth/Plates";
+  if (Material* surface = earth.Get<MeshRenderer>()->material.get()) {
+    surface->SetFloat("cloud_opacity", 0);
+    surface->SetFloat("night_strength", 0);
+  }
   for (const LonLatRing& boundary : plates.boundaries()) {
     AddRing(earth, boundary, Color::Hex(0xF2645A), 3.5f, false);
   }
@@ -429,9 +417,8 @@ void BuildPlates(Object& root) {
       const CoverMask mask = MaskWhere(kPlateWidth, kPlateHeight, [&plates, i](LonLat place) {
         return plates.PlateAt(place) == static_cast<int>(i);
       });
-      return TintPicture(mask, plates.plates()[i].color.WithAlpha(kChosenPlateAlpha));
+      return TintPicture(mask, Color::White().WithAlpha(kChosenPlateAlpha));
     };
-    effect.Get<SurfaceTint>()->sortingOrder = 3;  // over the plates' colours
     SurfaceLabel(canvas, earth, plate.nameZh, label_places[std::min<size_t>(i, 5)], theme::kText,
                  26);
     auto& region = item.Add<WorldMap_PlateControl>();

@@ -3,12 +3,14 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/base/log.h"
 #include "platform/render/material.h"
 #include "platform/render/mesh_renderer.h"
 #include "platform/render/scene_renderer.h"
 #include "platform/render/texture.h"
 #include "platform/scene/object.h"
 #include "platform/scene/world.h"
+#include "platform/storage/resources.h"
 
 namespace geo {
 namespace {
@@ -44,24 +46,6 @@ void FillPolygon(const std::vector<LonLatRing>& polygon, CoverMask& mask) {
   }
 }
 
-bool AnyShown(const Picture& picture, int x0, int y0, int x1, int y1) {
-  for (int y = std::max(0, y0); y <= std::min(picture.height - 1, y1); ++y) {
-    for (int x = x0; x <= x1; ++x) {
-      const int wrapped = ((x % picture.width) + picture.width) % picture.width;
-      if (picture.At(wrapped, y)[3] != 0) return true;
-    }
-  }
-  return false;
-}
-
-Vertex PatchCorner(float lon, float lat, float radius) {
-  Vertex vertex;
-  vertex.normal = OnSphere({lon, lat});
-  vertex.position = vertex.normal * radius;
-  vertex.uv = {(lon + 180) / 360, (90 - lat) / 180};
-  return vertex;
-}
-
 }  // namespace
 
 LonLat CoverMask::Centre(int x, int y) const {
@@ -91,85 +75,175 @@ CoverMask MaskWhere(int width, int height, const std::function<bool(LonLat)>& in
   return mask;
 }
 
-Picture TintPicture(const CoverMask& mask, Color color) {
+Picture TintPicture(const CoverMask& mask, Color color, std::optional<Color> edge) {
   // Clear cells keep the colour, so that linear filtering fades the edge instead of darkening it.
   Picture picture(mask.width, mask.height, color.WithAlpha(0));
+  auto open = [&](int x, int y) {
+    if (y < 0 || y >= mask.height) return false;  // the poles are no coast
+    return !mask.covered((x + mask.width) % mask.width, y);
+  };
   for (int y = 0; y < mask.height; ++y) {
     for (int x = 0; x < mask.width; ++x) {
-      if (mask.covered(x, y)) picture.Set(x, y, color);
+      if (!mask.covered(x, y)) continue;
+      const bool coast =
+          edge && (open(x - 1, y) || open(x + 1, y) || open(x, y - 1) || open(x, y + 1));
+      picture.Set(x, y, coast ? *edge : color);
     }
   }
   return picture;
 }
 
-MeshData PatchSphere(const Picture& picture, float radius, float patchDegrees) {
-  MeshData mesh;
-  if (picture.empty()) return mesh;
-  const int columns = static_cast<int>(std::ceil(360 / patchDegrees));
-  const int rows = static_cast<int>(std::ceil(180 / patchDegrees));
-  const float per_x = static_cast<float>(picture.width) / 360;
-  const float per_y = static_cast<float>(picture.height) / 180;
-  for (int row = 0; row < rows; ++row) {
-    const float north = 90 - static_cast<float>(row) * patchDegrees;
-    const float south = std::max(-90.f, north - patchDegrees);
-    for (int column = 0; column < columns; ++column) {
-      const float west = -180 + static_cast<float>(column) * patchDegrees;
-      const float east = std::min(180.f, west + patchDegrees);
-      // A pixel's margin all round: filtering spreads each edge by half a pixel.
-      const int x0 = static_cast<int>(std::floor((west + 180) * per_x)) - 1;
-      const int x1 = static_cast<int>(std::ceil((east + 180) * per_x));
-      const int y0 = static_cast<int>(std::floor((90 - north) * per_y)) - 1;
-      const int y1 = static_cast<int>(std::ceil((90 - south) * per_y));
-      if (!AnyShown(picture, x0, y0, x1, y1)) continue;
-      const auto base = static_cast<std::uint32_t>(mesh.vertices.size());
-      mesh.vertices.push_back(PatchCorner(west, north, radius));
-      mesh.vertices.push_back(PatchCorner(east, north, radius));
-      mesh.vertices.push_back(PatchCorner(east, south, radius));
-      mesh.vertices.push_back(PatchCorner(west, south, radius));
-      // Wound so that each triangle's normal agrees with the outward direction.
-      const Vec3 a = mesh.vertices[base].position, b = mesh.vertices[base + 1].position,
-                 c = mesh.vertices[base + 2].position;
-      const bool outward = glm::dot(glm::cross(b - a, c - a), a + b + c) > 0;
-      if (outward) {
-        mesh.indices.insert(mesh.indices.end(),
-                            {base, base + 1, base + 2, base, base + 2, base + 3});
-      } else {
-        mesh.indices.insert(mesh.indices.end(),
-                            {base, base + 2, base + 1, base, base + 3, base + 2});
+Picture LayPictures(const Picture& base,
+                    const std::vector<std::shared_ptr<const Picture>>& layers) {
+  Picture laid = base;
+  if (base.empty()) return laid;
+  for (const auto& layer : layers) {
+    if (!layer || layer->empty()) continue;
+    for (int y = 0; y < base.height; ++y) {
+      const float v = (static_cast<float>(y) + 0.5f) / static_cast<float>(base.height);
+      for (int x = 0; x < base.width; ++x) {
+        const Color over =
+            layer->Sample((static_cast<float>(x) + 0.5f) / static_cast<float>(base.width), v);
+        if (over.a <= 0) continue;
+        std::uint8_t* pixel = laid.At(x, y);
+        for (int c = 0; c < 3; ++c) {
+          const float channel = c == 0 ? over.r : c == 1 ? over.g : over.b;
+          pixel[c] = ToByte(pixel[c] / 255.f * (1 - over.a) + channel * over.a);
+        }
       }
     }
   }
-  return mesh;
+  return laid;
+}
+
+Picture MipStrip(const Picture& level0) {
+  int width = 0;
+  for (int w = level0.width / 2; w >= 1; w /= 2) width += w;
+  Picture strip(std::max(1, width), std::max(1, level0.height / 2));
+  Picture level = level0;
+  int x = 0;
+  while (level.width > 1 || level.height > 1) {
+    level = Resized(level, std::max(1, level.width / 2), std::max(1, level.height / 2));
+    for (int row = 0; row < level.height; ++row) {
+      std::copy_n(level.At(0, row), static_cast<size_t>(level.width) * 4, strip.At(x, row));
+    }
+    x += level.width;
+    if (x >= strip.width) break;
+  }
+  return strip;
+}
+
+void EarthPaint::OnCreate() {
+  if (Material* material = SphereMaterial()) material->SetTexture(basePath, TextureSlot::Main);
+}
+
+Material* EarthPaint::SphereMaterial() const {
+  auto* renderer = Get<MeshRenderer>();
+  return renderer && renderer->material ? renderer->material.get() : nullptr;
+}
+
+void EarthPaint::Show(const Component& owner, std::function<Picture()> paint) {
+  for (const Layer& layer : layers_) {
+    if (layer.owner == &owner) return;
+  }
+  layers_.push_back({&owner, std::move(paint), nullptr});
+  dirty_ = true;
+}
+
+void EarthPaint::Hide(const Component& owner) {
+  const auto gone = std::remove_if(layers_.begin(), layers_.end(),
+                                   [&](const Layer& layer) { return layer.owner == &owner; });
+  if (gone == layers_.end()) return;
+  layers_.erase(gone, layers_.end());
+  dirty_ = true;
+}
+
+void EarthPaint::Start() {
+  dirty_ = false;
+  asked_.clear();
+  std::vector<std::function<Picture()>> to_paint;
+  std::vector<std::shared_ptr<const Picture>> painted;
+  for (const Layer& layer : layers_) {
+    asked_.push_back(layer.owner);
+    to_paint.push_back(layer.painted ? std::function<Picture()>() : layer.paint);
+    painted.push_back(layer.painted);
+  }
+  pending_ = RunInBackground<Laid>([base = base_, path = basePath, to_paint = std::move(to_paint),
+                                    painted = std::move(painted)]() mutable -> Result<Laid> {
+    Laid laid{.base = base, .painted = std::move(painted)};
+    if (!laid.base) {
+      auto bytes = LoadResourceBytes(path);
+      if (!bytes) return Failure{"no picture " + path};
+      auto decoded = DecodePicture(*bytes);
+      if (!decoded) return Failure{path + ": " + decoded.error()};
+      laid.base = std::make_shared<const Picture>(std::move(*decoded));
+    }
+    for (size_t i = 0; i < to_paint.size(); ++i) {
+      if (to_paint[i]) laid.painted[i] = std::make_shared<const Picture>(to_paint[i]());
+    }
+    laid.level0 = LayPictures(*laid.base, laid.painted);
+    laid.mips = MipStrip(laid.level0);
+    return laid;
+  });
+}
+
+void EarthPaint::Finish(Laid laid) {
+  base_ = laid.base;
+  // Keep what was painted for the layers still shown, so that hiding one lays only the rest.
+  for (size_t i = 0; i < asked_.size() && i < laid.painted.size(); ++i) {
+    for (Layer& layer : layers_) {
+      if (layer.owner == asked_[i] && !layer.painted) layer.painted = laid.painted[i];
+    }
+  }
+  if (!dirty_) ready_ = std::move(laid);
+}
+
+void EarthPaint::OnLateFrame() {
+  if (pending_.valid() && pending_.done()) {
+    auto& result = pending_.result();
+    if (result) {
+      Finish(std::move(*result));
+    } else {
+      Log::Warning("the globe's tints cannot be laid: {}", result.error());
+    }
+    pending_ = {};
+  }
+  if (dirty_ && !pending_.valid()) {
+    if (layers_.empty()) {
+      dirty_ = false;
+      ready_.reset();
+      if (Material* material = SphereMaterial()) material->SetTexture(basePath, TextureSlot::Main);
+    } else {
+      Start();
+    }
+  }
+  if (!ready_ || !world().FindService<SceneRenderer>()) return;
+  auto texture = Texture::WithBakedMips(ready_->level0, ready_->mips,
+                                        {.mipmaps = true, .linear = true, .repeat = true});
+  ready_.reset();
+  if (!texture) {
+    Log::Warning("the globe's tints cannot be drawn: {}", texture.error());
+    return;
+  }
+  if (Material* material = SphereMaterial()) {
+    material->SetTexture(std::make_shared<Texture>(std::move(*texture)), TextureSlot::Main);
+  }
+  world().MarkChanged();
+}
+
+EarthPaint* SurfaceTint::Paint() const {
+  for (Object* at = object().parent(); at; at = at->parent()) {
+    if (auto* paint = at->Get<EarthPaint>()) return paint;
+  }
+  return nullptr;
 }
 
 void SurfaceTint::OnShown() {
-  if (painted_ || !paint) return;
-  painted_ = true;
-  picture_ = paint();
-  mesh_ = PatchSphere(picture_, radius);
-  auto& renderer = object().Add<MeshRenderer>();
-  renderer.material = Material::Make(MaterialKind::Unlit);
-  // Drawn without the depth test, as the countries' tints are, so that the flat patches never
-  // sink under the curved surface; the far side's patches face away and are culled.
-  renderer.material->SetState({.depth_test = false,
-                               .depth_write = false,
-                               .blend = BlendMode::Alpha,
-                               .cull = CullMode::Front});
-  renderer.sortingOrder = sortingOrder;
+  if (EarthPaint* paint = Paint(); paint && this->paint) paint->Show(*this, this->paint);
 }
 
-void SurfaceTint::OnLateFrame() {
-  if (!painted_ || uploaded_ || !world().FindService<SceneRenderer>()) return;
-  auto* renderer = Get<MeshRenderer>();
-  if (!renderer) return;
-  uploaded_ = true;
-  if (!mesh_.indices.empty()) {
-    renderer->mesh = std::make_shared<Mesh>(mesh_);
-    renderer->material->SetTexture(std::make_shared<Texture>(picture_));
-  }
-  mesh_ = {};  // on the GPU now
-  picture_ = {};
-  world().MarkChanged();
+void SurfaceTint::OnHidden() {
+  if (EarthPaint* paint = Paint()) paint->Hide(*this);
 }
 
 }  // namespace geo

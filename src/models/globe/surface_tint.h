@@ -3,13 +3,15 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "models/globe/globe_atlas.h"
 #include "platform/math/color.h"
 #include "platform/picture/picture.h"
-#include "platform/render/mesh.h"
 #include "platform/scene/component.h"
+#include "platform/storage/background_work.h"
 
 namespace geo {
 
@@ -37,33 +39,69 @@ CoverMask CountriesMask(const std::vector<const AtlasCountry*>& countries, int w
 // The cells whose middle lies in the item.
 CoverMask MaskWhere(int width, int height, const std::function<bool(LonLat)>& inside);
 
-// The mask in one colour, see-through elsewhere.
-Picture TintPicture(const CoverMask& mask, Color color);
+// The mask in one colour, see-through elsewhere; with an edge colour, the covered cells beside
+// an uncovered one take it, as an outline along the coast.
+Picture TintPicture(const CoverMask& mask, Color color, std::optional<Color> edge = std::nullopt);
 
-// Quads on a sphere of the radius, patch × patch degrees each, over the cells of the picture
-// that are not clear (with a cell's margin), with uv spanning the whole picture: the tint costs
-// only the pixels it covers. Front faces look outward.
-MeshData PatchSphere(const Picture& picture, float radius, float patchDegrees = 3);
+// Lays the layers over the picture, each stretched over the whole of it (both equirectangular),
+// blended by its alpha.
+Picture LayPictures(const Picture& base, const std::vector<std::shared_ptr<const Picture>>& layers);
 
-// A see-through layer over part of the globe, painted when first shown: its picture on the
-// patches it covers. Picture and mesh reach the GPU once the world draws, so that the module
-// builds and plays without a window.
-class SurfaceTint : public Component {
+// Levels 1, 2, ... of a picture side by side, as baked mips are laid out for the GPU.
+Picture MipStrip(const Picture& level0);
+
+// The sphere's own picture with the tints of the chosen items laid over it: each layer is
+// painted and laid on the worker thread, and the sphere's material takes the result once it is
+// whole, so that a tint costs nothing to draw, and a pick is answered before its tint shows. With
+// no layer shown, the material takes its plain picture again. On the sphere whose material it
+// changes.
+class EarthPaint : public Component {
  public:
-  std::function<Picture()> paint;
-  float radius = 1.002f;  // just above the sphere, under the outlines at 1.004
-  int sortingOrder = 2;   // over the clouds and the air
+  std::string basePath = "Textures/Earth/Day2k";  // the plain picture, by resource path
 
-  bool painted() const { return painted_; }
+  void Show(const Component& owner, std::function<Picture()> paint);
+  void Hide(const Component& owner);
+  // A new picture is being made, or waits for the GPU.
+  bool busy() const { return pending_.valid() || ready_.has_value() || dirty_; }
 
  protected:
-  void OnShown() override;
+  void OnCreate() override;
   void OnLateFrame() override;
 
  private:
-  Picture picture_;
-  MeshData mesh_;
-  bool painted_ = false, uploaded_ = false;
+  struct Layer {
+    const Component* owner;
+    std::function<Picture()> paint;
+    std::shared_ptr<const Picture> painted;
+  };
+  struct Laid {
+    std::shared_ptr<const Picture> base;
+    std::vector<std::shared_ptr<const Picture>> painted;  // in the order of the layers asked
+    Picture level0, mips;
+  };
+  void Start();
+  void Finish(Laid laid);
+  Material* SphereMaterial() const;
+
+  std::vector<Layer> layers_;
+  std::shared_ptr<const Picture> base_;
+  Pending<Laid> pending_;
+  std::vector<const Component*> asked_;  // the owners of the layers in the pending work
+  std::optional<Laid> ready_;            // laid, waiting for the GPU
+  bool dirty_ = false;                   // the layers changed since the work began
+};
+
+// A chosen item's tint: shown on the sphere's picture while its object is shown.
+class SurfaceTint : public Component {
+ public:
+  std::function<Picture()> paint;
+
+ protected:
+  void OnShown() override;
+  void OnHidden() override;
+
+ private:
+  EarthPaint* Paint() const;
 };
 
 }  // namespace geo

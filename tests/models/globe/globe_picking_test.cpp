@@ -3,8 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <thread>
 
 #include "foundation/core/global.h"
 #include "foundation/shell/shell_templates.h"
@@ -14,6 +16,7 @@
 #include "models/globe/globe_menu.h"
 #include "models/globe/globe_navigator.h"
 #include "models/globe/globe_pickers.h"
+#include "models/globe/surface_tint.h"
 #include "models/host/model_scene.h"
 #include "platform/render/scene_renderer.h"
 #include "platform/render/window.h"
@@ -96,6 +99,13 @@ class GlobeTest : public ::testing::Test {
   }
   void Save(const char* name) {
     Wait(1.2f);
+    // The tints are laid on the worker thread: wait for them, in real time.
+    for (int i = 0; i < 500; ++i) {
+      auto* paint = world->FindFirst<EarthPaint>();
+      if (!paint || !paint->busy()) break;
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+      world->Step(1 / 60.f);
+    }
     SceneRenderer& drawing = world->Service<SceneRenderer>();
     drawing.FinishLoading();
     world->DrawNow();
