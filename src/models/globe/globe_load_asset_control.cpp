@@ -81,8 +81,9 @@ void Globe_LoadAssetControl::LoadAssetsRequest(std::string_view name) {
   loadTarget = std::string(name);
   ClearItems();  // also ends the load before this one
   shown_ = loadTarget;
-  loading_ = StartRoutine(Load(loadTarget));
+  // Raised first, as the load may end at once (a missing bundle) and say so.
   loadStarted.Emit();
+  loading_ = StartRoutine(Load(loadTarget));
 }
 
 namespace {
@@ -106,6 +107,7 @@ Routine Globe_LoadAssetControl::Load(std::string name) {
   if (!opened) {
     Log::Warning("the pictures and voice of {} are missing: {}", name, opened.error());
     loading_ = 0;
+    loadEnded.Emit();
     co_return;
   }
   www.emplace(std::move(*opened));
@@ -131,6 +133,7 @@ Routine Globe_LoadAssetControl::Load(std::string name) {
   if (!broken.empty()) Log::Warning("a picture of {} is damaged and left out: {}", name, broken);
   isload = true;
   loading_ = 0;
+  loadEnded.Emit();
 }
 
 Routine Globe_LoadAssetControl::LoadVoice(std::string asset) {
@@ -296,9 +299,15 @@ void Globe_PagedScroll::SetProperty(float duration) {
 void Globe_PagedScroll::ShowDots() {
   if (!dots) return;
   const int pages = pageCount();
+  const int shown = std::min(pages, dots->childCount());
   for (int i = 0; i < dots->childCount(); ++i) {
     Object& dot = dots->child(i);
     dot.SetActive(i < pages && pages > 1);
+    // The dots that show stand centred under the pictures, each two of its widths apart.
+    if (RectTransform* rect = dot.rect()) {
+      const float x = (i - (shown - 1) / 2.f) * rect->sizeDelta.x * 1.8f;
+      if (rect->anchoredPosition.x != x) rect->anchoredPosition.x = x;
+    }
     if (Image* image = dot.Get<Image>()) {
       image->SetColor(i == index ? Color::Hex(0xFFC43D) : Color::Hex(0x2F5590));
     }

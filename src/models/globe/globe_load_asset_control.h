@@ -49,8 +49,10 @@ class Globe_LoadAssetControl : public Component {
   std::map<std::string, std::string, std::less<>> titleDic, infoDic;
   Handle<AudioSource> audio;  // the source on its own object when unset
 
-  // Raised when a load starts, so that a map can lift its masks over the panel.
+  // Raised when a load starts, so that a map can lift its masks over the panel, and when it has
+  // ended, with the voice in place or none to be had, so that its narration button may be used.
   Signal<> loadStarted;
+  Signal<> loadEnded;
 
   void LoadAssetsRequest(std::string_view name);
   void ClearItems();

@@ -29,7 +29,8 @@ constexpr float kMargin = theme::kMargin * kUnit;
 constexpr float kPillHeight = theme::kTouch * kUnit;  // 61: 88 pixels at 1080p
 constexpr float kPillGap = 16 * kUnit;
 constexpr float kText = theme::kBodySize * kUnit;
-constexpr float kCardWidth = 400, kCardHeight = 500;
+// At 4:3 the globe leaves 440 units at its right: the card keeps clear of its edge.
+constexpr float kCardWidth = 380, kCardHeight = 500;
 // Centred between the title bar and the menu along the bottom, clear of both on every screen.
 constexpr float kCardY = 0;
 
@@ -86,9 +87,10 @@ Globe_InfoPanelControl& BuildGlobeCard(Object& canvas) {
 
   // The arrow beside the card's left edge, on screen whether the card is in or out.
   Button& arrow = ui::MakeButton(holder, "btn_Arrow", {.kind = ui::ButtonKind::Round});
-  // At the card's lower corner, where the globe's round edge leaves room on every screen.
-  ui::Place(arrow.object(), ui::Anchor::BottomLeft, {kPillHeight, kPillHeight},
-            {-kMargin - kPillHeight, 0});
+  // At the card's upper corner, where the globe's round edge leaves room on every screen, and a
+  // margin from the screen's edge while the card is away.
+  ui::Place(arrow.object(), ui::Anchor::TopLeft, {kPillHeight, kPillHeight},
+            {-1.5f * kMargin - kPillHeight, 0});
   Image& chevron = ui::MakeIcon(arrow.object(), "image_Arrow", "Icons/chevron-right");
   ui::Place(chevron.object(), ui::Anchor::Center, {36, 36});
   chevron.object().transform().SetLocalEulerAngles({0, 0, 180});

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "foundation/shell/screen_match.h"
 #include "foundation/ui/theme.h"
 #include "foundation/ui/widgets.h"
 #include "models/globe/globe_load_asset_control.h"
@@ -169,8 +170,10 @@ Object& MakeMapCanvas(Object& root, const char* name, int order) {
   canvas.MakeRect();
   Canvas& c = canvas.Add<Canvas>();
   c.referenceResolution = kReference;
-  c.matchWidthOrHeight = 0.5f;
   c.sortingOrder = order;
+  // By the width on narrow screens and the height on wide ones, so that the side menu and the
+  // info panel keep their share of the screen and the map its room between them.
+  canvas.Add<CanvasMatch>();
   return canvas;
 }
 
@@ -655,6 +658,14 @@ void BuildMap(Object& root, const MapLook& look, const std::vector<MapPlace>& pl
     } else {
       ui_handle->InfoPanelMaskControl("1");
     }
+  });
+  // The narration can be asked for once its voice is in (or there is none to wait for).
+  Handle<Button> play_handle(info.play);
+  info.loader->loadStarted.Add([play_handle] {
+    if (play_handle) play_handle->SetInteractable(false);
+  });
+  info.loader->loadEnded.Add([play_handle] {
+    if (play_handle) play_handle->SetInteractable(true);
   });
   Handle<Content> content_handle(&content);
   info.play->onClick.Add([content_handle] {
