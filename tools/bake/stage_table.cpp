@@ -8,7 +8,8 @@ std::vector<Stage> AllStages() {
       ReliefMapsStage(),    LocatorMapsStage(), EarthTexturesStage(), MusicStage(),
       StarsStage(),         SpeechStage(),      PlatesStage(),        CountryDataStage(),
       ContentTextsStage(),  IconsStage(),       TileArtStage(),       SoundEffectsStage(),
-      CountrySpeechStage(), CloseViewsStage(),  TopicPicturesStage(),
+      CountrySpeechStage(), CloseViewsStage(),  TopicPicturesStage(), TopicLocatorsStage(),
+      InfoBundlesStage(),
   };
 }
 

@@ -23,6 +23,8 @@ Stage LocatorMapsStage();
 Stage CountrySpeechStage();
 Stage CloseViewsStage();
 Stage TopicPicturesStage();
+Stage TopicLocatorsStage();
+Stage InfoBundlesStage();
 
 std::vector<Stage> AllStages();
 

@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <string>
 
+#include "foundation/shell/screen_match.h"
 #include "foundation/ui/theme.h"
 #include "foundation/ui/widgets.h"
 #include "models/globe/globe_load_asset_control.h"
+#include "models/globe/info_card.h"
 #include "models/host/lazy_mesh.h"
 #include "models/host/model_manager.h"
 #include "models/host/model_parameter.h"
@@ -29,6 +31,7 @@
 #include "platform/ui/canvas.h"
 #include "platform/ui/canvas_group.h"
 #include "platform/ui/slider.h"
+#include "platform/ui/text.h"
 
 namespace geo {
 namespace {
@@ -37,11 +40,10 @@ namespace {
 // panel exactly on or off the screen. k turns the 1920-wide design's sizes into these units.
 constexpr Vec2 kReference{1334, 750};
 constexpr float k = 1334.f / 1920;
-constexpr float kTouch = theme::kTouch * k, kMargin = theme::kMargin * k, kGap = theme::kGap * k;
+constexpr float kTouch = theme::kTouch * k, kMargin = theme::kMargin * k;
 constexpr float kBody = theme::kBodySize * k, kHeading = 40 * k;
-constexpr float kPanelText = theme::kSmallSize * k;  // the least body text, for long items
-constexpr float kTop = 110;                          // below the host's title and buttons
-constexpr float kBottom = 96;                        // above the mode buttons and the slider
+constexpr float kTop = 110;    // below the host's title and buttons
+constexpr float kBottom = 96;  // above the mode buttons and the slider
 constexpr float kMenuWidth = 290, kPanelWidth = 370;
 constexpr Vec2 kOffRight{2000, 0};
 
@@ -52,6 +54,7 @@ struct MapLook {
   const char* infoJson;
   const char* infoMember;
   const char* speechPrefix;
+  const char* bundles;  // the info items' bundle folder
   float maxValue;
   const std::vector<TopicGroup>* groups;
   const std::vector<MapTopic>* expand;
@@ -65,6 +68,7 @@ MapLook ChinaLook() {
       .infoJson = "models/ChineseMapInfo",
       .infoMember = "ChineseMap",
       .speechPrefix = "chinese_map_",
+      .bundles = "/chinesemap/",
       .maxValue = 8,
       .groups = &ChinaTeachGroups(),
       .expand = &ChinaExpandTopics(),
@@ -85,6 +89,7 @@ MapLook WorldLook() {
       .infoJson = "models/WorldMapInfo",
       .infoMember = "WorldMap",
       .speechPrefix = "world_map_",
+      .bundles = "/worldmap/",
       .maxValue = 3,
       .groups = &WorldTeachGroups(),
       .expand = &WorldExpandTopics(),
@@ -165,8 +170,10 @@ Object& MakeMapCanvas(Object& root, const char* name, int order) {
   canvas.MakeRect();
   Canvas& c = canvas.Add<Canvas>();
   c.referenceResolution = kReference;
-  c.matchWidthOrHeight = 0.5f;
   c.sortingOrder = order;
+  // By the width on narrow screens and the height on wide ones, so that the side menu and the
+  // info panel keep their share of the screen and the map its room between them.
+  canvas.Add<CanvasMatch>();
   return canvas;
 }
 
@@ -190,65 +197,27 @@ Button& RoundIcon(Object& parent, const char* name, const char* icon) {
   return button;
 }
 
-struct InfoPanel {
-  Globe_LoadAssetControl* loader = nullptr;
-  Object* bigMask = nullptr;
-  Object* smallMask = nullptr;
-  AudioSource* audio = nullptr;
-  Button* play = nullptr;
-  Button* close = nullptr;
-};
-
-InfoPanel BuildInfoPanel(Object& canvas, const MapLook& look) {
-  InfoPanel info;
-  Image& card = ui::MakePanel(canvas, "InfoPanel");
-  RectTransform& rect = *card.object().rect();
+InfoCard BuildInfoPanel(Object& canvas, const MapLook& look, bool world) {
+  // The card stands at the right, from below the host's title down to above the mode buttons.
+  const Vec2 size{kPanelWidth, 750 - kTop - kBottom};
+  InfoCard card = BuildInfoCard(canvas, {.size = size,
+                                         .unit = k,
+                                         .narration = true,
+                                         .masks = true,
+                                         .hint = "在左边的菜单里选一个主题，这里会讲给你听。",
+                                         .modlePath = look.bundles,
+                                         .infoJsonPath = look.infoJson,
+                                         .modleName = look.infoMember,
+                                         .isChinese = !world,
+                                         .isWorld = world});
+  RectTransform& rect = *card.root->rect();
   rect.anchorMin = {1, 0};
   rect.anchorMax = {1, 1};
   rect.pivot = {1, 1};
   rect.sizeDelta = {kPanelWidth, -(kTop + kBottom)};
   rect.anchoredPosition = {-kMargin, -kTop};
-  Object& panel = card.object();
-  Text& title = ui::MakeLabel(panel, "features", "", {.size = kHeading, .bold = true});
-  ui::Place(title.object(), ui::Anchor::TopLeft, {kPanelWidth - 2 * kGap - 2 * kTouch - 10, kTouch},
-            {kGap, -kGap / 2});
-  Text& text = ui::MakeLabel(panel, "infoText", "",
-                             {.size = kPanelText,
-                              .color = theme::kText,
-                              .vertical = VerticalAlign::Top,
-                              .lineSpacing = 1.3f});
-  ui::Fill(text.object(), kGap, kGap / 2, kGap, kTouch + kGap);
-
-  // The narration's play and close sit beside the title.
-  Button& play = RoundIcon(panel, "btn_InfoPanelAudio", "Icons/play");
-  ui::Place(play.object(), ui::Anchor::TopRight, {kTouch, kTouch},
-            {-kGap / 2 - kTouch - 10, -kGap / 2});
-  play.object().SetActive(false);
-  Button& close = RoundIcon(panel, "btn_InfoPanelCloseAim", "Icons/x");
-  ui::Place(close.object(), ui::Anchor::TopRight, {kTouch, kTouch}, {-kGap / 2, -kGap / 2});
-  close.object().SetActive(false);
-
-  // The small mask covers the text; the big one the whole panel, with a hint.
-  Image& small = ui::MakePanel(panel, "small_Mask", {.shadow = false});
-  ui::Fill(small.object(), kGap / 2, kGap / 2, kGap / 2, kTouch + kGap / 2);
-  Image& big = ui::MakePanel(panel, "big_Mask", {.shadow = false});
-  ui::Fill(big.object());
-  Text& hint =
-      ui::MakeLabel(big.object(), "hint", "在左边的菜单里选一个主题，这里会讲给你听。",
-                    {.size = kBody, .color = theme::kTextSoft, .align = TextAlign::Centre});
-  ui::Fill(hint.object(), kGap, kGap, kGap, kGap);
-
-  Globe_LoadAssetControl& loader = panel.Add<Globe_LoadAssetControl>();
-  loader.features = &title;
-  loader.infoText = &text;
-  loader.infoJsonPath = look.infoJson;
-  loader.modleName = look.infoMember;
-  loader.speechPrefix = look.speechPrefix;
-  AudioSource& audio = panel.Add<AudioSource>();
-  audio.playOnAwake = false;
-  loader.audio = &audio;
-  info = {&loader, &big.object(), &small.object(), &audio, &play, &close};
-  return info;
+  card.root->name = "InfoPanel";
+  return card;
 }
 
 // ---- the labels ----
@@ -438,8 +407,13 @@ void BindTopic(Button& button, Object& topic, Ui& ui, Content& content, bool wor
       if (u->loadControl) u->loadControl->LoadAssetsRequest(target->name);
       u->OpenInfoPanelAudio();
     } else {
+      // The topic shown already, with its card still filled, goes on as it is, its narration
+      // too.
+      Globe_LoadAssetControl* card = u->loadControl.get();
+      const bool shown =
+          c->selectObj.get() == target.get() && card && card->shownItem() == target->name;
       c->ShowTargetObj(*target);
-      if (u->loadControl) u->loadControl->LoadAssetsRequest(target->name);
+      if (card && !shown) card->LoadAssetsRequest(target->name);
     }
   });
 }
@@ -494,7 +468,7 @@ void BuildMenus(Object& canvas, Ui& ui, Content& content, const Relief& relief,
     }
     Handle<Object> l(&list);
     BackButton(list, "back", kListWidth).onClick.Add([u, l] {
-      if (u && l) u->HideTargetExpandMenu(*l);
+      if (u && l) u->CloseExpandMenu(*l);
     });
     Button& open = ListButton(first, std::string("btn_") + std::to_string(g), group.title, g,
                               groups, kMenuWidth);
@@ -502,7 +476,7 @@ void BuildMenus(Object& canvas, Ui& ui, Content& content, const Relief& relief,
     const std::string title = group.title;
     open.onClick.Add([u, l, title] {
       if (!u || !l) return;
-      u->ShowTargetExpandMenu(*l);
+      u->OpenExpandMenu(*l);
       u->ChangeFirstLevelModle(title);
     });
   }
@@ -662,7 +636,7 @@ void BuildMap(Object& root, const MapLook& look, const std::vector<MapPlace>& pl
   aim.ui = &ui;
 
   // The info panel on the right.
-  InfoPanel info = BuildInfoPanel(canvas, look);
+  InfoCard info = BuildInfoPanel(canvas, look, world);
   ui.loadControl = info.loader;
   ui.infoPanelAudio = info.audio;
   ui.btn_InfoPanelAudio = info.play;
@@ -684,6 +658,14 @@ void BuildMap(Object& root, const MapLook& look, const std::vector<MapPlace>& pl
     } else {
       ui_handle->InfoPanelMaskControl("1");
     }
+  });
+  // The narration can be asked for once its voice is in (or there is none to wait for).
+  Handle<Button> play_handle(info.play);
+  info.loader->loadStarted.Add([play_handle] {
+    if (play_handle) play_handle->SetInteractable(false);
+  });
+  info.loader->loadEnded.Add([play_handle] {
+    if (play_handle) play_handle->SetInteractable(true);
   });
   Handle<Content> content_handle(&content);
   info.play->onClick.Add([content_handle] {

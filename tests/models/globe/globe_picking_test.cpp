@@ -177,7 +177,7 @@ TEST_F(GlobeTest, ADragOrAPressOnTheCardPicksNothing) {
     world->Step(1 / 60.f);
   };
   Tap(china);
-  Tap(china);  // chosen and cleared: the card is out, with its arrow over the globe's rim
+  Tap(china);  // chosen and cleared: the card is out, with its arrow beside it
   Wait(1.2f);
   send(WindowEvent::Type::MouseMove, china + Vec2(-40, 0));
   send(WindowEvent::Type::MouseDown, china + Vec2(-40, 0));
@@ -185,7 +185,6 @@ TEST_F(GlobeTest, ADragOrAPressOnTheCardPicksNothing) {
   send(WindowEvent::Type::MouseUp, china);  // a drag ending over China
   EXPECT_EQ(picker->selectCountry, "");
   const Vec2 arrow = CentreOf(*world, "btn_Arrow");
-  ASSERT_TRUE(PickAt(*world, arrow).has_value());
   Tap(arrow);
   EXPECT_EQ(picker->selectCountry, "");
   Tap(china);
