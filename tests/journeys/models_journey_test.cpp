@@ -1,14 +1,17 @@
 // The three models of the viewer, played as a pupil plays them: opened, turned, zoomed by the
 // wheel and by two fingers, items picked by tapping, the view reset, and the viewer left.
 
+#include <chrono>
 #include <cmath>
 #include <string>
+#include <thread>
 
 #include "foundation/core/global.h"
 #include "journey.h"
 #include "models/globe/globe_controls.h"
 #include "models/globe/globe_load_asset_control.h"
 #include "models/globe/globe_pickers.h"
+#include "models/globe/surface_tint.h"
 #include "models/host/model_camera_controller.h"
 #include "models/host/model_manager.h"
 #include "models/host/model_parameter.h"
@@ -19,6 +22,7 @@
 #include "platform/scene/collider.h"
 #include "platform/scene/object.h"
 #include "platform/scene/world.h"
+#include "platform/ui/selectable.h"
 #include "platform/ui/text.h"
 
 namespace geo {
@@ -45,6 +49,28 @@ class ModelsJourney : public Journey {
   std::string At(Vec2 pixel) {
     return std::to_string(static_cast<int>(std::lround(pixel.x))) + "," +
            std::to_string(static_cast<int>(std::lround(pixel.y)));
+  }
+  // Waits, in real time, until the control can be pressed: a narration's voice loads on the
+  // worker thread.
+  void UntilEnabled(const std::string& name) {
+    for (int i = 0; i < 300; ++i) {
+      Object* object = world().FindObject(name);
+      auto* control = object ? object->Get<Button>() : nullptr;
+      if (control && control->IsInteractable()) return;
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+      Do("wait 0.02");
+    }
+    ADD_FAILURE() << name << " stays disabled";
+  }
+  // A picture of the screen once the chosen item's tint is on the globe.
+  void TintedShot(const std::string& name) {
+    for (int i = 0; i < 500; ++i) {
+      auto* paint = world().FindFirst<EarthPaint>();
+      if (!paint || !paint->busy()) break;
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+      Do("wait 0.02");
+    }
+    Shot(name);
   }
   void DragBy(Vec2 from, Vec2 by) {
     Do("drag " + At(from) + " " + At(from + by));
@@ -130,7 +156,7 @@ class GlobeJourney : public ModelsJourney {
   }
   // Drags the view round the globe, as a pupil does, until the place faces the camera: the
   // camera turns 0.1° a pixel, and looks at the place when its back points along the place's
-  // outward direction. The drags keep to the left of the card.
+  // outward direction. The drags keep to the left of the card and below its arrow.
   void TurnToward(LonLat place) {
     for (int turn = 0; turn < 10; ++turn) {
       if (Seen(place).z < -0.9f) return;
@@ -139,9 +165,9 @@ class GlobeJourney : public ModelsJourney {
       const float yaw = glm::degrees(std::atan2(-normal.x, -normal.z));
       const Vec3 now = camera().cameraAngle;
       const float turn_by = std::remainder(yaw - now.y, 360.f);
-      const float dx = std::clamp(turn_by * 10, -900.f, 900.f);
-      const float dy = std::clamp((now.x - pitch) * 10, -550.f, 550.f);
-      const Vec2 from{dx > 0 ? 300 : 1250, dy > 0 ? 250 : 850};
+      const float dx = std::clamp(turn_by * 10, -800.f, 800.f);
+      const float dy = std::clamp((now.x - pitch) * 10, -480.f, 480.f);
+      const Vec2 from{dx > 0 ? 300 : 1100, dy > 0 ? 300 : 780};
       DragBy(from, {dx, dy});
     }
     FAIL() << "the globe did not turn to " << place.lon << ", " << place.lat;
@@ -182,16 +208,16 @@ TEST_F(GlobeJourney, TurnsZoomsPicksResetsAndCloses) {
         Case{{-30, -20}, "大西洋"}, Case{{20, 5}, "非洲"}}) {
     TapPlace(c.place, c.title);
   }
-  Shot("globe-continent");
+  TintedShot("globe-continent");
 
   ShowModule("btn_Plate");
   EXPECT_EQ(Title(), "板块构造学说");
-  Shot("globe-plates");
+  TintedShot("globe-plates");
   for (const Case& c : {Case{{100, 45}, "亚欧板块"}, Case{{-170, -10}, "太平洋板块"},
                         Case{{-60, -15}, "美洲板块"}}) {
     TapPlace(c.place, c.title);
   }
-  Shot("globe-plate");
+  TintedShot("globe-plate");
 
   ResetToPreset();
   Leave(false);
@@ -256,6 +282,7 @@ TEST_F(MapJourney, TheChinaReliefTurnsZoomsPlaysATopicAndCloses) {
   Do("tap btn_Himalaya");
   Do("wait 0.5");
   EXPECT_EQ(Title(), "喜马拉雅山脉");
+  UntilEnabled("btn_InfoPanelAudio");
   Do("tap btn_InfoPanelAudio");  // its lines are drawn while it is told
   Do("wait 1");
   EXPECT_TRUE(ChineseMap_MainConrol::instance->isPlay);
@@ -275,6 +302,7 @@ TEST_F(MapJourney, TheWorldReliefTurnsZoomsPlaysATopicAndCloses) {
   Do("tap btn_Andes");
   Do("wait 0.5");
   EXPECT_EQ(Title(), "安第斯山脉");
+  UntilEnabled("btn_InfoPanelAudio");
   Do("tap btn_InfoPanelAudio");
   Do("wait 1");
   EXPECT_TRUE(WorldMap_MainControl::instance->isPlay);
