@@ -287,6 +287,18 @@ TEST_F(MapJourney, TheChinaReliefTurnsZoomsPlaysATopicAndCloses) {
   Do("wait 1");
   EXPECT_TRUE(ChineseMap_MainConrol::instance->isPlay);
   Shot("china-topic");
+  // A tap on a place's label rings that place.
+  Do("tap " + At(LabelAt("四川盆地")));
+  Object* marker = Ui().selectEffect.get();
+  ASSERT_NE(marker, nullptr);
+  EXPECT_TRUE(marker->activeSelf());
+  Object* place = world().FindObject("Labels/四川盆地");
+  ASSERT_NE(place, nullptr);
+  EXPECT_EQ(marker->transform().localPosition().x, place->transform().localPosition().x);
+  EXPECT_EQ(marker->transform().localPosition().z, place->transform().localPosition().z);
+  Do("wait 0.2");
+  Do("until marker");  // the ring is on the screen
+  Shot("china-label");
   ResetToPreset();
   Leave(true);
 }
@@ -294,6 +306,10 @@ TEST_F(MapJourney, TheChinaReliefTurnsZoomsPlaysATopicAndCloses) {
 TEST_F(MapJourney, TheWorldReliefTurnsZoomsPlaysATopicAndCloses) {
   ASSERT_NO_FATAL_FAILURE(OpenModel("WorldMap", "btn_Teach"));
   Do("until \"世界地形图\"");
+  // The continents' labels stand where they are on the globe: not mirrored, north up.
+  EXPECT_LT(LabelAt("欧洲").x, LabelAt("亚洲").x);
+  EXPECT_LT(LabelAt("南美洲").x, LabelAt("非洲").x);
+  EXPECT_GT(LabelAt("欧洲").y, LabelAt("非洲").y);
   TurnAndZoom();
   Do("tap btn_Teach");
   Do("wait 1.2");

@@ -19,6 +19,7 @@
 #include "platform/audio/audio_source.h"
 #include "platform/audio/audio_system.h"
 #include "platform/base/log.h"
+#include "platform/input/input.h"
 #include "platform/motion/animator.h"
 #include "platform/render/line_renderer.h"
 #include "platform/render/material.h"
@@ -32,6 +33,8 @@
 #include "platform/ui/canvas_group.h"
 #include "platform/ui/slider.h"
 #include "platform/ui/text.h"
+#include "platform/ui/ui_node.h"
+#include "platform/ui/ui_system.h"
 
 namespace geo {
 namespace {
@@ -262,6 +265,91 @@ void BuildLabels(Object& root, const Relief& relief, const MapLook& look, Object
     label.label = &pill.object();
     label.canvas = canvas.Get<Canvas>();
   }
+}
+
+// Shows and hides a screen object together with its own.
+class ShownWith : public Component {
+ public:
+  Handle<Object> shown;
+
+ protected:
+  void OnShown() override {
+    if (shown) shown->SetActive(true);
+  }
+  void OnHidden() override {
+    if (shown) shown->SetActive(false);
+  }
+};
+
+// China: a tap on a place's label rings the place on the relief, as the map's marker does; the
+// ring rides the stretched surface as the label does. The labels take no pointer themselves, so
+// that a drag begun on one still turns the map: a release within 10 pixels of its press, begun
+// off the controls, is a tap on the label under it.
+class LabelTaps : public Component {
+ public:
+  Handle<TerrainMapUi> ui;
+  Handle<Object> points;  // the labels' 3D points, each with its MapLabel
+
+ protected:
+  void OnFrame() override {
+    Input& input = world().input();
+    UiSystem& screen = world().Service<UiSystem>();
+    if (input.GetMouseButtonDown(0)) {
+      pressed_at_ = input.mousePosition();
+      over_ui_ = screen.IsPointerOverUi(pressed_at_);
+    }
+    if (!input.GetMouseButtonUp(0) || over_ui_ || !ui || !points) return;
+    const Vec2 at = input.mousePosition();
+    if (glm::distance(pressed_at_, at) >= 10) return;
+    for (Object* point : points->children()) {
+      auto* label = point->Get<MapLabel>();
+      if (!label || !label->label || !label->label->activeInHierarchy()) continue;
+      if (point == ui->selectEffect.get()) continue;
+      const UiNode* node = screen.NodeOf(*label->label);
+      if (!node || !node->pixels.Contains(at)) continue;
+      auto* place = point->Get<TerrainMapTag3D>();
+      if (auto* riding = ui->selectEffect ? ui->selectEffect->Get<TerrainMapTag3D>() : nullptr) {
+        riding->target = place ? place->target : Handle<Object>();
+      }
+      ui->ShowSelectEffect(*point);
+      return;
+    }
+  }
+
+ private:
+  Vec2 pressed_at_{0, 0};
+  bool over_ui_ = true;
+};
+
+template <class Tag>
+void BuildLabelMarker(Object& root, Object& canvas, TerrainMapUi& ui) {
+  Scene& scene = root.scene();
+  Object* points = root.Find("Labels");
+  if (!points) return;
+  Image& ring = ui::MakePanel(canvas, "marker",
+                              {.color = theme::kAccent.WithAlpha(0.25f),
+                               .edge = theme::kAccent,
+                               .radius = 14,
+                               .edgeWidth = 4,
+                               .shadow = false});
+  ring.raycastTarget = false;
+  RectTransform& rect = *ring.object().rect();
+  rect.anchorMin = rect.anchorMax = {0, 0};
+  rect.pivot = {0.5f, 0.5f};
+  rect.sizeDelta = {28, 28};
+  ring.object().SetActive(false);
+  ring.object().SetAsFirstSibling();  // under the labels
+  Object& marker = scene.Create("selectEffect", points);
+  marker.Add<Tag>();
+  MapLabel& follow = marker.Add<MapLabel>();
+  follow.label = &ring.object();
+  follow.canvas = canvas.Get<Canvas>();
+  marker.Add<ShownWith>().shown = &ring.object();
+  marker.SetActive(false);
+  ui.selectEffect = &marker;
+  auto& taps = root.Add<LabelTaps>();
+  taps.ui = &ui;
+  taps.points = points;
 }
 
 }  // namespace
@@ -634,6 +722,7 @@ void BuildMap(Object& root, const MapLook& look, const std::vector<MapPlace>& pl
   content.ui = &ui;
   ui.content = &content;
   aim.ui = &ui;
+  if (!world) BuildLabelMarker<Tag>(root, labels, ui);
 
   // The info panel on the right.
   InfoCard info = BuildInfoPanel(canvas, look, world);
