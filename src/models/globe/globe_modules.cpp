@@ -217,7 +217,7 @@ void BuildCountries(Object& root) {
 constexpr int kFineWidth = 1440, kFineHeight = 720;
 constexpr int kPlateWidth = 720, kPlateHeight = 360;
 constexpr float kTintAlpha = 0.5f;                         // a chosen continent's tint
-constexpr Color kWaterTint = Color::Hex(0x4FC3FF, 0.55f);  // a chosen ocean: still water
+constexpr Color kWaterTint = Color::Hex(0x38D0FF, 0.62f);  // a chosen ocean: still water
 constexpr float kChosenPlateAlpha = 0.45f;  // the chosen plate, lit up over the plates' map
 
 // Antarctica is in no country's outline: it is the land south of 60° S that no ocean holds.
@@ -373,8 +373,8 @@ void BuildContinents(Object& root) {
     Object& effect = items.scene().Create("effect", &item);
     effect.SetActive(false);
     AddTint(effect, kWaterTint, [i] { return OceanMask(static_cast<int>(i)); });
-    SurfaceLabel(canvas, earth, ocean.nameZh, ocean_places[std::min<size_t>(i, 3)],
-                 Color::Hex(0x9FD6FF), 28);
+    SurfaceLabel(canvas, earth, ocean.nameZh, ocean_places[std::min<size_t>(i, 3)], theme::kText,
+                 28);
     auto& region = item.Add<WorldMap_PlateControl>();
     region.plateObjEffect = &effect;
     region.assetsName = ocean.name;

@@ -156,6 +156,9 @@ void EarthPaint::Hide(const Component& owner) {
   if (gone == layers_.end()) return;
   layers_.erase(gone, layers_.end());
   dirty_ = true;
+  // The let-go item's tint goes at once; the others come back when they are laid again.
+  ready_.reset();
+  if (Material* material = SphereMaterial()) material->SetTexture(basePath, TextureSlot::Main);
 }
 
 void EarthPaint::Start() {

@@ -52,9 +52,9 @@ Picture MipStrip(const Picture& level0);
 
 // The sphere's own picture with the tints of the chosen items laid over it: each layer is
 // painted and laid on the worker thread, and the sphere's material takes the result once it is
-// whole, so that a tint costs nothing to draw, and a pick is answered before its tint shows. With
-// no layer shown, the material takes its plain picture again. On the sphere whose material it
-// changes.
+// whole, so that a tint costs nothing to draw, and a pick is answered before its tint shows. A
+// tint let go leaves at once: the material takes its plain picture until the rest are laid. On the
+// sphere whose material it changes.
 class EarthPaint : public Component {
  public:
   std::string basePath = "Textures/Earth/Day2k";  // the plain picture, by resource path
