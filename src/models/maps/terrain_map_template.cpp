@@ -107,17 +107,19 @@ void ApplyPreset(Object& root, bool world) {
   preset.isMoveTarget = true;
   preset.zoomSpeed = 1;
   if (world) {
-    preset.targetDistance = 22;
+    // Far enough that the whole map stands between the side menu and the info panel.
+    preset.targetDistance = 28;
     preset.cameraAngle = {58, 0, 0};
-    preset.distanceRange = {5, 28};
+    preset.distanceRange = {5, 34};
     preset.rotateRange = {25, 89};
-    preset.modelLocalPosition = {0, 0, 0.3f};
+    preset.modelLocalPosition = {0.3f, 0, 0.3f};  // centred in the room between the panels
   } else {
-    preset.targetDistance = 13.5f;
+    preset.targetDistance = 16;
     preset.cameraAngle = {52, 0, 0};
     preset.distanceRange = {4, 22};
     preset.rotateRange = {25, 89};
-    preset.modelLocalPosition = {0.6f, 0, 0.2f};  // the inset clear of the info panel
+    // Centred in the room between the topic list and the info panel, the inset clear of both.
+    preset.modelLocalPosition = {0.1f, 0, 0.2f};
   }
 }
 

@@ -14,6 +14,7 @@
 #include "models/globe/globe_load_asset_control.h"
 #include "models/globe/globe_menu.h"
 #include "models/globe/globe_pickers.h"
+#include "models/globe/info_card.h"
 #include "platform/audio/audio_source.h"
 #include "platform/picture/picture.h"
 #include "platform/scene/camera.h"
@@ -172,6 +173,42 @@ TEST(GlobeInfoLoader, ThePagerAdvancesByItselfAndStopsOnTheLastPage) {
   pager->waitTime = 1;
   shell.Frames(60 * 8);
   EXPECT_EQ(pager->index, 2);
+}
+
+// A swipe of more than 0.04 of the strip turns one page, a shorter one snaps back, and the
+// strip's ends hold: on the shared card, whose pages are laid out side by side.
+TEST(GlobePager, ASwipeTurnsOnePageWithinTheEnds) {
+  Shell shell;
+  RegisterInfoCardTemplates(shell.world);
+  Object& canvas = shell.loader->object();
+  InfoCard card = BuildInfoCard(canvas, {.size = {380, 500},
+                                         .modlePath = "/globe/",
+                                         .infoJsonPath = "models/GlobeInfo",
+                                         .modleName = "Globe",
+                                         .isGlobe = true});
+  shell.Frames(2);
+  card.loader->LoadAssetsRequest("Asia");
+  ASSERT_TRUE(shell.Until([&] { return card.loader->isload; }));
+  shell.Frames(2);
+  ASSERT_EQ(card.loader->pageCount(), 3);
+  auto* pager = card.loader->content->parent()->Get<Globe_PagedScroll>();
+  ScrollRect& scroll = *pager->scrollRect;
+  struct Case {
+    int from;
+    float swipe;  // of the strip's normalised position
+    int to;
+  } cases[] = {{0, 0.05f, 1}, {0, 0.04f, 0}, {1, -0.05f, 0}, {0, -0.05f, 0}, {2, 0.05f, 2}};
+  for (const Case& c : cases) {
+    pager->index = c.from;
+    const float start = c.from / 2.f;  // three pages: 0, 0.5 and 1
+    scroll.SetNormalizedPosition({std::min(start, 0.9f), 0});
+    pager->OnBeginDrag();
+    scroll.SetNormalizedPosition({std::min(start, 0.9f) + c.swipe, 0});
+    pager->OnEndDrag();
+    EXPECT_EQ(pager->index, c.to) << c.from << " by " << c.swipe;
+    EXPECT_TRUE(pager->autoChange);
+    EXPECT_EQ(pager->nowTime, 0);
+  }
 }
 
 TEST(GlobeInfoPanel, TheArrowSlidesTheCardAndThenIgnoresPressesForHalfASecond) {

@@ -278,6 +278,77 @@ Result<> BakeFourAreas(const Folders& folders, bool relief, const std::string& t
 
 // ---- the world ----
 
+// The six plates for the plate structure: a world map centred on the Pacific, as the pupils'
+// atlases draw it, each plate tinted in its own colour with its name, the boundaries drawn by
+// kind (ridges and rifts in white, trenches and collisions in red).
+Result<> BakePlateStructure(const Folders& folders, const std::string& target) {
+  auto book = LoadPlateBook(folders.Content("maps/plates.json"));
+  if (!book) return Failure{book.error()};
+  auto grid = PlateRegions(*book, 720, 360);
+  if (!grid) return Failure{grid.error()};
+  auto land = LoadLand(folders.Package(kTopology));
+  if (!land) return Failure{land.error()};
+  constexpr float kWest = -30;     // the left edge's longitude: the Pacific in the middle
+  constexpr int kMapHeight = 400;  // 360° by 180° in 800 by 400, between bands of sea
+  constexpr float kTop = (kHeight - kMapHeight) / 2.f;
+  const MapProjection projection({.window = {kWest, -90, kWest + 360, 90},
+                                  .area_x = 0,
+                                  .area_y = kTop,
+                                  .area_width = kWidth,
+                                  .area_height = kMapHeight});
+  MapPainter painter(kWidth, kHeight, projection);
+  painter.Fill(kOcean);
+  for (const float shift : {0.f, 360.f}) {
+    for (const Shape& shape : *land) painter.FillShape(Shifted(Unwrapped(shape), shift), kLand);
+  }
+  Picture picture = painter.ToPicture();
+  for (int y = static_cast<int>(kTop); y < static_cast<int>(kTop) + kMapHeight; ++y) {
+    for (int x = 0; x < kWidth; ++x) {
+      LonLat place = projection.Unproject({x + 0.5f, y + 0.5f});
+      place.lon = std::remainder(place.lon, 360.f);
+      const int plate = grid->AtPlace(place);
+      if (plate < 0) continue;
+      const Color tint = book->plates[static_cast<size_t>(plate)].color;
+      const Color under = picture.Get(x, y);
+      const bool on_land = under.r > kOcean.r + 0.05f;
+      const float amount = on_land ? 0.75f : 0.35f;
+      picture.Set(
+          x, y,
+          Color{under.r + (tint.r - under.r) * amount, under.g + (tint.g - under.g) * amount,
+                under.b + (tint.b - under.b) * amount, 1});
+    }
+  }
+  MapPainter lines(kWidth, kHeight, projection);
+  lines.Fill(Color::Clear());
+  for (const PlateBoundary& boundary : book->boundaries) {
+    const Color colour = boundary.kind == "ridge" ? Color::Hex(0xF4F8FF) : Color::Hex(0xF2645A);
+    for (const float shift : {-360.f, 0.f, 360.f}) {
+      Polyline line = boundary.line;
+      for (LonLat& point : line) point.lon += shift;
+      lines.StrokeLine(line, {.width = 2.5f, .color = colour});
+    }
+  }
+  const Picture drawn = lines.ToPicture();
+  for (int y = 0; y < kHeight; ++y) {
+    for (int x = 0; x < kWidth; ++x) {
+      const Color over = drawn.Get(x, y);
+      if (over.a <= 0) continue;
+      const Color under = picture.Get(x, y);
+      picture.Set(
+          x, y,
+          Color{under.r + (over.r - under.r) * over.a, under.g + (over.g - under.g) * over.a,
+                under.b + (over.b - under.b) * over.a, 1});
+    }
+  }
+  for (const Plate& plate : book->plates) {
+    LonLat at = plate.seed;
+    while (at.lon < kWest) at.lon += 360;
+    while (at.lon > kWest + 360) at.lon -= 360;
+    PutLabel(picture, plate.name_zh, projection.Project(at), 22);
+  }
+  return WritePng(target, picture);
+}
+
 Result<> BakeWorldLocator(const Folders& folders, const MapTopic& topic,
                           const std::string& target) {
   auto countries = LoadWorldCountries(folders);
@@ -351,6 +422,12 @@ Stage TopicLocatorsStage() {
               inputs, target,
               [folders, relief, target] { return BakeFourAreas(folders, relief, target); });
         }
+        const std::string plates = folders.Resource("Info/WorldMap/PlateStructure/2.png");
+        auto plate_inputs = WorldCountryInputs(folders);
+        plate_inputs.push_back(folders.Package(kTopology));
+        plate_inputs.push_back(folders.Content("maps/plates.json"));
+        add("WorldMap/PlateStructure", plate_inputs, plates,
+            [folders, plates] { return BakePlateStructure(folders, plates); });
         for (const MapTopic* topic : world) {
           if (topic->points.empty()) continue;
           const std::string target =
