@@ -8,7 +8,6 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
-#include <cstdlib>
 #include <fstream>
 #include <functional>
 #include <string>
@@ -273,12 +272,6 @@ int main(int argc, char** argv) {
     Row(label, bench.Screen(80, drag_model), reference, "<= 1.5x");
     memory(std::string("globe, ") + button);
   };
-  if (std::getenv("BENCH_PAGES")) {
-    for (int i = 0; i < 6; ++i) {
-      press(i % 2 ? "btn_Earth" : std::getenv("BENCH_PAGES"), 1.2f);
-      memory(std::string("globe, switch ") + std::to_string(i));
-    }
-  }
   globe_page("btn_Country", "CHN", "globe, China chosen, dragged");
   globe_page("btn_Continent", "PacificOcean", "globe, Pacific chosen, dragged");
   globe_page("btn_Continent", "Asia", "globe, Asia chosen, dragged");

@@ -244,13 +244,15 @@ std::string ContinentAt(const CountryAtlas& atlas, const PlateAtlas& plates, Lon
   return found == kNames.end() ? std::string() : found->second;
 }
 
+// The masks are painted on the worker thread: they take the atlases, loaded on the main thread
+// when the module was built, and never load them.
+
 // All the land of the countries' outlines and Antarctica, made once: oceans stop at its coast.
-const CoverMask& LandMask() {
-  static const CoverMask land = [] {
+const CoverMask& LandMask(const CountryAtlas& atlas, const PlateAtlas& plates) {
+  static const CoverMask land = [&] {
     std::vector<const AtlasCountry*> all;
-    for (const AtlasCountry& country : CountryAtlas::Shared().countries()) all.push_back(&country);
+    for (const AtlasCountry& country : atlas.countries()) all.push_back(&country);
     CoverMask mask = CountriesMask(all, kFineWidth, kFineHeight);
-    const PlateAtlas& plates = PlateAtlas::Shared();
     for (int y = 0; y < mask.height; ++y) {
       for (int x = 0; x < mask.width; ++x) {
         if (IsAntarctica(plates, mask.Centre(x, y))) mask.Cover(x, y);
@@ -263,10 +265,10 @@ const CoverMask& LandMask() {
 
 // The continent's land: its countries' outlines, with Russia parted at the Urals, and for
 // Antarctica the land round the pole.
-CoverMask ContinentMask(const std::string& name, const std::vector<const AtlasCountry*>& members) {
+CoverMask ContinentMask(const std::string& name, const std::vector<const AtlasCountry*>& members,
+                        const CountryAtlas& atlas, const PlateAtlas& plates) {
   CoverMask mask = CountriesMask(members, kFineWidth, kFineHeight);
-  const PlateAtlas& plates = PlateAtlas::Shared();
-  const AtlasCountry* russia = CountryAtlas::Shared().Find("RUS");
+  const AtlasCountry* russia = atlas.Find("RUS");
   const bool parted = russia && (name == "Asia" || name == "Europe");
   const CoverMask russian = parted ? CountriesMask({russia}, kFineWidth, kFineHeight) : CoverMask();
   for (int y = 0; y < mask.height; ++y) {
@@ -282,9 +284,8 @@ CoverMask ContinentMask(const std::string& name, const std::vector<const AtlasCo
 
 // The ocean's water, on the fine cells: the grid's ocean there, or beside it where the coarse
 // grid calls a coastal cell land that the outlines leave as sea.
-CoverMask OceanMask(int ocean) {
-  const PlateAtlas& plates = PlateAtlas::Shared();
-  const CoverMask& land = LandMask();
+CoverMask OceanMask(int ocean, const CountryAtlas& atlas, const PlateAtlas& plates) {
+  const CoverMask& land = LandMask(atlas, plates);
   return MaskWhere(kFineWidth, kFineHeight, [&](LonLat place) {
     const int x = static_cast<int>((place.lon + 180) / land.cellDegrees());
     const int y = static_cast<int>((90 - place.lat) / land.cellDegrees());
@@ -357,9 +358,8 @@ void BuildContinents(Object& root) {
     effect.SetActive(false);
     // One tint with its coast for the whole continent, without its countries' borders.
     AddTint(effect, theme::kAccent.WithAlpha(kTintAlpha),
-            [name = std::string(continent.name), countries = members[continent.name]] {
-              return ContinentMask(name, countries);
-            });
+            [name = std::string(continent.name), countries = members[continent.name], &atlas,
+             &plates] { return ContinentMask(name, countries, atlas, plates); });
     auto& region = item.Add<WorldMap_PlateControl>();
     region.plateObjEffect = &effect;
     region.assetsName = continent.name;
@@ -372,7 +372,8 @@ void BuildContinents(Object& root) {
     Object& item = items.scene().Create(ocean.name, &items);
     Object& effect = items.scene().Create("effect", &item);
     effect.SetActive(false);
-    AddTint(effect, kWaterTint, [i] { return OceanMask(static_cast<int>(i)); });
+    AddTint(effect, kWaterTint,
+            [i, &atlas, &plates] { return OceanMask(static_cast<int>(i), atlas, plates); });
     SurfaceLabel(canvas, earth, ocean.nameZh, ocean_places[std::min<size_t>(i, 3)], theme::kText,
                  28);
     auto& region = item.Add<WorldMap_PlateControl>();
