@@ -408,7 +408,15 @@ void BuildPlates(Object& root) {
     AddRing(earth, boundary, Color::Hex(0xF2645A), 3.5f, false);
   }
   Object& canvas = PixelCanvas(root);
-  const LonLat label_places[] = {{90, 50}, {20, 5}, {80, -20}, {-160, 0}, {-85, 20}, {40, -72}};
+  // Each plate's name where it is broad, twice for those that reach round the globe, so that
+  // every side of the globe shows the plates it holds.
+  const std::map<std::string, std::vector<LonLat>, std::less<>> label_places = {
+      {"EurasianPlate", {{90, 50}}},
+      {"AfricanPlate", {{20, 5}}},
+      {"IndianOceanPlate", {{80, -20}, {134, -25}}},
+      {"PacificPlate", {{-140, -15}, {165, 20}}},
+      {"AmericanPlate", {{-100, 45}, {-60, -12}}},
+      {"AntarcticPlate", {{40, -72}, {-120, -72}}}};
   for (size_t i = 0; i < plates.plates().size(); ++i) {
     const AtlasRegion& plate = plates.plates()[i];
     Object& item = items.scene().Create(plate.name, &items);
@@ -420,8 +428,13 @@ void BuildPlates(Object& root) {
       });
       return TintPicture(mask, Color::White().WithAlpha(kChosenPlateAlpha));
     };
-    SurfaceLabel(canvas, earth, plate.nameZh, label_places[std::min<size_t>(i, 5)], theme::kText,
-                 26);
+    if (auto places = label_places.find(plate.name); places != label_places.end()) {
+      for (LonLat place : places->second) {
+        // A place that the plate's grid gives to another plate gets no name.
+        if (plates.PlateAt(place) != static_cast<int>(i)) continue;
+        SurfaceLabel(canvas, earth, plate.nameZh, place, theme::kText, 26);
+      }
+    }
     auto& region = item.Add<WorldMap_PlateControl>();
     region.plateObjEffect = &effect;
     region.assetsName = plate.name;
