@@ -271,9 +271,11 @@ class MapJourney : public ModelsJourney {
 TEST_F(MapJourney, TheChinaReliefTurnsZoomsPlaysATopicAndCloses) {
   ASSERT_NO_FATAL_FAILURE(OpenModel("ChineseMap", "btn_Teach"));
   Do("until \"中国地形图\"");
-  // Seen from the south, Tibet lies west of Sichuan, and Beijing north-east of both.
+  // Seen from the south, Tibet lies west of Sichuan and a little north of it.
   const Vec2 tibet = LabelAt("青藏高原"), sichuan = LabelAt("四川盆地");
   EXPECT_LT(tibet.x, sichuan.x);
+  EXPECT_GT(tibet.y, sichuan.y);  // north up: the plateau stands above the basin
+  EXPECT_GT(LabelAt("塔里木盆地").y, sichuan.y);
   TurnAndZoom();
   Do("tap btn_Teach");
   Do("wait 1.2");
