@@ -408,13 +408,13 @@ Stage TopicLocatorsStage() {
         for (const MapTopic* topic : china) {
           if (topic->points.empty()) continue;
           const std::string target =
-              folders.Resource("Info/ChineseMap/" + std::string(topic->name) + "/2.png");
+              folders.Part("Info/ChineseMap/" + std::string(topic->name) + "/2.png");
           add("ChineseMap/" + std::string(topic->name), ChinaInputs(folders), target,
               [folders, topic, target] { return BakeChinaLocator(folders, *topic, target); });
         }
         for (const bool relief : {false, true}) {
           const std::string target =
-              folders.Resource(std::string("Info/ChineseMap/Four_geographic_Areas/") +
+              folders.Part(std::string("Info/ChineseMap/Four_geographic_Areas/") +
                                (relief ? "2" : "1") + ".png");
           auto inputs = ChinaInputs(folders);
           inputs.push_back(kEtopo5);
@@ -422,7 +422,7 @@ Stage TopicLocatorsStage() {
               inputs, target,
               [folders, relief, target] { return BakeFourAreas(folders, relief, target); });
         }
-        const std::string plates = folders.Resource("Info/WorldMap/PlateStructure/2.png");
+        const std::string plates = folders.Part("Info/WorldMap/PlateStructure/2.png");
         auto plate_inputs = WorldCountryInputs(folders);
         plate_inputs.push_back(folders.Package(kTopology));
         plate_inputs.push_back(folders.Content("maps/plates.json"));
@@ -431,7 +431,7 @@ Stage TopicLocatorsStage() {
         for (const MapTopic* topic : world) {
           if (topic->points.empty()) continue;
           const std::string target =
-              folders.Resource("Info/WorldMap/" + std::string(topic->name) + "/2.png");
+              folders.Part("Info/WorldMap/" + std::string(topic->name) + "/2.png");
           auto inputs = WorldCountryInputs(folders);
           inputs.push_back(folders.Package(kTopology));
           add("WorldMap/" + std::string(topic->name), inputs, target,
