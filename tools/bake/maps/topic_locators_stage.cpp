@@ -271,7 +271,7 @@ Result<> BakeFourAreas(const Folders& folders, bool relief, const std::string& t
     }
   }
   for (size_t i = 0; i < topics.size(); ++i) {
-    PutLabel(picture, topics[i].label, projection.Project(kAreaLabels[i]), 26);
+    PutLabel(picture, topics[i].label, projection.Project(kAreaLabels[i]), 34);
   }
   return WritePng(target, picture);
 }
@@ -344,7 +344,7 @@ Result<> BakePlateStructure(const Folders& folders, const std::string& target) {
     LonLat at = plate.seed;
     while (at.lon < kWest) at.lon += 360;
     while (at.lon > kWest + 360) at.lon -= 360;
-    PutLabel(picture, plate.name_zh, projection.Project(at), 22);
+    PutLabel(picture, plate.name_zh, projection.Project(at), 26);
   }
   return WritePng(target, picture);
 }
@@ -380,7 +380,7 @@ Result<> BakeWorldLocator(const Folders& folders, const MapTopic& topic,
 Stage TopicLocatorsStage() {
   return {
       .name = "topic locators",
-      .version = 1,
+      .version = 2,
       .plan = [](const Folders& folders) -> Result<std::vector<Task>> {
         std::vector<Task> tasks;
         auto add = [&](const std::string& name, std::vector<std::string> inputs,
