@@ -187,8 +187,11 @@ void PutLabel(Picture& picture, const std::string& text, Vec2 centre, float size
   const TextLayout halo =
       MakeTextLayout(text, {.size = size, .bold = true, .colour = Color::Hex(0x0A1630)});
   const Picture face = layout.Rasterise(), dark = halo.Rasterise();
-  const int left = static_cast<int>(centre.x - face.width / 2.f);
-  const int top = static_cast<int>(centre.y - face.height / 2.f);
+  // Kept inside the picture, a few pixels from its edges.
+  const int left = std::clamp(static_cast<int>(centre.x - face.width / 2.f), 4,
+                              std::max(4, picture.width - face.width - 4));
+  const int top = std::clamp(static_cast<int>(centre.y - face.height / 2.f), 4,
+                             std::max(4, picture.height - face.height - 4));
   auto blend = [&](const Picture& glyphs, int dx, int dy) {
     for (int y = 0; y < glyphs.height; ++y) {
       for (int x = 0; x < glyphs.width; ++x) {
@@ -281,7 +284,9 @@ Result<> BakeFourAreas(const Folders& folders, bool relief, const std::string& t
 // The six plates for the plate structure: a world map centred on the Pacific, as the pupils'
 // atlases draw it, each plate tinted in its own colour with its name, the boundaries drawn by
 // kind (ridges and rifts in white, trenches and collisions in red).
-Result<> BakePlateStructure(const Folders& folders, const std::string& target) {
+// Over the relief (`relief`) the plates are only named, so that the mountains along the
+// boundaries show.
+Result<> BakePlateStructure(const Folders& folders, bool relief, const std::string& target) {
   auto book = LoadPlateBook(folders.Content("maps/plates.json"));
   if (!book) return Failure{book.error()};
   auto grid = PlateRegions(*book, 720, 360);
@@ -301,8 +306,19 @@ Result<> BakePlateStructure(const Folders& folders, const std::string& target) {
   for (const float shift : {0.f, 360.f}) {
     for (const Shape& shape : *land) painter.FillShape(Shifted(Unwrapped(shape), shift), kLand);
   }
+  if (relief) {
+    // A field of the whole earth wraps round, so the Pacific-centred window reads it whole.
+    const LonLatBox earth{-180, -90, 180, 90};
+    auto heights = ReadSrtmHeights(kSrtmFolder, {.level = 2, .window = earth});
+    if (!heights) return Failure{heights.error()};
+    auto sea = ReadEtopo5Heights(kEtopo5);
+    if (!sea) return Failure{sea.error()};
+    painter.ClipTo(0, kTop, kWidth, kMapHeight);
+    painter.PaintRelief(CombineEarthHeights(*heights, *sea, earth, 2 * kWidth, 2 * kMapHeight));
+    painter.ClearClip();
+  }
   Picture picture = painter.ToPicture();
-  for (int y = static_cast<int>(kTop); y < static_cast<int>(kTop) + kMapHeight; ++y) {
+  for (int y = static_cast<int>(kTop); y < static_cast<int>(kTop) + kMapHeight && !relief; ++y) {
     for (int x = 0; x < kWidth; ++x) {
       LonLat place = projection.Unproject({x + 0.5f, y + 0.5f});
       place.lon = std::remainder(place.lon, 360.f);
@@ -380,7 +396,7 @@ Result<> BakeWorldLocator(const Folders& folders, const MapTopic& topic,
 Stage TopicLocatorsStage() {
   return {
       .name = "topic locators",
-      .version = 2,
+      .version = 3,
       .plan = [](const Folders& folders) -> Result<std::vector<Task>> {
         std::vector<Task> tasks;
         auto add = [&](const std::string& name, std::vector<std::string> inputs,
@@ -415,7 +431,7 @@ Stage TopicLocatorsStage() {
         for (const bool relief : {false, true}) {
           const std::string target =
               folders.Part(std::string("Info/ChineseMap/Four_geographic_Areas/") +
-                               (relief ? "2" : "1") + ".png");
+                           (relief ? "2" : "1") + ".png");
           auto inputs = ChinaInputs(folders);
           inputs.push_back(kEtopo5);
           add(std::string("ChineseMap/Four_geographic_Areas/") + (relief ? "relief" : "flat"),
@@ -427,7 +443,16 @@ Stage TopicLocatorsStage() {
         plate_inputs.push_back(folders.Package(kTopology));
         plate_inputs.push_back(folders.Content("maps/plates.json"));
         add("WorldMap/PlateStructure", plate_inputs, plates,
-            [folders, plates] { return BakePlateStructure(folders, plates); });
+            [folders, plates] { return BakePlateStructure(folders, false, plates); });
+        // The globe's plate structure: the plates, then their boundaries over the relief.
+        plate_inputs.push_back(kEtopo5);
+        for (const bool relief : {false, true}) {
+          const std::string target = folders.Part(std::string("Info/Globe/platestructure/") +
+                                                  (relief ? "2" : "1") + ".png");
+          add(std::string("Globe/platestructure/") + (relief ? "relief" : "plates"), plate_inputs,
+              target,
+              [folders, relief, target] { return BakePlateStructure(folders, relief, target); });
+        }
         for (const MapTopic* topic : world) {
           if (topic->points.empty()) continue;
           const std::string target =
