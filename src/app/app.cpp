@@ -10,6 +10,7 @@
 #include "foundation/shell/tips_canvas.h"
 #include "platform/audio/audio_system.h"
 #include "platform/base/log.h"
+#include "platform/net/http.h"
 #include "platform/render/scene_renderer.h"
 #include "platform/render/window.h"
 #include "platform/scene/world.h"
@@ -63,6 +64,7 @@ Result<void> App::Start() {
   SetFolders(*folders);
   Preferences::Load();
   if (!settings_.api.empty()) Settings().release_api = Settings().test_api = settings_.api;
+  if (!settings_.content.empty()) Settings().content_host = settings_.content;
 
   // The headless app draws offscreen whether or not the machine has a display.
   if (mode_ == AppMode::Headless) setenv("SDL_VIDEODRIVER", "offscreen", 0);
@@ -83,6 +85,7 @@ Result<void> App::Start() {
   world_->SetScreenSize({static_cast<float>(drawable.width), static_cast<float>(drawable.height)});
   world_->SetDrawing(mode_ == AppMode::Window);
   world_->Service<SceneRenderer>().SetWindow(window_.get());
+  world_->Service<HttpPump>();  // web requests advance in each frame's events stage
   if (settings_.seed != 0) world_->random().seed(static_cast<std::uint32_t>(settings_.seed));
   RegisterShellTemplates(*world_);
   RegisterScenes(*world_);

@@ -4,12 +4,14 @@
 #include "foundation/core/names.h"
 #include "models/host/model_scene.h"
 #include "platform/scene/world.h"
+#include "topics/puzzles/puzzle_scenes.h"
 
 namespace geo {
 
 void RegisterScenes(World& world) {
   world.RegisterScene(SceneName::Login, BuildLoginScene);
   RegisterModelScenes(world);
+  RegisterPuzzleScenes(world);
 }
 
 }  // namespace geo

@@ -16,10 +16,10 @@ TEST(InfoBundlesTest, PacksPicturesInPageOrderThenTheVoice) {
   const Folders folders{
       .packages = scratch / "packages", .content = scratch / "content", .out = scratch / "out"};
   for (const char* page : {"1.png", "2.png", "10.png", "notes.txt"}) {
-    scratch.Write(std::string("out/assets/Resources/Info/Globe/CHN/") + page, page);
+    scratch.Write(std::string("out/bake-parts/Info/Globe/CHN/") + page, page);
   }
   scratch.Write("out/assets/Resources/Audios/Speech/globe_CHN.ogg", "voice");
-  scratch.Write("out/assets/Resources/Info/WorldMap/Nile/1.png", "nile");
+  scratch.Write("out/bake-parts/Info/WorldMap/Nile/1.png", "nile");
   const RunReport report = RunStages({InfoBundlesStage()}, folders, {.jobs = 1});
   ASSERT_TRUE(report.failures.empty()) << report.failures.front();
 

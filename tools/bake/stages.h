@@ -23,8 +23,12 @@ Stage LocatorMapsStage();
 Stage CountrySpeechStage();
 Stage CloseViewsStage();
 Stage TopicPicturesStage();
+Stage SitePagesStage();
+Stage PuzzlePiecesStage();
+Stage NoticeCardsStage();
 Stage TopicLocatorsStage();
 Stage InfoBundlesStage();
+Stage BundleManifestStage();
 
 std::vector<Stage> AllStages();
 

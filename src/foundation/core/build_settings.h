@@ -14,6 +14,10 @@ struct BuildSettings {
   std::string release_api = "http://127.0.0.1:8080";
   std::string test_api = "http://127.0.0.1:8081";
 
+  // Scheme and host of the content host (bundles, pictures, packages), without a trailing slash;
+  // the app's --content replaces it.
+  std::string content_host = "http://127.0.0.1:8080";
+
   // 4 characters: their UTF-16LE bytes are the DES key and IV of the user record. Records already
   // on devices were written with this default, so changing it makes them unreadable.
   std::string user_record_key = "Wepf";

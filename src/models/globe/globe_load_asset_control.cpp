@@ -225,6 +225,8 @@ int Globe_PagedScroll::pageCount() const {
 void Globe_PagedScroll::OnBegin() {
   if (!scrollRect) scrollRect = Get<ScrollRect>();
   if (scrollRect) scrollRect->inertia = false;
+  if (object().rect()) width = static_cast<int>(object().rect()->sizeDelta.x);
+  Log::Info("pager width {}", width);
   if (scaleFade && pageCount() > 0) SetProperty(0);
 }
 

@@ -46,6 +46,8 @@ class Globe_LoadAssetControl : public Component {
   std::optional<AssetBundle> www;  // the bundle read last, kept until the next request
   bool isload = false;             // the last request has been read completely
   std::string loadTarget;
+  std::string path;  // not used by the panel
+  int version = 0;   // not used by the panel
   std::map<std::string, std::string, std::less<>> titleDic, infoDic;
   Handle<AudioSource> audio;  // the source on its own object when unset
 
@@ -56,6 +58,7 @@ class Globe_LoadAssetControl : public Component {
 
   void LoadAssetsRequest(std::string_view name);
   void ClearItems();
+  // The plate structure's title and text alone, when the info texts have them.
   void LoadPlateStructureInfo();
   // Adds or replaces an item's title and text (the countries' come from the country data).
   void SetItemText(const std::string& name, std::string title, std::string info);
@@ -85,9 +88,10 @@ class Globe_PagedScroll : public Component {
  public:
   Signal<int> OnItemCentered;
   float time = 0.8f;  // seconds a page move takes
-  Ease ease = Ease::OutCubic;
+  Ease ease = Ease::OutExpo;
   Handle<ScrollRect> scrollRect;
   Tween tweener;
+  int width = 0;                    // its own width, canvas units, as it was at the start
   Handle<Image> imgText;            // a caption picture, optional
   std::vector<std::string> sprite;  // one caption a page
   bool scaleFade = true;

@@ -163,6 +163,20 @@ InfoCard BuildInfoCard(Object& parent, const InfoCardOptions& options) {
   ScrollRect& reading = words.Add<ScrollRect>();
   reading.content = &column;
   reading.horizontal = false;
+  // A line cut by the card's bottom fades out instead, saying there is more below; the column
+  // ends with room for the fade, so its last line reads clearly once scrolled to.
+  const float fade = theme::kSmallSize * u * 1.6f;
+  stack.padding.bottom = fade;
+  Object& veil = ui::Child(words, "fade");
+  veil.rect()->anchorMin = {0, 0};
+  veil.rect()->anchorMax = {1, 0};
+  veil.rect()->pivot = {0.5f, 0};
+  veil.rect()->sizeDelta = {0, fade};
+  Image& shade = veil.Add<Image>();
+  shade.gradient = true;
+  shade.color = theme::kCard.WithAlpha(0);
+  shade.bottomColor = theme::kCard;
+  shade.raycastTarget = false;
 
   auto& arrange = root.Add<InfoCardLayout>();
   arrange.pager = &view;

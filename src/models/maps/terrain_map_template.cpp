@@ -508,7 +508,8 @@ void BindTopic(Button& button, Object& topic, Ui& ui, Content& content, bool wor
   });
 }
 
-Object& BuildFourAreas(Object& canvas, Object& parent, const Relief& relief, const MapLook& look);
+Object& BuildFourAreas(Object& canvas, Object& parent, const Relief& relief, const MapLook& look,
+                       TerrainMapUi& ui);
 
 template <class Ui, class Content>
 void BuildMenus(Object& canvas, Ui& ui, Content& content, const Relief& relief,
@@ -579,7 +580,7 @@ void BuildMenus(Object& canvas, Ui& ui, Content& content, const Relief& relief,
   for (int i = 0; i < extra_count; ++i) {
     const MapTopic& topic = (*look.expand)[i];
     Object& object = topic.name == std::string_view("Four_geographic_Areas")
-                         ? BuildFourAreas(canvas, extras, relief, look)
+                         ? BuildFourAreas(canvas, extras, relief, look, ui)
                          : BuildTopic(extras, relief, look, topic);
     if (world && topic.name == std::string_view("PlateStructure")) {
       AudioSource& sound = object.Add<AudioSource>();
@@ -594,7 +595,8 @@ void BuildMenus(Object& canvas, Ui& ui, Content& content, const Relief& relief,
 }
 
 // China's four areas: a view of its own whose regions its buttons show one at a time.
-Object& BuildFourAreas(Object& canvas, Object& parent, const Relief& relief, const MapLook& look) {
+Object& BuildFourAreas(Object& canvas, Object& parent, const Relief& relief, const MapLook& look,
+                       TerrainMapUi& ui) {
   Object& view = parent.scene().Create("Four_geographic_Areas", &parent);
   ChineseMap_FourAreasControl& control = view.Add<ChineseMap_FourAreasControl>();
   Image& bar = ui::MakePanel(canvas, "FourAreasPanel", {.shadow = false});
@@ -612,8 +614,14 @@ Object& BuildFourAreas(Object& canvas, Object& parent, const Relief& relief, con
                                     {.label = areas[i].label, .textSize = kBody});
     ui::Place(button.object(), ui::Anchor::Left, {kArea, kTouch}, {10 + i * (kArea + 10), 0});
     Handle<ChineseMap_FourAreasControl> c(&control);
-    button.onClick.Add([c, i] {
+    Handle<TerrainMapUi> u(&ui);
+    const std::string name = areas[i].name;
+    // An area also fills the info panel, and its narration may be played.
+    button.onClick.Add([c, u, i, name] {
       if (c) c->ShowTargetAreaEffect(i);
+      if (!u || !u->loadControl) return;
+      u->loadControl->LoadAssetsRequest(name);
+      u->InfoPanelAudioReset(true);
     });
   }
   Button& play = RoundIcon(bar.object(), "btn_PlayAim", "Icons/play");

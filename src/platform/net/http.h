@@ -19,6 +19,8 @@
 // blocking client (HttpClient, HttpBodyStream) for worker threads.
 namespace geo {
 
+class World;
+
 enum class HttpMethod { Get, Head, Post };
 
 // A file part of a multipart form.
@@ -42,11 +44,16 @@ struct HttpRequestSpec {
   std::chrono::milliseconds stallTimeout{30'000};
   // An open-ended byte range "bytes=N-" when set (0 included).
   std::optional<std::int64_t> rangeFrom;
+  // The blocking client asks this about every 0.1 s while it waits for the network, on the
+  // waiting thread; once it gives true the exchange ends with the error "aborted".
+  std::function<bool()> stopRequested;
 };
 
 struct HttpResponse {
-  int status = 0;                   // 0 when no answer arrived
-  std::string error;                // the transport error; empty when an answer arrived
+  int status = 0;  // 0 when no answer arrived
+  // Why the exchange failed: no answer, or an answer whose body was cut short, stalled, timed
+  // out or was aborted. Empty when the whole answer arrived.
+  std::string error;
   std::string body;                 // the whole body (WebRequest and HttpClient::Fetch)
   std::int64_t contentLength = -1;  // from the headers; -1 when they give none
   std::map<std::string, std::string, std::less<>> headers;  // names in lower case
@@ -87,9 +94,12 @@ class WebRequest {
 
 // Advances the frame-driven requests; the app adds it to the world as a service, and
 // WebRequest::Send uses the one made last. Pump() is called once a frame on the main thread.
+// Requests still running when the pump ends are aborted.
 class HttpPump {
  public:
   HttpPump();
+  // As the world's service: pumps in the events stage of every frame.
+  explicit HttpPump(World& world);
   ~HttpPump();
   HttpPump(const HttpPump&) = delete;
   HttpPump& operator=(const HttpPump&) = delete;
@@ -101,6 +111,7 @@ class HttpPump {
   struct Impl;
 
  private:
+  friend class WebRequest;
   std::unique_ptr<Impl> impl_;
 };
 
