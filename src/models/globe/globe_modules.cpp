@@ -413,7 +413,7 @@ void BuildPlates(Object& root) {
   const std::map<std::string, std::vector<LonLat>, std::less<>> label_places = {
       {"EurasianPlate", {{90, 50}}},
       {"AfricanPlate", {{20, 5}}},
-      {"IndianOceanPlate", {{80, -20}, {134, -25}}},
+      {"IndianOceanPlate", {{80, -20}}},
       {"PacificPlate", {{-140, -15}, {165, 20}}},
       {"AmericanPlate", {{-100, 45}, {-60, -12}}},
       {"AntarcticPlate", {{40, -72}, {-120, -72}}}};
