@@ -41,7 +41,7 @@ TEST(CloseViewsTest, EveryBroadItemHasTwoPictures) {
   auto viewed = test::RunTasks(CloseViewsStage(), folders);
   ASSERT_TRUE(viewed) << viewed.error();
   for (const std::string& item : items) {
-    const std::string folder = folders.Resource("Info/Globe/" + item + "/");
+    const std::string folder = folders.Part("Info/Globe/" + item + "/");
     EXPECT_TRUE(FileExists(folder + "1.png")) << item;
     auto view = ReadPicture(folder + "2.png");
     ASSERT_TRUE(view) << view.error();

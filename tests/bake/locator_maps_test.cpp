@@ -37,7 +37,7 @@ class LocatorMaps : public testing::Test {
     auto ran = test::RunTasks(LocatorMapsStage(), test::RealFolders(scratch_.path()),
                               {item, item + "-flag"});
     EXPECT_TRUE(ran) << ran.error();
-    auto picture = ReadPicture(scratch_ / ("assets/Resources/Info/Globe/" + item + "/" + file));
+    auto picture = ReadPicture(scratch_ / ("bake-parts/Info/Globe/" + item + "/" + file));
     EXPECT_TRUE(picture) << picture.error();
     return picture ? *picture : Picture{};
   }

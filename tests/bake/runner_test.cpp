@@ -89,5 +89,28 @@ TEST_F(RunnerTest, FailedTaskIsReportedAndRunsAgain) {
   EXPECT_EQ(Run().ran, 2);
 }
 
+// A later phase is planned after the earlier ones ran, so it can list and pack their outputs,
+// whatever order the stages are given in.
+TEST_F(RunnerTest, LaterPhasePlansOverEarlierOutputs) {
+  Stage packing{.name = "pack", .phase = 1, .plan = [](const Folders& folders) {
+                  const std::string input = folders.out + "/a.out";
+                  std::vector<Task> tasks;
+                  if (FileExists(input)) {
+                    tasks.push_back({.name = "pack",
+                                     .inputs = {input},
+                                     .outputs = {folders.out + "/packed"},
+                                     .run = [input, folders]() -> Result<> {
+                                       return WriteFile(folders.out + "/packed", *ReadFile(input));
+                                     }});
+                  }
+                  return Result<std::vector<Task>>(tasks);
+                }};
+  const RunReport report = RunStages({packing, Copying("a")}, folders_, {.jobs = 2});
+  EXPECT_TRUE(report.failures.empty());
+  ASSERT_EQ(report.ran_tasks.size(), 2u);
+  EXPECT_EQ(report.ran_tasks.back(), "pack/pack");
+  EXPECT_EQ(*ReadFile(folders_.out + "/packed"), "a");
+}
+
 }  // namespace
 }  // namespace geo::bake

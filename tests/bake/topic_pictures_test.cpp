@@ -36,7 +36,7 @@ TEST(TopicPicturesTest, DrawsTheTopicAcrossTheMiddle) {
   auto ran = test::RunTasks(TopicPicturesStage(), folders, topics);
   ASSERT_TRUE(ran) << ran.error();
   for (const std::string& topic : topics) {
-    auto picture = ReadPicture(folders.Resource("Info/" + topic + "/1.png"));
+    auto picture = ReadPicture(folders.Part("Info/" + topic + "/1.png"));
     ASSERT_TRUE(picture) << picture.error();
     EXPECT_EQ(picture->width, 800);
     EXPECT_EQ(picture->height, 450);

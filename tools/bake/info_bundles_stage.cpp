@@ -1,6 +1,7 @@
 // The info panels' item bundles, AssetBundles/Android/<model>/<item>: the item's pictures
-// (Info/<Model>/<item>/1.png, 2.png, … as the picture stages made them) in page order, then its
-// narration (Audios/Speech/<prefix><item>.ogg) last, as the panels' loader reads them.
+// (Info/<Model>/<item>/1.png, 2.png, … as the picture stages made them among the bake's parts)
+// in page order, then its narration (Audios/Speech/<prefix><item>.ogg) last, as the panels'
+// loader reads them.
 #include <algorithm>
 #include <map>
 
@@ -74,7 +75,7 @@ Stage InfoBundlesStage() {
         for (const InfoModel& model : kModels) {
           const std::string folder = root + "/" + model.bundles;
           for (auto& [item, pages] :
-               ItemPages(folders.Resource(std::string("Info/") + model.pictures))) {
+               ItemPages(folders.Part(std::string("Info/") + model.pictures))) {
             std::vector<std::string> inputs = pages;
             const std::string voice =
                 folders.Resource(std::string("Audios/Speech/") + model.speech + item + ".ogg");

@@ -19,6 +19,9 @@ struct Folders {
   // A resource by its path with extension, as "Textures/Earth/Day.jpg".
   std::string Resource(const std::string& path) const { return out + "/assets/Resources/" + path; }
   std::string Site(const std::string& path) const { return out + "/site/" + path; }
+  // What the bake makes on its way to the assets and does not ship itself, as the info cards'
+  // pictures, which go into their items' bundles.
+  std::string Part(const std::string& path) const { return out + "/bake-parts/" + path; }
 };
 
 // One unit of work. It runs again only when an input's size or time, the stage's version or

@@ -25,10 +25,12 @@
 #include "foundation/ui/guide_manager.h"
 #include "foundation/ui/guide_template.h"
 #include "foundation/ui/widgets.h"
+#include "models/globe/globe_pickers.h"
 #include "platform/render/reference_frame.h"
 #include "platform/render/renderer.h"
 #include "platform/render/scene_renderer.h"
 #include "platform/scene/world.h"
+#include "platform/ui/selectable.h"
 
 namespace geo {
 namespace {
@@ -249,15 +251,64 @@ int main(int argc, char** argv) {
     input.Feed({.type = WindowEvent::Type::MouseMove, .position = at});
     if (i % 40 == 39) input.Feed({.type = WindowEvent::Type::MouseUp, .position = at});
   };
-  for (auto [model, label, target] : {std::tuple{"Globe", "globe", "<= 1.5x"},
-                                      std::tuple{"ChineseMap", "China relief map", "<= 2x"},
-                                      std::tuple{"WorldMap", "world relief map", "<= 2x"}}) {
+  auto memory = [](const std::string& where) {
+    std::printf("  %-38s %8.1f MiB\n", ("memory on the " + where).c_str(),
+                ResidentKiB("VmRSS:") / 1024.0);
+  };
+  // Steps as the pupil waits: menus slide, pictures load.
+  auto wait = [&](float seconds) {
+    for (int i = 0; i < static_cast<int>(seconds * 60); ++i) bench.Frame();
+    while (world.Service<SceneRenderer>().FinishLoading()) bench.Frame();
+  };
+  // Presses the control as a tap would.
+  auto press = [&](const char* name, float then_wait) {
+    Object* found = world.FindObject(name);
+    Button* button = found ? found->Get<Button>() : nullptr;
+    if (button) button->Press();
+    if (!button) std::fprintf(stderr, "geocourse-bench: no control %s\n", name);
+    wait(then_wait);
+  };
+
+  Global::ModelName = "Globe";
+  Row("open the globe", bench.Open("3DModel"), reference, "<= 55x");
+  wait(0.5f);
+  Row("globe, still (median)", bench.Screen(60), reference, "<= 1.5x");
+  Row("globe while dragged (median)", bench.Screen(80, drag_model), reference, "<= 1.5x");
+  memory("globe");
+  // A page of the globe with its item chosen, as a tap on the sphere chooses it.
+  auto globe_page = [&](const char* button, const char* item, const char* label) {
+    press(button, 1.2f);
+    if (Object* chosen = item ? world.FindObject(item) : nullptr) {
+      if (auto* countries = world.FindFirst<Globe_CountryControl>()) countries->Pick(*chosen);
+      if (auto* regions = world.FindFirst<Globe_PlateControl>()) regions->Pick(*chosen);
+    }
+    wait(1.2f);
+    Row(label, bench.Screen(80, drag_model), reference, "<= 1.5x");
+    memory(std::string("globe, ") + button);
+  };
+  globe_page("btn_Country", "CHN", "globe, China chosen, dragged");
+  globe_page("btn_Continent", "PacificOcean", "globe, Pacific chosen, dragged");
+  globe_page("btn_Continent", "Asia", "globe, Asia chosen, dragged");
+  globe_page("btn_Plate", nullptr, "globe, the six plates, dragged");
+  globe_page("btn_Plate", "PacificPlate", "globe, Pacific plate chosen, dragged");
+  memory("globe's pages");
+
+  // The relief maps, dragged, then with a topic drawn while it is told.
+  for (auto [model, label, topic] : {std::tuple{"ChineseMap", "China relief map", "btn_Himalaya"},
+                                     std::tuple{"WorldMap", "world relief map", "btn_Andes"}}) {
     Global::ModelName = model;
     Row((std::string("open the ") + label).c_str(), bench.Open("3DModel"), reference, "<= 55x");
+    wait(0.5f);
     Row((std::string(label) + " while dragged (median)").c_str(), bench.Screen(80, drag_model),
-        reference, target);
-    std::printf("  %-38s %8.1f MiB\n", (std::string("memory on the ") + label).c_str(),
-                ResidentKiB("VmRSS:") / 1024.0);
+        reference, "<= 2x");
+    press("btn_Teach", 1.2f);
+    press("btn_1", 1.2f);
+    press(topic, 0.5f);
+    press("btn_InfoPanelAudio", 0.2f);
+    Row((std::string(label) + ", topic playing").c_str(), bench.Screen(80), reference, "<= 2x");
+    Row((std::string(label) + ", topic playing, dragged").c_str(), bench.Screen(80, drag_model),
+        reference, "<= 2x");
+    memory(label);
   }
 
   // Over the title, a screen that animates, as a menu does while its package downloads or

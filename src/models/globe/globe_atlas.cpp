@@ -71,6 +71,7 @@ Result<std::vector<AtlasRegion>> ParseRegions(const Json& list) {
   for (const Json& entry : list) {
     AtlasRegion region{StringAt(entry, "name"), StringAt(entry, "name_zh")};
     if (region.name.empty()) return Failure{"a region has no name"};
+    if (auto color = Color::Parse(StringAt(entry, "color"))) region.color = *color;
     regions.push_back(std::move(region));
   }
   return regions;

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/base/result.h"
+#include "platform/math/color.h"
 #include "platform/math/vector.h"
 
 namespace geo {
@@ -53,6 +54,7 @@ class CountryAtlas {
 // A plate or an ocean of Data/Plates.json.
 struct AtlasRegion {
   std::string name, nameZh;
+  Color color = Color::Hex(0xA9C0E4);  // a plate's own, on the maps of the plates
 };
 
 // The six plates of the textbook and the four oceans, as grids, with the plates' boundaries as

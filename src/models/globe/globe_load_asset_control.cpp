@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "platform/audio/audio_clip.h"
 #include "platform/audio/audio_source.h"
 #include "platform/audio/audio_system.h"
 #include "platform/base/json.h"
@@ -9,8 +10,11 @@
 #include "platform/picture/picture.h"
 #include "platform/scene/object.h"
 #include "platform/scene/world.h"
+#include "platform/storage/background_work.h"
+#include "platform/storage/folders.h"
 #include "platform/storage/resources.h"
 #include "platform/ui/graphic.h"
+#include "platform/ui/layout.h"
 #include "platform/ui/scroll_rect.h"
 #include "platform/ui/text.h"
 #include "platform/ui/ui_tweens.h"
@@ -18,7 +22,6 @@
 namespace geo {
 namespace {
 
-constexpr int kMostPages = 12;
 constexpr float kDimmed = 0.4f;  // the alpha of a page that is not current
 
 Image* PageImage(Object& page) { return page.GetInChildren<Image>(true); }
@@ -52,7 +55,16 @@ void Globe_LoadAssetControl::OnCreate() {
   }
 }
 
-void Globe_LoadAssetControl::OnHidden() { loading_ = 0; }
+void Globe_LoadAssetControl::OnHidden() {
+  loading_ = 0;
+  ReleaseBundle();
+}
+
+void Globe_LoadAssetControl::ReleaseBundle() {
+  // What was read from it stays with the pages and the audio source.
+  if (www) www->Unload();
+  www.reset();
+}
 
 AudioSource* Globe_LoadAssetControl::Audio() const {
   return audio ? audio.get() : Get<AudioSource>();
@@ -68,9 +80,19 @@ void Globe_LoadAssetControl::LoadAssetsRequest(std::string_view name) {
   if (!isGlobe) isload = false;
   loadTarget = std::string(name);
   ClearItems();  // also ends the load before this one
-  loading_ = StartRoutine(Load(loadTarget));
+  shown_ = loadTarget;
+  // Raised first, as the load may end at once (a missing bundle) and say so.
   loadStarted.Emit();
+  loading_ = StartRoutine(Load(loadTarget));
 }
+
+namespace {
+
+bool IsSound(std::string_view asset) {
+  return asset.ends_with(".ogg") || asset.ends_with(".wav") || asset.ends_with(".mp3");
+}
+
+}  // namespace
 
 Routine Globe_LoadAssetControl::Load(std::string name) {
   if (auto title = titleDic.find(name); title != titleDic.end()) {
@@ -78,50 +100,95 @@ Routine Globe_LoadAssetControl::Load(std::string name) {
     if (infoText) infoText->SetText(infoDic[name]);
   }
   isload = false;
-  if (AudioSource* source = Audio()) {
-    source->clip = LoadAudioClip("Audios/Speech/" + speechPrefix + name + ".ogg");
-    if (source->clip && isGlobe) source->Play();
+  ReleaseBundle();
+  const std::string path =
+      GetFolders().streaming_assets + "/AssetBundles/Android" + modlePath + name;
+  auto opened = AssetBundle::Open(path);
+  if (!opened) {
+    Log::Warning("the pictures and voice of {} are missing: {}", name, opened.error());
+    loading_ = 0;
+    loadEnded.Emit();
+    co_return;
   }
+  www.emplace(std::move(*opened));
   co_await NextFrame();
-  // Pictures are decoded one a frame, so that no frame waits long.
-  const std::string folder = "Info/" + modlePath + name + "/";
-  int pages = 0;
-  for (int number = 1; content && number <= kMostPages; ++number) {
-    const std::string path = folder + std::to_string(number);
-    auto bytes = LoadResourceBytes(path);
-    if (!bytes) break;
-    auto picture = DecodePicture(*bytes);
-    if (!picture) {
-      Log::Warning("the picture {} of {} is damaged: {}", number, name, picture.error());
+  // Pictures first, in order, then the voice; each is read and decoded on the worker, so that
+  // no frame waits long.
+  const std::vector<std::string> assets = www->Names();
+  int number = 0;
+  std::string broken;
+  for (size_t i = 0; i < assets.size(); ++i) {
+    if (i + 1 == assets.size() && IsSound(assets[i])) {
+      co_await LoadVoice(assets[i]);
+      break;
+    }
+    Pending<Picture> picture = www->LoadPictureAsync(assets[i]);
+    co_await picture.Wait();
+    if (!picture.result()) {
+      broken = picture.result().error();
       continue;
     }
-    auto shared = std::make_shared<const Picture>(std::move(*picture));
-    Object* page = content ? world().Instantiate(item, content.get()) : nullptr;
-    if (page && content->parent()) content->parent()->SetActive(true);
-    if (Image* image = page ? PageImage(*page) : nullptr) {
-      image->sourceAspect = static_cast<float>(shared->width) / std::max(1, shared->height);
-      image->SetSource({.picture = shared});
-    }
-    // A country's second picture is its flag: it also stands beside the title.
-    if (flag && number == 2 && name.size() == 3) {
-      flag->SetSource({.picture = shared});
-      flag->object().SetActive(true);
-    }
-    ++pages;
-    if (auto* pager =
-            content && content->parent() ? content->parent()->Get<Globe_PagedScroll>() : nullptr) {
-      pager->SetProperty(0);
-    }
-    co_await NextFrame();
+    AddPage(std::make_shared<const Picture>(std::move(*picture.result())), ++number, name);
   }
-  if (content && pages == 0) Log::Warning("no pictures for {} under Resources/{}", name, folder);
+  if (!broken.empty()) Log::Warning("a picture of {} is damaged and left out: {}", name, broken);
   isload = true;
   loading_ = 0;
+  loadEnded.Emit();
+}
+
+Routine Globe_LoadAssetControl::LoadVoice(std::string asset) {
+  Pending<std::string> bytes = www->LoadBytesAsync(asset);
+  co_await bytes.Wait();
+  if (!bytes.result()) {
+    Log::Warning("the voice {} is unreadable: {}", asset, bytes.result().error());
+    co_return;
+  }
+  Pending<std::shared_ptr<AudioClip>> clip = RunInBackground<std::shared_ptr<AudioClip>>(
+      [data = std::move(*bytes.result()), asset] { return DecodeAudio(data, asset); });
+  co_await clip.Wait();
+  if (!clip.result()) {
+    Log::Warning("the voice {} is damaged: {}", asset, clip.result().error());
+    co_return;
+  }
+  if (AudioSource* source = Audio()) {
+    source->clip = *clip.result();
+    if (isGlobe) source->Play();
+  }
+}
+
+void Globe_LoadAssetControl::AddPage(std::shared_ptr<const Picture> picture, int number,
+                                     const std::string& name) {
+  if (!content) return;
+  Object* page = world().Instantiate(item, content.get());
+  if (page && content->parent()) content->parent()->SetActive(true);
+  // Pages are the size of the pager's view.
+  Object* view = content->parent();
+  if (page && page->rect() && view && view->rect()) {
+    const Vec2 size = view->rect()->sizeDelta;
+    page->rect()->sizeDelta = size;
+    if (auto* element = page->Get<LayoutElement>()) {
+      element->preferredWidth = size.x;
+      element->preferredHeight = size.y;
+    }
+  }
+  if (Image* image = page ? PageImage(*page) : nullptr) {
+    image->sourceAspect = static_cast<float>(picture->width) / std::max(1, picture->height);
+    image->SetSource({.picture = picture});
+  }
+  // A country's second picture is its flag: it also stands beside the title.
+  if (flag && number == 2 && name.size() == 3) {
+    flag->SetSource({.picture = picture});
+    flag->object().SetActive(true);
+  }
+  if (auto* pager = content->parent() ? content->parent()->Get<Globe_PagedScroll>() : nullptr) {
+    pager->SetProperty(0);
+  }
 }
 
 void Globe_LoadAssetControl::ClearItems() {
   if (loading_ != 0) StopRoutine(loading_);
   loading_ = 0;
+  shown_.clear();
   if (features && clearsTitle) features->SetText("");
   if (infoText) infoText->SetText("");
   if (flag) flag->object().SetActive(false);
@@ -158,6 +225,8 @@ int Globe_PagedScroll::pageCount() const {
 void Globe_PagedScroll::OnBegin() {
   if (!scrollRect) scrollRect = Get<ScrollRect>();
   if (scrollRect) scrollRect->inertia = false;
+  if (object().rect()) width = static_cast<int>(object().rect()->sizeDelta.x);
+  Log::Info("pager width {}", width);
   if (scaleFade && pageCount() > 0) SetProperty(0);
 }
 
@@ -232,9 +301,15 @@ void Globe_PagedScroll::SetProperty(float duration) {
 void Globe_PagedScroll::ShowDots() {
   if (!dots) return;
   const int pages = pageCount();
+  const int shown = std::min(pages, dots->childCount());
   for (int i = 0; i < dots->childCount(); ++i) {
     Object& dot = dots->child(i);
     dot.SetActive(i < pages && pages > 1);
+    // The dots that show stand centred under the pictures, each two of its widths apart.
+    if (RectTransform* rect = dot.rect()) {
+      const float x = (i - (shown - 1) / 2.f) * rect->sizeDelta.x * 1.8f;
+      if (rect->anchoredPosition.x != x) rect->anchoredPosition.x = x;
+    }
     if (Image* image = dot.Get<Image>()) {
       image->SetColor(i == index ? Color::Hex(0xFFC43D) : Color::Hex(0x2F5590));
     }

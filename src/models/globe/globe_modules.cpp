@@ -15,6 +15,7 @@
 #include "models/globe/globe_net.h"
 #include "models/globe/globe_pickers.h"
 #include "models/globe/sphere_fill.h"
+#include "models/globe/surface_tint.h"
 #include "models/host/lazy_mesh.h"
 #include "platform/base/json.h"
 #include "platform/render/line_renderer.h"
@@ -168,13 +169,18 @@ class CountryModule : public Component {
     if (auto* picker = Get<Globe_PlateControl>()) {
       picker->loadControl = Loader(world());
       picker->infoControl = Panel(world());
-      if (showStructure && picker->loadControl) {
-        picker->loadControl->LoadPlateStructureInfo();
-        if (picker->infoControl && !picker->infoControl->isShow) {
-          picker->infoControl->ArrowBtnClickEvent();
-        }
-      }
+      if (showStructure) StartRoutine(ShowStructure());
     }
+  }
+  // The theory of the plates fills the card once the module before has gone, at the end of
+  // the frame that swapped them, and taken its card with it.
+  Routine ShowStructure() {
+    co_await NextFrame();
+    auto* picker = Get<Globe_PlateControl>();
+    if (!picker || !picker->loadControl) co_return;
+    picker->loadControl->LoadPlateStructureInfo();
+    if (picker->infoControl && !picker->infoControl->isShow)
+      picker->infoControl->ArrowBtnClickEvent();
   }
   void OnDestroyed() override {
     if (auto* loader = Loader(world())) loader->ClearItems();
@@ -207,18 +213,98 @@ void BuildCountries(Object& root) {
   root.Add<CountryModule>();
 }
 
-// The continent's item name, from the country under the place; Russia east of the Urals
-// (60° E) is in Asia.
-std::string ContinentAt(const CountryAtlas& atlas, LonLat place) {
+// The mask cells, and the tints: 0.25° for what follows a coast, the plates' own 0.5° grid.
+constexpr int kFineWidth = 1440, kFineHeight = 720;
+constexpr int kPlateWidth = 720, kPlateHeight = 360;
+constexpr float kTintAlpha = 0.5f;                         // a chosen continent's tint
+constexpr Color kWaterTint = Color::Hex(0x38D0FF, 0.62f);  // a chosen ocean: still water
+constexpr float kChosenPlateAlpha = 0.45f;  // the chosen plate, lit up over the plates' map
+
+// Antarctica is in no country's outline: it is the land south of 60° S that no ocean holds.
+bool IsAntarctica(const PlateAtlas& plates, LonLat place) {
+  return place.lat < -60 && plates.OceanAt(place) < 0;
+}
+
+// Russia east of the Urals (60° E) is in Asia, Chukotka beyond the date line too.
+bool IsAsianRussia(LonLat place) {
+  const float lon = WrapLongitude(place.lon);
+  return lon > 60 || lon < 0;
+}
+
+// The continent's item name, from the country under the place.
+std::string ContinentAt(const CountryAtlas& atlas, const PlateAtlas& plates, LonLat place) {
   static const std::map<std::string, std::string, std::less<>> kNames = {
       {"亚洲", "Asia"},           {"欧洲", "Europe"},         {"非洲", "Africa"},
       {"北美洲", "NorthAmerica"}, {"南美洲", "SouthAmerica"}, {"大洋洲", "Oceania"},
       {"南极洲", "Antarctica"}};
   const AtlasCountry* country = atlas.At(place);
-  if (!country) return {};
-  if (country->name == "RUS" && WrapLongitude(place.lon) > 60) return "Asia";
+  if (!country) return IsAntarctica(plates, place) ? "Antarctica" : std::string();
+  if (country->name == "RUS") return IsAsianRussia(place) ? "Asia" : "Europe";
   auto found = kNames.find(country->continent);
   return found == kNames.end() ? std::string() : found->second;
+}
+
+// The masks are painted on the worker thread: they take the atlases, loaded on the main thread
+// when the module was built, and never load them.
+
+// All the land of the countries' outlines and Antarctica, made once: oceans stop at its coast.
+const CoverMask& LandMask(const CountryAtlas& atlas, const PlateAtlas& plates) {
+  static const CoverMask land = [&] {
+    std::vector<const AtlasCountry*> all;
+    for (const AtlasCountry& country : atlas.countries()) all.push_back(&country);
+    CoverMask mask = CountriesMask(all, kFineWidth, kFineHeight);
+    for (int y = 0; y < mask.height; ++y) {
+      for (int x = 0; x < mask.width; ++x) {
+        if (IsAntarctica(plates, mask.Centre(x, y))) mask.Cover(x, y);
+      }
+    }
+    return mask;
+  }();
+  return land;
+}
+
+// The continent's land: its countries' outlines, with Russia parted at the Urals, and for
+// Antarctica the land round the pole.
+CoverMask ContinentMask(const std::string& name, const std::vector<const AtlasCountry*>& members,
+                        const CountryAtlas& atlas, const PlateAtlas& plates) {
+  CoverMask mask = CountriesMask(members, kFineWidth, kFineHeight);
+  const AtlasCountry* russia = atlas.Find("RUS");
+  const bool parted = russia && (name == "Asia" || name == "Europe");
+  const CoverMask russian = parted ? CountriesMask({russia}, kFineWidth, kFineHeight) : CoverMask();
+  for (int y = 0; y < mask.height; ++y) {
+    for (int x = 0; x < mask.width; ++x) {
+      const LonLat place = mask.Centre(x, y);
+      if (name == "Antarctica" && IsAntarctica(plates, place)) mask.Cover(x, y);
+      if (!parted || !russian.covered(x, y)) continue;
+      mask.cells[size_t(y) * mask.width + x] = IsAsianRussia(place) == (name == "Asia");
+    }
+  }
+  return mask;
+}
+
+// The ocean's water, on the fine cells: the grid's ocean there, or beside it where the coarse
+// grid calls a coastal cell land that the outlines leave as sea.
+CoverMask OceanMask(int ocean, const CountryAtlas& atlas, const PlateAtlas& plates) {
+  const CoverMask& land = LandMask(atlas, plates);
+  return MaskWhere(kFineWidth, kFineHeight, [&](LonLat place) {
+    const int x = static_cast<int>((place.lon + 180) / land.cellDegrees());
+    const int y = static_cast<int>((90 - place.lat) / land.cellDegrees());
+    if (land.covered(x, y)) return false;
+    const int here = plates.OceanAt(place);
+    if (here >= 0 || place.lat < -60) return here == ocean;
+    for (LonLat step : {LonLat{0.5f, 0}, LonLat{-0.5f, 0}, LonLat{0, 0.5f}, LonLat{0, -0.5f}}) {
+      const int beside = plates.OceanAt({place.lon + step.lon, place.lat + step.lat});
+      if (beside >= 0) return beside == ocean;
+    }
+    return false;
+  });
+}
+
+// A chosen item's see-through tint, under its object.
+void AddTint(Object& effect, Color color, std::function<CoverMask()> mask) {
+  effect.Add<SurfaceTint>().paint = [color, mask = std::move(mask)] {
+    return TintPicture(mask(), color, color.WithAlpha(0.95f));
+  };
 }
 
 // A name label that rides the globe at a place, on the module's pixel canvas.
@@ -248,42 +334,56 @@ Object& PixelCanvas(Object& root) {
 
 void BuildContinents(Object& root) {
   Object& earth = Earth(root);
+  earth.Add<EarthPaint>();
   Object& items = root.scene().Create("Regions", &earth);
   const CountryAtlas& atlas = CountryAtlas::Shared();
   const PlateAtlas& plates = PlateAtlas::Shared();
   std::map<std::string, std::vector<const AtlasCountry*>> members;
   for (const AtlasCountry& country : atlas.countries()) {
-    members[ContinentAt(atlas, country.label)].push_back(&country);
+    members[ContinentAt(atlas, plates, country.label)].push_back(&country);
   }
   Object& canvas = PixelCanvas(root);
-  for (const char* name :
-       {"Asia", "Europe", "Africa", "NorthAmerica", "SouthAmerica", "Oceania", "Antarctica"}) {
-    Object& item = items.scene().Create(name, &items);
+  struct Named {
+    const char* name;
+    const char* nameZh;
+    LonLat label;
+  };
+  for (const Named& continent :
+       {Named{"Asia", "亚洲", {95, 47}}, Named{"Europe", "欧洲", {22, 53}},
+        Named{"Africa", "非洲", {20, 8}}, Named{"NorthAmerica", "北美洲", {-100, 45}},
+        Named{"SouthAmerica", "南美洲", {-60, -12}}, Named{"Oceania", "大洋洲", {134, -24}},
+        Named{"Antarctica", "南极洲", {60, -78}}}) {
+    Object& item = items.scene().Create(continent.name, &items);
     Object& effect = items.scene().Create("effect", &item);
     effect.SetActive(false);
-    auto& outline = effect.Add<OutlineEffect>();
-    outline.countries = members[name];
-    outline.fill = false;  // a continent's many countries would stack their tints
+    // One tint with its coast for the whole continent, without its countries' borders.
+    AddTint(effect, theme::kAccent.WithAlpha(kTintAlpha),
+            [name = std::string(continent.name), countries = members[continent.name], &atlas,
+             &plates] { return ContinentMask(name, countries, atlas, plates); });
     auto& region = item.Add<WorldMap_PlateControl>();
     region.plateObjEffect = &effect;
-    region.assetsName = name;
+    region.assetsName = continent.name;
     item.Add<LandPlateTag>();
+    SurfaceLabel(canvas, earth, continent.nameZh, continent.label, theme::kText, 26);
   }
-  const LonLat ocean_places[] = {{0, 86}, {80, -20}, {-35, 15}, {-160, 5}};
+  const LonLat ocean_places[] = {{0, 84}, {80, -22}, {-32, 12}, {-160, 5}};
   for (size_t i = 0; i < plates.oceans().size(); ++i) {
     const AtlasRegion& ocean = plates.oceans()[i];
     Object& item = items.scene().Create(ocean.name, &items);
-    Object& label = SurfaceLabel(canvas, earth, ocean.nameZh, ocean_places[std::min<size_t>(i, 3)],
-                                 theme::kAccent, 30);
-    label.SetActive(false);
+    Object& effect = items.scene().Create("effect", &item);
+    effect.SetActive(false);
+    AddTint(effect, kWaterTint,
+            [i, &atlas, &plates] { return OceanMask(static_cast<int>(i), atlas, plates); });
+    SurfaceLabel(canvas, earth, ocean.nameZh, ocean_places[std::min<size_t>(i, 3)], theme::kText,
+                 28);
     auto& region = item.Add<WorldMap_PlateControl>();
-    region.plateObjEffect = &label;
+    region.plateObjEffect = &effect;
     region.assetsName = ocean.name;
   }
   auto& picker = earth.Add<ItemPicker>();
   picker.items = &items;
   picker.itemAt = [&atlas, &plates](LonLat place) {
-    std::string continent = ContinentAt(atlas, place);
+    std::string continent = ContinentAt(atlas, plates, place);
     if (!continent.empty()) return continent;
     const int ocean = plates.OceanAt(place);
     return ocean < 0 || ocean >= static_cast<int>(plates.oceans().size())
@@ -298,18 +398,45 @@ void BuildPlates(Object& root) {
   Object& earth = Earth(root);
   Object& items = root.scene().Create("Plates", &earth);
   const PlateAtlas& plates = PlateAtlas::Shared();
+  // The plates' map, each plate in its colour with its land lighter, in place of the photograph.
+  earth.Add<EarthPaint>().basePath = "Textures/Earth/Plates";
+  if (Material* surface = earth.Get<MeshRenderer>()->material.get()) {
+    surface->SetFloat("cloud_opacity", 0);
+    surface->SetFloat("night_strength", 0);
+  }
   for (const LonLatRing& boundary : plates.boundaries()) {
-    AddRing(earth, boundary, Color::Hex(0xF2645A), 3, false);
+    AddRing(earth, boundary, Color::Hex(0xF2645A), 3.5f, false);
   }
   Object& canvas = PixelCanvas(root);
-  const LonLat label_places[] = {{90, 50}, {20, 5}, {80, -20}, {-160, 0}, {-85, 20}, {40, -72}};
+  // Each plate's name where it is broad, twice for those that reach round the globe, so that
+  // every side of the globe shows the plates it holds.
+  const std::map<std::string, std::vector<LonLat>, std::less<>> label_places = {
+      {"EurasianPlate", {{90, 50}}},
+      {"AfricanPlate", {{20, 5}}},
+      {"IndianOceanPlate", {{80, -20}}},
+      {"PacificPlate", {{-140, -15}, {165, 20}}},
+      {"AmericanPlate", {{-100, 45}, {-60, -12}}},
+      {"AntarcticPlate", {{40, -72}, {-120, -72}}}};
   for (size_t i = 0; i < plates.plates().size(); ++i) {
     const AtlasRegion& plate = plates.plates()[i];
     Object& item = items.scene().Create(plate.name, &items);
-    Object& label = SurfaceLabel(canvas, earth, plate.nameZh, label_places[std::min<size_t>(i, 5)],
-                                 theme::kText, 26);
+    Object& effect = items.scene().Create("effect", &item);
+    effect.SetActive(false);
+    effect.Add<SurfaceTint>().paint = [&plates, i] {
+      const CoverMask mask = MaskWhere(kPlateWidth, kPlateHeight, [&plates, i](LonLat place) {
+        return plates.PlateAt(place) == static_cast<int>(i);
+      });
+      return TintPicture(mask, Color::White().WithAlpha(kChosenPlateAlpha));
+    };
+    if (auto places = label_places.find(plate.name); places != label_places.end()) {
+      for (LonLat place : places->second) {
+        // A place that the plate's grid gives to another plate gets no name.
+        if (plates.PlateAt(place) != static_cast<int>(i)) continue;
+        SurfaceLabel(canvas, earth, plate.nameZh, place, theme::kText, 26);
+      }
+    }
     auto& region = item.Add<WorldMap_PlateControl>();
-    region.plateObjEffect = &label;
+    region.plateObjEffect = &effect;
     region.assetsName = plate.name;
     item.Add<LandPlateTag>();
   }

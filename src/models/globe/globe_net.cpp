@@ -92,7 +92,7 @@ void GlobeSurfaceLabel::OnLateFrame() {
   const Vec3 to_camera = Normalized(camera->transform().position() - at);
   const Vec3 screen = camera->WorldToScreenPoint(at);
   // Near the rim the label would crowd the edge: it shows only where the surface faces us.
-  const bool facing = glm::dot(outward, to_camera) > 0.25f && screen.z > 0;
+  const bool facing = glm::dot(outward, to_camera) > 0.4f && screen.z > 0;
   for (Graphic* graphic : label->GetAllInChildren<Graphic>(true)) {
     const float alpha = facing ? 1.f : 0.f;
     if (graphic->color.a != alpha && (graphic->color.a == 0 || graphic->color.a == 1)) {

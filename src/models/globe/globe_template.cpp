@@ -10,6 +10,7 @@
 #include "models/globe/globe_load_asset_control.h"
 #include "models/globe/globe_menu.h"
 #include "models/globe/globe_modules.h"
+#include "models/globe/info_card.h"
 #include "models/host/model_parameter.h"
 #include "platform/audio/audio_source.h"
 #include "platform/scene/world.h"
@@ -28,38 +29,10 @@ constexpr float kMargin = theme::kMargin * kUnit;
 constexpr float kPillHeight = theme::kTouch * kUnit;  // 61: 88 pixels at 1080p
 constexpr float kPillGap = 16 * kUnit;
 constexpr float kText = theme::kBodySize * kUnit;
-constexpr float kCardWidth = 400, kCardHeight = 520;
-
-// Lets the card's text take the pager's place while the item has no pictures.
-class CardLayout : public Component {
- public:
-  Handle<Object> pager, words, hint, flag;
-  Handle<Text> title;
-  float withPictures = 0, withoutPictures = 0;  // the text's top, from the card's top
-  float height = 0;                             // the text's height under the pictures
-
- protected:
-  void OnLateFrame() override {
-    if (hint && title) {
-      const bool empty = title->text.empty();
-      if (hint->activeSelf() != empty) hint->SetActive(empty);
-    }
-    // The title starts where the flag would stand when there is none.
-    if (flag && title && title->object().rect()) {
-      const float x = flag->activeSelf() ? 78.f : 24.f;
-      if (title->object().rect()->anchoredPosition.x != x)
-        title->object().rect()->anchoredPosition.x = x;
-    }
-    if (!pager || !words || !words->rect()) return;
-    const bool pictures = pager->activeSelf();
-    const float top = pictures ? withPictures : withoutPictures;
-    const float tall = height + (pictures ? 0 : withoutPictures - withPictures);
-    if (words->rect()->anchoredPosition.y != top) {
-      words->rect()->anchoredPosition.y = top;
-      words->rect()->sizeDelta.y = tall;
-    }
-  }
-};
+// At 4:3 the globe leaves 440 units at its right: the card keeps clear of its edge.
+constexpr float kCardWidth = 380, kCardHeight = 500;
+// Centred between the title bar and the menu along the bottom, clear of both on every screen.
+constexpr float kCardY = 0;
 
 // The whole globe turns so that China's longitudes face the camera at the start.
 constexpr float kChinaInFront = 105;
@@ -97,111 +70,27 @@ void Hide(Object& panel) {
   group.blocksRaycasts = false;
 }
 
-Globe_InfoPanelControl& BuildInfoCard(Object& canvas, Globe_LoadAssetControl*& loader_out) {
-  Object& holder = ui::Child(canvas, "infoPanel");
+Globe_InfoPanelControl& BuildGlobeCard(Object& canvas) {
+  InfoCard card = BuildInfoCard(canvas, {.size = {kCardWidth, kCardHeight},
+                                         .unit = kUnit,
+                                         .flag = true,
+                                         .hint = "点一点地球，看看那里是什么。",
+                                         .modlePath = "/globe/",
+                                         .infoJsonPath = "models/GlobeInfo",
+                                         .modleName = "Globe",
+                                         .isGlobe = true,
+                                         .clearsTitle = true});
+  Object& holder = *card.root;
   const float pos_x = kCardWidth / 2 + kMargin;
-  holder.rect()->Place({1, 0.5f}, {kCardWidth, kCardHeight}, {pos_x, -12});
+  holder.rect()->Place({1, 0.5f}, {kCardWidth, kCardHeight}, {pos_x, kCardY});
   holder.rect()->pivot = {0.5f, 0.5f};  // so that (±posX) put it just on or just off the screen
-  ui::MakePanel(holder, "card");
-  ui::Fill(holder.child(0));
-
-  // The title, with the country's flag before it.
-  Image& flag = ui::MakeIcon(holder, "flag", "", Color::White());
-  ui::Place(flag.object(), ui::Anchor::TopLeft, {44, 33}, {24, -26});
-  flag.object().SetActive(false);
-  Text& title = ui::MakeLabel(holder, "features", "",
-                              {.size = theme::kHeadingSize * kUnit, .bold = true, .wrap = false});
-  ui::Place(title.object(), ui::Anchor::TopLeft, {kCardWidth - 96, 44}, {78, -20});
-
-  // The picture pager.
-  Object& view = ui::Child(holder, "pictures");
-  view.rect()->Place({0.5f, 1}, {kCardWidth - 40, 170}, {0, -76});
-  Image& frame = view.Add<Image>();
-  frame.color = theme::kControl;
-  frame.SetRadius(theme::kSmallCorner * kUnit);
-  view.Add<Mask>();
-  Object& content = ui::Child(view, "content");
-  content.rect()->anchorMin = {0, 0};
-  content.rect()->anchorMax = {0, 1};
-  content.rect()->pivot = {0, 0.5f};
-  content.rect()->sizeDelta = {kCardWidth - 40, 0};
-  auto& layout = content.Add<HorizontalLayoutGroup>();
-  layout.childControlWidth = false;
-  auto& fitter = content.Add<ContentSizeFitter>();
-  fitter.horizontalFit = FitMode::PreferredSize;
-  ScrollRect& scroll = view.Add<ScrollRect>();
-  scroll.content = &content;
-  scroll.vertical = false;
-  Globe_PagedScroll& pager = view.Add<Globe_PagedScroll>();
-  pager.scrollRect = &scroll;
-  Object& dots = ui::Child(holder, "dots");
-  dots.rect()->Place({0.5f, 1}, {200, 12}, {0, -254});
-  for (int i = 0; i < 6; ++i) {
-    Object& dot = ui::Child(dots, "dot" + std::to_string(i));
-    dot.rect()->Place({0.5f, 0.5f}, {10, 10}, {(i - 2.5f) * 18, 0});
-    dot.Add<Image>().SetRadius(5);
-    dot.SetActive(false);
-  }
-  pager.dots = &dots;
-
-  // The text scrolls when it is longer than the card.
-  Object& words = ui::Child(holder, "words");
-  words.rect()->Place({0, 1}, {kCardWidth - 40, kCardHeight - 290}, {20, -272});
-  words.Add<Image>().color = Color::Clear();
-  words.Add<Mask>();
-  Object& column = ui::Child(words, "column");
-  column.rect()->anchorMin = {0, 1};
-  column.rect()->anchorMax = {1, 1};
-  column.rect()->pivot = {0.5f, 1};
-  column.rect()->sizeDelta = {0, 0};
-  auto& stack = column.Add<VerticalLayoutGroup>();
-  stack.childControlWidth = true;
-  stack.childControlHeight = true;
-  column.Add<ContentSizeFitter>().verticalFit = FitMode::PreferredSize;
-  Text& text = ui::MakeLabel(column, "infoText", "",
-                             {.size = theme::kSmallSize * kUnit,
-                              .color = theme::kTextSoft,
-                              .vertical = VerticalAlign::Top,
-                              .lineSpacing = 1.05f});
-  auto& layout_card = holder.Add<CardLayout>();
-  layout_card.pager = &view;
-  layout_card.words = &words;
-  // An empty card says what to do.
-  Text& hint = ui::MakeLabel(
-      holder, "hint", "点一点地球，看看那里是什么。",
-      {.size = theme::kSmallSize * kUnit, .color = theme::kTextSoft, .align = TextAlign::Centre});
-  ui::Place(hint.object(), ui::Anchor::Center, {kCardWidth - 48, 120});
-  layout_card.hint = &hint.object();
-  layout_card.title = &title;
-  layout_card.flag = &flag.object();
-  layout_card.withPictures = -272;
-  layout_card.withoutPictures = -76;
-  layout_card.height = kCardHeight - 290;
-  ScrollRect& reading = words.Add<ScrollRect>();
-  reading.content = &column;
-  reading.horizontal = false;
-
-  Globe_LoadAssetControl& loader = holder.Add<Globe_LoadAssetControl>();
-  loader.content = &content;
-  loader.item = "Prefabs/Globe/InfoPage";
-  loader.modlePath = "Globe/";
-  loader.infoJsonPath = "models/GlobeInfo";
-  loader.modleName = "Globe";
-  loader.speechPrefix = "globe_";
-  loader.isGlobe = true;
-  loader.clearsTitle = true;
-  loader.features = &title;
-  loader.infoText = &text;
-  loader.flag = &flag;
-  AudioSource& voice = holder.Add<AudioSource>();
-  voice.playOnAwake = false;
-  loader.audio = &voice;
-  loader_out = &loader;
 
   // The arrow beside the card's left edge, on screen whether the card is in or out.
   Button& arrow = ui::MakeButton(holder, "btn_Arrow", {.kind = ui::ButtonKind::Round});
-  ui::Place(arrow.object(), ui::Anchor::Left, {kPillHeight, kPillHeight},
-            {-kMargin - kPillHeight, 0});
+  // At the card's upper corner, where the globe's round edge leaves room on every screen, and a
+  // margin from the screen's edge while the card is away.
+  ui::Place(arrow.object(), ui::Anchor::TopLeft, {kPillHeight, kPillHeight},
+            {-1.5f * kMargin - kPillHeight, 0});
   Image& chevron = ui::MakeIcon(arrow.object(), "image_Arrow", "Icons/chevron-right");
   ui::Place(chevron.object(), ui::Anchor::Center, {36, 36});
   chevron.object().transform().SetLocalEulerAngles({0, 0, 180});
@@ -211,7 +100,7 @@ Globe_InfoPanelControl& BuildInfoCard(Object& canvas, Globe_LoadAssetControl*& l
   panel.btn_Arrow = &arrow;
   panel.image_Arrow = &chevron.object();
   panel.posX = pos_x;
-  panel.posY = 20;
+  panel.posY = kCardY;
   panel.isShow = false;
   return panel;
 }
@@ -309,14 +198,6 @@ void BuildMenus(Object& canvas) {
   menu.satelliteUI = &satellites;
 }
 
-void BuildInfoPage(Object& root) {
-  root.MakeRect().sizeDelta = {kCardWidth - 40, 170};
-  auto& image = root.Add<RawImage>();
-  image.preserveAspect = true;
-  auto& size = root.Add<LayoutElement>();
-  size.preferredWidth = kCardWidth - 40;
-}
-
 }  // namespace
 
 void BuildGlobe(Object& root) {
@@ -340,8 +221,7 @@ void BuildGlobe(Object& root) {
   Canvas& design = *canvas.Get<Canvas>();
   design.referenceResolution = {1334, 750};
   canvas.Add<CanvasMatch>();  // by the height on wide screens, so the card keeps its room
-  Globe_LoadAssetControl* loader = nullptr;
-  BuildInfoCard(canvas, loader);
+  BuildGlobeCard(canvas);
   BuildMenus(canvas);
   // A new module starts with the card empty and put away.
   Handle<Globe_InfoPanelControl> panel = canvas.Get<Globe_InfoPanelControl>();
@@ -360,7 +240,7 @@ void BuildGlobe(Object& root) {
 
 void RegisterGlobeTemplates(World& world) {
   world.RegisterTemplate("Prefabs/3DModel/Globe", BuildGlobe);
-  world.RegisterTemplate("Prefabs/Globe/InfoPage", BuildInfoPage);
+  RegisterInfoCardTemplates(world);
   RegisterGlobeModules(world);
 }
 

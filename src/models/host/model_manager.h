@@ -1,14 +1,19 @@
 #pragma once
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
 
 #include "foundation/core/scene_singleton.h"
 #include "models/host/lesson_host.h"
+#include "models/host/resource_load.h"
 #include "platform/motion/routine.h"
 #include "platform/scene/handle.h"
+#include "platform/scene/world.h"
+#include "platform/storage/background_work.h"
 
 namespace geo {
 
@@ -52,6 +57,20 @@ class ModelManager : public SingletonMono<ModelManager>, public LessonHost {
   // The template's instance under the parent (the scene root when none); none when the path
   // names no template.
   Object* Load(std::string_view path, Object* parent);
+  // The same for any kind: Load<Object> makes the template's instance, Load<Picture>,
+  // Load<AudioClip> and Load<TextAsset> read the resource; none when the path holds no T.
+  template <class T>
+  Loaded<T> Load(std::string_view path, Object* parent = nullptr);
+  // Starts ResLoadAsync on the host.
+  template <class T>
+  void LoadAsync(std::string path, std::function<void(Loaded<T>)> callback) {
+    StartRoutine(ResLoadAsync<T>(std::move(path), std::move(callback)));
+  }
+  // Loads without holding up the frame, then hands the callback the template's instance, made
+  // at the scene root, or the asset, read and decoded on the worker thread; none when the path
+  // holds no T. Ends unanswered when the host goes, or when CloseEvent stops its routines.
+  template <class T>
+  Routine ResLoadAsync(std::string path, std::function<void(Loaded<T>)> callback);
 
   // The next scene: "Home" for the solar system, else "ExploreMenu".
   static const char* LeaveTo();
@@ -74,5 +93,35 @@ class ModelManager : public SingletonMono<ModelManager>, public LessonHost {
  private:
   void SetTitle();
 };
+
+template <class T>
+Loaded<T> ModelManager::Load(std::string_view path, Object* parent) {
+  if constexpr (std::is_same_v<T, Object>) {
+    return Load(path, parent);
+  } else {
+    if (world().HasTemplate(path)) return nullptr;  // a template is no asset
+    return ReadResource<T>(path);
+  }
+}
+
+template <class T>
+Routine ModelManager::ResLoadAsync(std::string path, std::function<void(Loaded<T>)> callback) {
+  if constexpr (std::is_same_v<T, Object>) {
+    co_await NextFrame();  // answered later, as every load is, never from within the call
+    Object* instance = Load(path, nullptr);
+    if (callback) callback(instance);
+  } else {
+    if (world().HasTemplate(path)) {
+      co_await NextFrame();
+      if (callback) callback(nullptr);
+      co_return;
+    }
+    Pending<std::shared_ptr<T>> pending = RunInBackground<std::shared_ptr<T>>(
+        [path]() -> Result<std::shared_ptr<T>> { return ReadResource<T>(path); });
+    co_await pending.Wait();
+    std::shared_ptr<T> asset = pending.result() ? *pending.result() : nullptr;
+    if (callback) callback(std::move(asset));
+  }
+}
 
 }  // namespace geo

@@ -27,7 +27,7 @@ namespace {
 
 constexpr float kButton = theme::kTouch;  // the round buttons' side, canvas units
 
-void BuildCamera(Scene& scene) {
+Object& BuildCamera(Scene& scene) {
   Object& object = scene.Create("Main Camera");
   Camera& camera = object.Add<Camera>();
   camera.fieldOfView = 60;
@@ -37,6 +37,7 @@ void BuildCamera(Scene& scene) {
   // The pivot stands apart, so that a camera that does not zoom by distance keeps its place.
   object.Add<ModelCameraController>().cameraTarget = &scene.Create("cameraTarget");
   object.Add<CameraMatch>();
+  return object;
 }
 
 // A sphere of the given material on the object, its mesh made when the world first draws.
@@ -60,10 +61,11 @@ void BuildStars(Scene& scene) {
   AddSphere(sky, std::move(material), 24, 400).sortingOrder = -100;
 }
 
-void BuildSun(Scene& scene) {
-  Object& sun = scene.Create("Directional Light");
-  // From the upper left, behind the viewer: the face of the globe is lit, its right rim dusk.
-  sun.transform().SetLocalEulerAngles({20, 25, 0});
+void BuildSun(Scene& scene, Object& camera) {
+  // From the upper left, behind the viewer, wherever the camera turns: the face that the pupil
+  // looks at is lit, its right rim dusk.
+  Object& sun = scene.Create("Directional Light", &camera);
+  sun.transform().SetLocalEulerAngles({6, 25, 0});
   Light& light = sun.Add<Light>();
   light.type = LightType::Directional;
   light.intensity = 1.1f;
@@ -125,9 +127,9 @@ void BuildHost(Scene& scene) {
 
 void BuildModelScene(Scene& scene) {
   scene.Create("CanvasMatchStart").Add<CanvasMatchStart>();
-  BuildCamera(scene);
+  Object& camera = BuildCamera(scene);
   BuildStars(scene);
-  BuildSun(scene);
+  BuildSun(scene, camera);
   BuildHost(scene);
   BuildControls(scene);
   PlaceGuide(scene);

@@ -29,11 +29,26 @@ GEO_MAP_FACE(ChineseMap_MainUIControl, TerrainMapUi, kChinaRules);
 GEO_MAP_FACE(ChineseMap_ScaleSliderControl, TerrainMapSlider, kChinaRules);
 GEO_MAP_FACE(ChineseMap_TagPositionControl, TerrainMapTag3D, kChinaRules);
 GEO_MAP_FACE(WorldMap_MainControl, TerrainMapContent, kWorldRules);
-GEO_MAP_FACE(WorldMap_MainUIControl, TerrainMapUi, kWorldRules);
 GEO_MAP_FACE(WorldMap_ScaleSliderControl, TerrainMapSlider, kWorldRules);
 GEO_MAP_FACE(WorldMap_TagPositionControl, TerrainMapTag3D, kWorldRules);
 
 #undef GEO_MAP_FACE
+
+// The world map names its menu operations otherwise; its buttons call these names.
+class WorldMap_MainUIControl : public MapFace<TerrainMapUi, kWorldRules, WorldMap_MainUIControl> {
+ public:
+  void MainMenuControl(Object& target, Object& btns, bool show) {
+    FirstMenuBtnEvent(target, btns, show);
+  }
+  void ShowExpandUI(Object& target) { ShowTargetExpandMenu(target); }
+  void HideExpandUI(Object& target) { HideTargetExpandMenu(target); }
+
+  void MenuButtonEvent(Object& target, Object& btns, bool show) override {
+    MainMenuControl(target, btns, show);
+  }
+  void OpenExpandMenu(Object& target) override { ShowExpandUI(target); }
+  void CloseExpandMenu(Object& target) override { HideExpandUI(target); }
+};
 
 class ChineseMap_AimControl : public TerrainMapAim {};
 class WorldMap_AimControl : public TerrainMapAim {

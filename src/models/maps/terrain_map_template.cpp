@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <string>
 
+#include "foundation/shell/screen_match.h"
 #include "foundation/ui/theme.h"
 #include "foundation/ui/widgets.h"
 #include "models/globe/globe_load_asset_control.h"
+#include "models/globe/info_card.h"
 #include "models/host/lazy_mesh.h"
 #include "models/host/model_manager.h"
 #include "models/host/model_parameter.h"
@@ -17,6 +19,7 @@
 #include "platform/audio/audio_source.h"
 #include "platform/audio/audio_system.h"
 #include "platform/base/log.h"
+#include "platform/input/input.h"
 #include "platform/motion/animator.h"
 #include "platform/render/line_renderer.h"
 #include "platform/render/material.h"
@@ -29,6 +32,9 @@
 #include "platform/ui/canvas.h"
 #include "platform/ui/canvas_group.h"
 #include "platform/ui/slider.h"
+#include "platform/ui/text.h"
+#include "platform/ui/ui_node.h"
+#include "platform/ui/ui_system.h"
 
 namespace geo {
 namespace {
@@ -37,11 +43,10 @@ namespace {
 // panel exactly on or off the screen. k turns the 1920-wide design's sizes into these units.
 constexpr Vec2 kReference{1334, 750};
 constexpr float k = 1334.f / 1920;
-constexpr float kTouch = theme::kTouch * k, kMargin = theme::kMargin * k, kGap = theme::kGap * k;
+constexpr float kTouch = theme::kTouch * k, kMargin = theme::kMargin * k;
 constexpr float kBody = theme::kBodySize * k, kHeading = 40 * k;
-constexpr float kPanelText = theme::kSmallSize * k;  // the least body text, for long items
-constexpr float kTop = 110;                          // below the host's title and buttons
-constexpr float kBottom = 96;                        // above the mode buttons and the slider
+constexpr float kTop = 110;    // below the host's title and buttons
+constexpr float kBottom = 96;  // above the mode buttons and the slider
 constexpr float kMenuWidth = 290, kPanelWidth = 370;
 constexpr Vec2 kOffRight{2000, 0};
 
@@ -52,6 +57,7 @@ struct MapLook {
   const char* infoJson;
   const char* infoMember;
   const char* speechPrefix;
+  const char* bundles;  // the info items' bundle folder
   float maxValue;
   const std::vector<TopicGroup>* groups;
   const std::vector<MapTopic>* expand;
@@ -65,6 +71,7 @@ MapLook ChinaLook() {
       .infoJson = "models/ChineseMapInfo",
       .infoMember = "ChineseMap",
       .speechPrefix = "chinese_map_",
+      .bundles = "/chinesemap/",
       .maxValue = 8,
       .groups = &ChinaTeachGroups(),
       .expand = &ChinaExpandTopics(),
@@ -85,6 +92,7 @@ MapLook WorldLook() {
       .infoJson = "models/WorldMapInfo",
       .infoMember = "WorldMap",
       .speechPrefix = "world_map_",
+      .bundles = "/worldmap/",
       .maxValue = 3,
       .groups = &WorldTeachGroups(),
       .expand = &WorldExpandTopics(),
@@ -99,17 +107,19 @@ void ApplyPreset(Object& root, bool world) {
   preset.isMoveTarget = true;
   preset.zoomSpeed = 1;
   if (world) {
-    preset.targetDistance = 22;
+    // Far enough that the whole map stands between the side menu and the info panel.
+    preset.targetDistance = 28;
     preset.cameraAngle = {58, 0, 0};
-    preset.distanceRange = {5, 28};
+    preset.distanceRange = {5, 34};
     preset.rotateRange = {25, 89};
-    preset.modelLocalPosition = {0, 0, 0.3f};
+    preset.modelLocalPosition = {0.3f, 0, 0.3f};  // centred in the room between the panels
   } else {
-    preset.targetDistance = 13.5f;
+    preset.targetDistance = 16;
     preset.cameraAngle = {52, 0, 0};
     preset.distanceRange = {4, 22};
     preset.rotateRange = {25, 89};
-    preset.modelLocalPosition = {0.6f, 0, 0.2f};  // the inset clear of the info panel
+    // Centred in the room between the topic list and the info panel, the inset clear of both.
+    preset.modelLocalPosition = {0.1f, 0, 0.2f};
   }
 }
 
@@ -165,8 +175,10 @@ Object& MakeMapCanvas(Object& root, const char* name, int order) {
   canvas.MakeRect();
   Canvas& c = canvas.Add<Canvas>();
   c.referenceResolution = kReference;
-  c.matchWidthOrHeight = 0.5f;
   c.sortingOrder = order;
+  // By the width on narrow screens and the height on wide ones, so that the side menu and the
+  // info panel keep their share of the screen and the map its room between them.
+  canvas.Add<CanvasMatch>();
   return canvas;
 }
 
@@ -190,65 +202,27 @@ Button& RoundIcon(Object& parent, const char* name, const char* icon) {
   return button;
 }
 
-struct InfoPanel {
-  Globe_LoadAssetControl* loader = nullptr;
-  Object* bigMask = nullptr;
-  Object* smallMask = nullptr;
-  AudioSource* audio = nullptr;
-  Button* play = nullptr;
-  Button* close = nullptr;
-};
-
-InfoPanel BuildInfoPanel(Object& canvas, const MapLook& look) {
-  InfoPanel info;
-  Image& card = ui::MakePanel(canvas, "InfoPanel");
-  RectTransform& rect = *card.object().rect();
+InfoCard BuildInfoPanel(Object& canvas, const MapLook& look, bool world) {
+  // The card stands at the right, from below the host's title down to above the mode buttons.
+  const Vec2 size{kPanelWidth, 750 - kTop - kBottom};
+  InfoCard card = BuildInfoCard(canvas, {.size = size,
+                                         .unit = k,
+                                         .narration = true,
+                                         .masks = true,
+                                         .hint = "在左边的菜单里选一个主题，这里会讲给你听。",
+                                         .modlePath = look.bundles,
+                                         .infoJsonPath = look.infoJson,
+                                         .modleName = look.infoMember,
+                                         .isChinese = !world,
+                                         .isWorld = world});
+  RectTransform& rect = *card.root->rect();
   rect.anchorMin = {1, 0};
   rect.anchorMax = {1, 1};
   rect.pivot = {1, 1};
   rect.sizeDelta = {kPanelWidth, -(kTop + kBottom)};
   rect.anchoredPosition = {-kMargin, -kTop};
-  Object& panel = card.object();
-  Text& title = ui::MakeLabel(panel, "features", "", {.size = kHeading, .bold = true});
-  ui::Place(title.object(), ui::Anchor::TopLeft, {kPanelWidth - 2 * kGap - 2 * kTouch - 10, kTouch},
-            {kGap, -kGap / 2});
-  Text& text = ui::MakeLabel(panel, "infoText", "",
-                             {.size = kPanelText,
-                              .color = theme::kText,
-                              .vertical = VerticalAlign::Top,
-                              .lineSpacing = 1.3f});
-  ui::Fill(text.object(), kGap, kGap / 2, kGap, kTouch + kGap);
-
-  // The narration's play and close sit beside the title.
-  Button& play = RoundIcon(panel, "btn_InfoPanelAudio", "Icons/play");
-  ui::Place(play.object(), ui::Anchor::TopRight, {kTouch, kTouch},
-            {-kGap / 2 - kTouch - 10, -kGap / 2});
-  play.object().SetActive(false);
-  Button& close = RoundIcon(panel, "btn_InfoPanelCloseAim", "Icons/x");
-  ui::Place(close.object(), ui::Anchor::TopRight, {kTouch, kTouch}, {-kGap / 2, -kGap / 2});
-  close.object().SetActive(false);
-
-  // The small mask covers the text; the big one the whole panel, with a hint.
-  Image& small = ui::MakePanel(panel, "small_Mask", {.shadow = false});
-  ui::Fill(small.object(), kGap / 2, kGap / 2, kGap / 2, kTouch + kGap / 2);
-  Image& big = ui::MakePanel(panel, "big_Mask", {.shadow = false});
-  ui::Fill(big.object());
-  Text& hint =
-      ui::MakeLabel(big.object(), "hint", "在左边的菜单里选一个主题，这里会讲给你听。",
-                    {.size = kBody, .color = theme::kTextSoft, .align = TextAlign::Centre});
-  ui::Fill(hint.object(), kGap, kGap, kGap, kGap);
-
-  Globe_LoadAssetControl& loader = panel.Add<Globe_LoadAssetControl>();
-  loader.features = &title;
-  loader.infoText = &text;
-  loader.infoJsonPath = look.infoJson;
-  loader.modleName = look.infoMember;
-  loader.speechPrefix = look.speechPrefix;
-  AudioSource& audio = panel.Add<AudioSource>();
-  audio.playOnAwake = false;
-  loader.audio = &audio;
-  info = {&loader, &big.object(), &small.object(), &audio, &play, &close};
-  return info;
+  card.root->name = "InfoPanel";
+  return card;
 }
 
 // ---- the labels ----
@@ -293,6 +267,91 @@ void BuildLabels(Object& root, const Relief& relief, const MapLook& look, Object
     label.label = &pill.object();
     label.canvas = canvas.Get<Canvas>();
   }
+}
+
+// Shows and hides a screen object together with its own.
+class ShownWith : public Component {
+ public:
+  Handle<Object> shown;
+
+ protected:
+  void OnShown() override {
+    if (shown) shown->SetActive(true);
+  }
+  void OnHidden() override {
+    if (shown) shown->SetActive(false);
+  }
+};
+
+// China: a tap on a place's label rings the place on the relief, as the map's marker does; the
+// ring rides the stretched surface as the label does. The labels take no pointer themselves, so
+// that a drag begun on one still turns the map: a release within 10 pixels of its press, begun
+// off the controls, is a tap on the label under it.
+class LabelTaps : public Component {
+ public:
+  Handle<TerrainMapUi> ui;
+  Handle<Object> points;  // the labels' 3D points, each with its MapLabel
+
+ protected:
+  void OnFrame() override {
+    Input& input = world().input();
+    UiSystem& screen = world().Service<UiSystem>();
+    if (input.GetMouseButtonDown(0)) {
+      pressed_at_ = input.mousePosition();
+      over_ui_ = screen.IsPointerOverUi(pressed_at_);
+    }
+    if (!input.GetMouseButtonUp(0) || over_ui_ || !ui || !points) return;
+    const Vec2 at = input.mousePosition();
+    if (glm::distance(pressed_at_, at) >= 10) return;
+    for (Object* point : points->children()) {
+      auto* label = point->Get<MapLabel>();
+      if (!label || !label->label || !label->label->activeInHierarchy()) continue;
+      if (point == ui->selectEffect.get()) continue;
+      const UiNode* node = screen.NodeOf(*label->label);
+      if (!node || !node->pixels.Contains(at)) continue;
+      auto* place = point->Get<TerrainMapTag3D>();
+      if (auto* riding = ui->selectEffect ? ui->selectEffect->Get<TerrainMapTag3D>() : nullptr) {
+        riding->target = place ? place->target : Handle<Object>();
+      }
+      ui->ShowSelectEffect(*point);
+      return;
+    }
+  }
+
+ private:
+  Vec2 pressed_at_{0, 0};
+  bool over_ui_ = true;
+};
+
+template <class Tag>
+void BuildLabelMarker(Object& root, Object& canvas, TerrainMapUi& ui) {
+  Scene& scene = root.scene();
+  Object* points = root.Find("Labels");
+  if (!points) return;
+  Image& ring = ui::MakePanel(canvas, "marker",
+                              {.color = theme::kAccent.WithAlpha(0.25f),
+                               .edge = theme::kAccent,
+                               .radius = 14,
+                               .edgeWidth = 4,
+                               .shadow = false});
+  ring.raycastTarget = false;
+  RectTransform& rect = *ring.object().rect();
+  rect.anchorMin = rect.anchorMax = {0, 0};
+  rect.pivot = {0.5f, 0.5f};
+  rect.sizeDelta = {28, 28};
+  ring.object().SetActive(false);
+  ring.object().SetAsFirstSibling();  // under the labels
+  Object& marker = scene.Create("selectEffect", points);
+  marker.Add<Tag>();
+  MapLabel& follow = marker.Add<MapLabel>();
+  follow.label = &ring.object();
+  follow.canvas = canvas.Get<Canvas>();
+  marker.Add<ShownWith>().shown = &ring.object();
+  marker.SetActive(false);
+  ui.selectEffect = &marker;
+  auto& taps = root.Add<LabelTaps>();
+  taps.ui = &ui;
+  taps.points = points;
 }
 
 }  // namespace
@@ -438,13 +497,19 @@ void BindTopic(Button& button, Object& topic, Ui& ui, Content& content, bool wor
       if (u->loadControl) u->loadControl->LoadAssetsRequest(target->name);
       u->OpenInfoPanelAudio();
     } else {
+      // The topic shown already, with its card still filled, goes on as it is, its narration
+      // too.
+      Globe_LoadAssetControl* card = u->loadControl.get();
+      const bool shown =
+          c->selectObj.get() == target.get() && card && card->shownItem() == target->name;
       c->ShowTargetObj(*target);
-      if (u->loadControl) u->loadControl->LoadAssetsRequest(target->name);
+      if (card && !shown) card->LoadAssetsRequest(target->name);
     }
   });
 }
 
-Object& BuildFourAreas(Object& canvas, Object& parent, const Relief& relief, const MapLook& look);
+Object& BuildFourAreas(Object& canvas, Object& parent, const Relief& relief, const MapLook& look,
+                       TerrainMapUi& ui);
 
 template <class Ui, class Content>
 void BuildMenus(Object& canvas, Ui& ui, Content& content, const Relief& relief,
@@ -494,7 +559,7 @@ void BuildMenus(Object& canvas, Ui& ui, Content& content, const Relief& relief,
     }
     Handle<Object> l(&list);
     BackButton(list, "back", kListWidth).onClick.Add([u, l] {
-      if (u && l) u->HideTargetExpandMenu(*l);
+      if (u && l) u->CloseExpandMenu(*l);
     });
     Button& open = ListButton(first, std::string("btn_") + std::to_string(g), group.title, g,
                               groups, kMenuWidth);
@@ -502,7 +567,7 @@ void BuildMenus(Object& canvas, Ui& ui, Content& content, const Relief& relief,
     const std::string title = group.title;
     open.onClick.Add([u, l, title] {
       if (!u || !l) return;
-      u->ShowTargetExpandMenu(*l);
+      u->OpenExpandMenu(*l);
       u->ChangeFirstLevelModle(title);
     });
   }
@@ -515,7 +580,7 @@ void BuildMenus(Object& canvas, Ui& ui, Content& content, const Relief& relief,
   for (int i = 0; i < extra_count; ++i) {
     const MapTopic& topic = (*look.expand)[i];
     Object& object = topic.name == std::string_view("Four_geographic_Areas")
-                         ? BuildFourAreas(canvas, extras, relief, look)
+                         ? BuildFourAreas(canvas, extras, relief, look, ui)
                          : BuildTopic(extras, relief, look, topic);
     if (world && topic.name == std::string_view("PlateStructure")) {
       AudioSource& sound = object.Add<AudioSource>();
@@ -530,7 +595,8 @@ void BuildMenus(Object& canvas, Ui& ui, Content& content, const Relief& relief,
 }
 
 // China's four areas: a view of its own whose regions its buttons show one at a time.
-Object& BuildFourAreas(Object& canvas, Object& parent, const Relief& relief, const MapLook& look) {
+Object& BuildFourAreas(Object& canvas, Object& parent, const Relief& relief, const MapLook& look,
+                       TerrainMapUi& ui) {
   Object& view = parent.scene().Create("Four_geographic_Areas", &parent);
   ChineseMap_FourAreasControl& control = view.Add<ChineseMap_FourAreasControl>();
   Image& bar = ui::MakePanel(canvas, "FourAreasPanel", {.shadow = false});
@@ -548,8 +614,14 @@ Object& BuildFourAreas(Object& canvas, Object& parent, const Relief& relief, con
                                     {.label = areas[i].label, .textSize = kBody});
     ui::Place(button.object(), ui::Anchor::Left, {kArea, kTouch}, {10 + i * (kArea + 10), 0});
     Handle<ChineseMap_FourAreasControl> c(&control);
-    button.onClick.Add([c, i] {
+    Handle<TerrainMapUi> u(&ui);
+    const std::string name = areas[i].name;
+    // An area also fills the info panel, and its narration may be played.
+    button.onClick.Add([c, u, i, name] {
       if (c) c->ShowTargetAreaEffect(i);
+      if (!u || !u->loadControl) return;
+      u->loadControl->LoadAssetsRequest(name);
+      u->InfoPanelAudioReset(true);
     });
   }
   Button& play = RoundIcon(bar.object(), "btn_PlayAim", "Icons/play");
@@ -660,9 +732,10 @@ void BuildMap(Object& root, const MapLook& look, const std::vector<MapPlace>& pl
   content.ui = &ui;
   ui.content = &content;
   aim.ui = &ui;
+  if (!world) BuildLabelMarker<Tag>(root, labels, ui);
 
   // The info panel on the right.
-  InfoPanel info = BuildInfoPanel(canvas, look);
+  InfoCard info = BuildInfoPanel(canvas, look, world);
   ui.loadControl = info.loader;
   ui.infoPanelAudio = info.audio;
   ui.btn_InfoPanelAudio = info.play;
@@ -684,6 +757,14 @@ void BuildMap(Object& root, const MapLook& look, const std::vector<MapPlace>& pl
     } else {
       ui_handle->InfoPanelMaskControl("1");
     }
+  });
+  // The narration can be asked for once its voice is in (or there is none to wait for).
+  Handle<Button> play_handle(info.play);
+  info.loader->loadStarted.Add([play_handle] {
+    if (play_handle) play_handle->SetInteractable(false);
+  });
+  info.loader->loadEnded.Add([play_handle] {
+    if (play_handle) play_handle->SetInteractable(true);
   });
   Handle<Content> content_handle(&content);
   info.play->onClick.Add([content_handle] {

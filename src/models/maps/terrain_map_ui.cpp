@@ -67,7 +67,7 @@ void TerrainMapUi::BindMenus() {
                      bool show) {
     if (!button) return;
     button->onClick.Add([self, target, btns, show] {
-      if (self && target && btns) self->FirstMenuBtnEvent(*target, *btns, show);
+      if (self && target && btns) self->MenuButtonEvent(*target, *btns, show);
     });
   };
   bind(btn_Teach, teach_panel, first, true);

@@ -72,6 +72,13 @@ class TerrainMapUi : public Component {
   void HideSelectEffect();
 
   void SetPlayFace(bool playing);  // the narration button shows pause while it plays
+
+  // What the menu buttons call: the China map's names here; the world's face gives them its own.
+  virtual void MenuButtonEvent(Object& target, Object& btns, bool show) {
+    FirstMenuBtnEvent(target, btns, show);
+  }
+  virtual void OpenExpandMenu(Object& target) { ShowTargetExpandMenu(target); }
+  virtual void CloseExpandMenu(Object& target) { HideTargetExpandMenu(target); }
   const TerrainMapRules& rules() const { return rules_; }
 
  protected:

@@ -50,6 +50,8 @@ float Evaluate(Ease ease, float t) {
       return std::pow(2.f, -10 * t) * std::sin((t * 10 - 0.75f) * (2 * kPi / 3)) + 1;
     case Ease::OutBounce:
       return OutBounce(t);
+    case Ease::OutExpo:
+      return t >= 1 ? 1 : 1 - std::pow(2.f, -10 * t);
   }
   return t;
 }

@@ -16,6 +16,7 @@ enum class Ease {
   OutBack,
   OutElastic,
   OutBounce,
+  OutExpo,  // fast, then settling: the pagers' page moves
 };
 
 // Eased progress for t in 0..1; OutBack and OutElastic overshoot on the way.

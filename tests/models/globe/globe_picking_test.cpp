@@ -3,8 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <thread>
 
 #include "foundation/core/global.h"
 #include "foundation/shell/shell_templates.h"
@@ -14,6 +16,7 @@
 #include "models/globe/globe_menu.h"
 #include "models/globe/globe_navigator.h"
 #include "models/globe/globe_pickers.h"
+#include "models/globe/surface_tint.h"
 #include "models/host/model_scene.h"
 #include "platform/render/scene_renderer.h"
 #include "platform/render/window.h"
@@ -96,6 +99,13 @@ class GlobeTest : public ::testing::Test {
   }
   void Save(const char* name) {
     Wait(1.2f);
+    // The tints are laid on the worker thread: wait for them, in real time.
+    for (int i = 0; i < 500; ++i) {
+      auto* paint = world->FindFirst<EarthPaint>();
+      if (!paint || !paint->busy()) break;
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+      world->Step(1 / 60.f);
+    }
     SceneRenderer& drawing = world->Service<SceneRenderer>();
     drawing.FinishLoading();
     world->DrawNow();
@@ -167,7 +177,7 @@ TEST_F(GlobeTest, ADragOrAPressOnTheCardPicksNothing) {
     world->Step(1 / 60.f);
   };
   Tap(china);
-  Tap(china);  // chosen and cleared: the card is out, with its arrow over the globe's rim
+  Tap(china);  // chosen and cleared: the card is out, with its arrow beside it
   Wait(1.2f);
   send(WindowEvent::Type::MouseMove, china + Vec2(-40, 0));
   send(WindowEvent::Type::MouseDown, china + Vec2(-40, 0));
@@ -175,7 +185,6 @@ TEST_F(GlobeTest, ADragOrAPressOnTheCardPicksNothing) {
   send(WindowEvent::Type::MouseUp, china);  // a drag ending over China
   EXPECT_EQ(picker->selectCountry, "");
   const Vec2 arrow = CentreOf(*world, "btn_Arrow");
-  ASSERT_TRUE(PickAt(*world, arrow).has_value());
   Tap(arrow);
   EXPECT_EQ(picker->selectCountry, "");
   Tap(china);
@@ -189,12 +198,13 @@ TEST_F(GlobeTest, ContinentsAndOceansArePicked) {
   Tap(ScreenOf({100, 40}));
   EXPECT_EQ(picker->selectPlate, "Asia");
   EXPECT_EQ(Title(), "亚洲");
+  Save("continent-asia");
   Tap(ScreenOf({80, -20}));
   ASSERT_TRUE(picker->selectOcean);
   EXPECT_EQ(picker->selectOcean->name, "IndianOcean");
   EXPECT_EQ(Title(), "印度洋");
   EXPECT_EQ(picker->selectPlate, "");
-  Save("continent");
+  Save("ocean-indian");
   // Land again: the ocean is let go and its mark hidden.
   Object* ocean_mark = picker->selectOcean->Get<WorldMap_PlateControl>()->plateObjEffect.get();
   Tap(ScreenOf({20, 5}));
@@ -214,6 +224,7 @@ TEST_F(GlobeTest, PlatesArePickedAndTheirTheoryIsShownFirst) {
   Tap(ScreenOf({134, -25}));
   EXPECT_EQ(picker->selectPlate, "IndianOceanPlate");  // Australia rides it, as the books say
   EXPECT_EQ(Title(), "印度洋板块");
+  Save("plate-indian-ocean");
 }
 
 TEST_F(GlobeTest, TheMenuOpensModulesAndTheVoyages) {

@@ -3,12 +3,18 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <functional>
+#include <thread>
+
+#include "bake/bundle_writer.h"
 #include "foundation/ui/widgets.h"
 #include "models/globe/globe_controls.h"
 #include "models/globe/globe_info_panel.h"
 #include "models/globe/globe_load_asset_control.h"
 #include "models/globe/globe_menu.h"
 #include "models/globe/globe_pickers.h"
+#include "models/globe/info_card.h"
 #include "platform/audio/audio_source.h"
 #include "platform/picture/picture.h"
 #include "platform/scene/camera.h"
@@ -32,11 +38,12 @@ struct Shell {
       {"name": "Africa", "title": "非洲", "info": "第二大洲"},
       {"name": "Asia", "title": "重复", "info": "不该读到"},
       {"name": "Europe", "title": "欧洲", "info": "在重复之后"}]})");
-    scratch.Put("assets/Resources/Info/Globe/Asia/1.png", Png(Color::Hex(0xFF0000)));
-    scratch.Put("assets/Resources/Info/Globe/Asia/2.png", Png(Color::Hex(0x00FF00)));
-    scratch.Put("assets/Resources/Info/Globe/Asia/3.png", Png(Color::Hex(0x0000FF)));
-    scratch.Put("assets/Resources/Info/Globe/Africa/1.png", "not a picture");
-    scratch.Put("assets/Resources/Info/Globe/Africa/2.png", Png(Color::Hex(0xFFFF00)));
+    Bundle("Asia", {{"1.png", Png(Color::Hex(0xFF0000))},
+                    {"2.png", Png(Color::Hex(0x00FF00))},
+                    {"3.png", Png(Color::Hex(0x0000FF))},
+                    {"globe_Asia.ogg",
+                     testing_audio::WavBytes(std::vector<float>(48000, 0.1f), 1, 48000)}});
+    Bundle("Africa", {{"1.png", "not a picture"}, {"2.png", Png(Color::Hex(0xFFFF00))}});
     world.RegisterTemplate("page", [](Object& root) {
       root.MakeRect();
       root.Add<RawImage>();
@@ -53,10 +60,9 @@ struct Shell {
       loader = &canvas.Add<Globe_LoadAssetControl>();
       loader->content = &content;
       loader->item = "page";
-      loader->modlePath = "Globe/";
+      loader->modlePath = "/globe/";
       loader->infoJsonPath = "models/GlobeInfo";
       loader->modleName = "Globe";
-      loader->speechPrefix = "globe_";
       loader->isGlobe = true;
       loader->clearsTitle = true;
       loader->features = &title;
@@ -64,6 +70,18 @@ struct Shell {
     });
     world.LoadScene("globe");
     Frames(2);
+  }
+  // An item's bundle, as the bake packs it: its pictures, then its voice.
+  void Bundle(const std::string& name, const std::vector<BundleAsset>& assets) {
+    ASSERT_TRUE(WriteBundle(scratch.Path("assets/AssetBundles/Android/globe"), name, assets));
+  }
+  // Steps frames until `done`, giving the worker, which reads the bundles, real time.
+  bool Until(const std::function<bool()>& done) {
+    for (int i = 0; i < 2000 && !done(); ++i) {
+      world.Step(1 / 60.f);
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return done();
   }
   void Frames(int count) {
     for (int i = 0; i < count; ++i) world.Step(1 / 60.f);
@@ -84,11 +102,14 @@ TEST(GlobeInfoLoader, ReadsTextsUpToARepeatedName) {
 
 TEST(GlobeInfoLoader, ANewerRequestEndsTheOneBeforeIt) {
   Shell shell;
+  AudioSource& voice = shell.loader->object().Add<AudioSource>();
+  voice.playOnAwake = false;
   shell.loader->LoadAssetsRequest("Asia");
-  shell.Frames(2);  // some of Asia's three pictures are in
-  ASSERT_GT(shell.loader->pageCount(), 0);
+  // Some of Asia's three pictures are in.
+  ASSERT_TRUE(shell.Until([&] { return shell.loader->pageCount() > 0; }));
   ASSERT_LT(shell.loader->pageCount(), 3);
   shell.loader->LoadAssetsRequest("Africa");
+  ASSERT_TRUE(shell.Until([&] { return shell.loader->isload; }));
   shell.Frames(20);
   EXPECT_EQ(shell.Title(), "非洲");
   EXPECT_EQ(shell.loader->infoText->text, "第二大洲");
@@ -97,6 +118,9 @@ TEST(GlobeInfoLoader, ANewerRequestEndsTheOneBeforeIt) {
   EXPECT_TRUE(shell.loader->isload);
   const Image* page = shell.loader->content->child(0).Get<Image>();
   EXPECT_EQ(page->source.picture->Get(0, 0), Color::Hex(0xFFFF00));
+  // Nor does Asia's voice, its bundle's last asset, speak under Africa's title.
+  EXPECT_FALSE(voice.IsPlaying());
+  EXPECT_FALSE(voice.clip);
 }
 
 TEST(GlobeInfoLoader, ClearingEndsTheLoadAndEmptiesThePanel) {
@@ -115,40 +139,76 @@ TEST(GlobeInfoLoader, ClearingEndsTheLoadAndEmptiesThePanel) {
 
 TEST(GlobeInfoLoader, SpeaksTheItemOnTheGlobeAndStopsWhenCleared) {
   Shell shell;
-  const std::vector<float> second(48000, 0.1f);
-  shell.scratch.Put("assets/Resources/Audios/Speech/globe_Asia.ogg",
-                    testing_audio::WavBytes(second, 1, 48000));
-  shell.scratch.Put("assets/Resources/Audios/Speech/globe_Asia.json", R"({"text": "亚洲"})");
   AudioSource& voice = shell.loader->object().Add<AudioSource>();
   voice.playOnAwake = false;
   shell.loader->LoadAssetsRequest("Asia");
-  shell.Frames(10);
+  ASSERT_TRUE(shell.Until([&] { return shell.loader->isload; }));
   ASSERT_TRUE(voice.clip);
   EXPECT_TRUE(voice.IsPlaying());
   shell.loader->ClearItems();
   EXPECT_FALSE(voice.IsPlaying());
 }
 
-TEST(GlobeInfoLoader, AnItemWithoutPicturesKeepsItsTitleAndText) {
-  Shell shell;
-  shell.loader->SetItemText("CHN", "中国", "位于亚洲");
-  shell.loader->LoadAssetsRequest("CHN");
-  shell.Frames(10);
-  EXPECT_EQ(shell.Title(), "中国");
-  EXPECT_EQ(shell.loader->infoText->text, "位于亚洲");
-  EXPECT_EQ(shell.loader->pageCount(), 0);
-  EXPECT_TRUE(shell.loader->isload);
+// A missing or damaged bundle leaves the title and text, and no pages.
+TEST(GlobeInfoLoader, AMissingOrDamagedBundleKeepsTheTitleAndText) {
+  for (const char* bundle : {"", "not a bundle", "PK\x03\x04 cut short"}) {
+    Shell shell;
+    if (*bundle != 0) shell.scratch.Put("assets/AssetBundles/Android/globe/CHN", bundle);
+    shell.loader->SetItemText("CHN", "中国", "位于亚洲");
+    shell.loader->LoadAssetsRequest("CHN");
+    shell.Frames(10);
+    EXPECT_EQ(shell.Title(), "中国") << bundle;
+    EXPECT_EQ(shell.loader->infoText->text, "位于亚洲");
+    EXPECT_EQ(shell.loader->pageCount(), 0);
+    EXPECT_FALSE(shell.loader->isload);
+  }
 }
 
 TEST(GlobeInfoLoader, ThePagerAdvancesByItselfAndStopsOnTheLastPage) {
   Shell shell;
   shell.loader->LoadAssetsRequest("Asia");
-  shell.Frames(10);
+  ASSERT_TRUE(shell.Until([&] { return shell.loader->isload; }));
   ASSERT_EQ(shell.loader->pageCount(), 3);
   auto* pager = shell.loader->content->parent()->Get<Globe_PagedScroll>();
   pager->waitTime = 1;
   shell.Frames(60 * 8);
   EXPECT_EQ(pager->index, 2);
+}
+
+// A swipe of more than 0.04 of the strip turns one page, a shorter one snaps back, and the
+// strip's ends hold: on the shared card, whose pages are laid out side by side.
+TEST(GlobePager, ASwipeTurnsOnePageWithinTheEnds) {
+  Shell shell;
+  RegisterInfoCardTemplates(shell.world);
+  Object& canvas = shell.loader->object();
+  InfoCard card = BuildInfoCard(canvas, {.size = {380, 500},
+                                         .modlePath = "/globe/",
+                                         .infoJsonPath = "models/GlobeInfo",
+                                         .modleName = "Globe",
+                                         .isGlobe = true});
+  shell.Frames(2);
+  card.loader->LoadAssetsRequest("Asia");
+  ASSERT_TRUE(shell.Until([&] { return card.loader->isload; }));
+  shell.Frames(2);
+  ASSERT_EQ(card.loader->pageCount(), 3);
+  auto* pager = card.loader->content->parent()->Get<Globe_PagedScroll>();
+  ScrollRect& scroll = *pager->scrollRect;
+  struct Case {
+    int from;
+    float swipe;  // of the strip's normalised position
+    int to;
+  } cases[] = {{0, 0.05f, 1}, {0, 0.04f, 0}, {1, -0.05f, 0}, {0, -0.05f, 0}, {2, 0.05f, 2}};
+  for (const Case& c : cases) {
+    pager->index = c.from;
+    const float start = c.from / 2.f;  // three pages: 0, 0.5 and 1
+    scroll.SetNormalizedPosition({std::min(start, 0.9f), 0});
+    pager->OnBeginDrag();
+    scroll.SetNormalizedPosition({std::min(start, 0.9f) + c.swipe, 0});
+    pager->OnEndDrag();
+    EXPECT_EQ(pager->index, c.to) << c.from << " by " << c.swipe;
+    EXPECT_TRUE(pager->autoChange);
+    EXPECT_EQ(pager->nowTime, 0);
+  }
 }
 
 TEST(GlobeInfoPanel, TheArrowSlidesTheCardAndThenIgnoresPressesForHalfASecond) {

@@ -8,12 +8,15 @@
 #include "models/host/model_parameter.h"
 #include "models/host/model_scene_parts.h"
 #include "models/host/scene_ambient.h"
+#include "platform/audio/audio_clip.h"
 #include "platform/audio/audio_listener.h"
 #include "platform/motion/clock.h"
+#include "platform/picture/picture.h"
 #include "platform/scene/camera.h"
 #include "platform/scene/object.h"
 #include "platform/ui/graphic.h"
 #include "platform/ui/text.h"
+#include "support/wav_bytes.h"
 
 namespace geo {
 namespace {
@@ -274,6 +277,71 @@ TEST(ModelHost, TemplatePartsLightTheSceneAndFaceTheCamera) {
   viewer.Wait(3);
   const Vec3 face = tag.transform().up();  // where Normal has gone: its up axis now
   EXPECT_NEAR(glm::dot(face, -viewer.camera().transform().forward()), 1, 1e-4f);
+}
+
+}  // namespace
+}  // namespace geo
+
+namespace geo {
+namespace {
+
+// Each kind comes back a frame or more after the call, and none when the path holds another
+// kind, nothing, or damaged bytes.
+TEST(ModelHost, AsynchronousLoadsAnswerLaterWithTheirKindOrNone) {
+  ModelViewer viewer;
+  viewer.world.RegisterTemplate("Prefabs/Test/Marker", [](Object& root) { root.Add<Camera>(); });
+  viewer.scratch.Put("assets/Resources/Textures/Dot.png", EncodePng(Picture(3, 2, Color::White())));
+  viewer.scratch.Put("assets/Resources/Textures/Broken.png", "not a picture");
+  const float samples[] = {0, 0.5f, -0.5f, 0};
+  viewer.scratch.Put("assets/Resources/Audios/Tick.wav",
+                     testing_audio::WavBytes(samples, 1, 48000));
+  ModelManager& host = viewer.host();
+
+  Object* instance = nullptr;
+  int answers = 0;
+  host.LoadAsync<Object>("Prefabs/Test/Marker", [&](Object* made) {
+    instance = made;
+    ++answers;
+  });
+  std::shared_ptr<Picture> dot, broken, not_a_picture;
+  std::shared_ptr<AudioClip> tick, picture_as_sound;
+  std::shared_ptr<TextAsset> guide;
+  Object* missing = reinterpret_cast<Object*>(1);
+  host.LoadAsync<Picture>("Textures/Dot", [&](auto p) { dot = p, ++answers; });
+  host.LoadAsync<Picture>("Textures/Broken", [&](auto p) { broken = p, ++answers; });
+  host.LoadAsync<Picture>("Prefabs/Test/Marker", [&](auto p) { not_a_picture = p, ++answers; });
+  host.LoadAsync<AudioClip>("Audios/Tick", [&](auto c) { tick = c, ++answers; });
+  host.LoadAsync<AudioClip>("Textures/Dot", [&](auto c) { picture_as_sound = c, ++answers; });
+  host.LoadAsync<TextAsset>("Text/GuideJson", [&](auto t) { guide = t, ++answers; });
+  host.LoadAsync<Object>("Prefabs/Test/Nothing", [&](Object* o) { missing = o, ++answers; });
+  EXPECT_EQ(answers, 0);  // never from within the call
+  for (int i = 0; i < 120 && answers < 8; ++i) viewer.Frame();
+  ASSERT_EQ(answers, 8);
+
+  ASSERT_NE(instance, nullptr);
+  EXPECT_EQ(instance->parent(), nullptr);  // at the scene root
+  EXPECT_NE(instance->Get<Camera>(), nullptr);
+  ASSERT_TRUE(dot);
+  EXPECT_EQ(dot->width, 3);
+  EXPECT_FALSE(broken);
+  EXPECT_FALSE(not_a_picture);
+  ASSERT_TRUE(tick);
+  EXPECT_FALSE(picture_as_sound);
+  ASSERT_TRUE(guide);
+  EXPECT_NE(guide->text.find("SolarSystem"), std::string::npos);
+  EXPECT_EQ(missing, nullptr);
+
+  // The synchronous loads give the same.
+  EXPECT_EQ(host.Load<Picture>("Textures/Dot")->height, 2);
+  EXPECT_FALSE(host.Load<TextAsset>("Textures/Dot"));
+  EXPECT_EQ(host.Load<Object>("Prefabs/Test/Marker", instance)->parent(), instance);
+
+  // A load under way when the host goes never answers.
+  bool answered = false;
+  host.LoadAsync<Picture>("Textures/Dot", [&](auto) { answered = true; });
+  viewer.world.LoadScene("Home");
+  viewer.Wait(0.5f);
+  EXPECT_FALSE(answered);
 }
 
 }  // namespace

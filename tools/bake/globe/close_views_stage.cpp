@@ -249,7 +249,7 @@ Stage CloseViewsStage() {
         inputs.push_back(folders.Content("maps/plates.json"));
         std::vector<Task> tasks;
         const auto add = [&](const std::string& name, Item item) {
-          const std::string target = folders.Resource("Info/Globe/" + name + "/2.png");
+          const std::string target = folders.Part("Info/Globe/" + name + "/2.png");
           tasks.push_back({.name = name, .inputs = inputs, .outputs = {target}, .run = [=] {
                              return BakeCloseView(folders, item, target);
                            }});

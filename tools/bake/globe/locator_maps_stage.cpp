@@ -27,7 +27,7 @@ constexpr Color kOcean = Color::Hex(0x0E2447), kLand = Color::Hex(0x3A5A8A);
 constexpr Color kBorder = Color::Hex(0x22406F), kAccent = Color::Hex(0xFFC43D);
 
 std::string InfoPath(const Folders& folders, std::string_view item, const char* file) {
-  return folders.Resource("Info/Globe/" + std::string(item) + "/" + file);
+  return folders.Part("Info/Globe/" + std::string(item) + "/" + file);
 }
 
 // A world map centred on a longitude, so that the item is never cut at the picture's edge.

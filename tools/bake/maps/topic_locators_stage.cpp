@@ -187,8 +187,11 @@ void PutLabel(Picture& picture, const std::string& text, Vec2 centre, float size
   const TextLayout halo =
       MakeTextLayout(text, {.size = size, .bold = true, .colour = Color::Hex(0x0A1630)});
   const Picture face = layout.Rasterise(), dark = halo.Rasterise();
-  const int left = static_cast<int>(centre.x - face.width / 2.f);
-  const int top = static_cast<int>(centre.y - face.height / 2.f);
+  // Kept inside the picture, a few pixels from its edges.
+  const int left = std::clamp(static_cast<int>(centre.x - face.width / 2.f), 4,
+                              std::max(4, picture.width - face.width - 4));
+  const int top = std::clamp(static_cast<int>(centre.y - face.height / 2.f), 4,
+                             std::max(4, picture.height - face.height - 4));
   auto blend = [&](const Picture& glyphs, int dx, int dy) {
     for (int y = 0; y < glyphs.height; ++y) {
       for (int x = 0; x < glyphs.width; ++x) {
@@ -271,12 +274,96 @@ Result<> BakeFourAreas(const Folders& folders, bool relief, const std::string& t
     }
   }
   for (size_t i = 0; i < topics.size(); ++i) {
-    PutLabel(picture, topics[i].label, projection.Project(kAreaLabels[i]), 26);
+    PutLabel(picture, topics[i].label, projection.Project(kAreaLabels[i]), 34);
   }
   return WritePng(target, picture);
 }
 
 // ---- the world ----
+
+// The six plates for the plate structure: a world map centred on the Pacific, as the pupils'
+// atlases draw it, each plate tinted in its own colour with its name, the boundaries drawn by
+// kind (ridges and rifts in white, trenches and collisions in red).
+// Over the relief (`relief`) the plates are only named, so that the mountains along the
+// boundaries show.
+Result<> BakePlateStructure(const Folders& folders, bool relief, const std::string& target) {
+  auto book = LoadPlateBook(folders.Content("maps/plates.json"));
+  if (!book) return Failure{book.error()};
+  auto grid = PlateRegions(*book, 720, 360);
+  if (!grid) return Failure{grid.error()};
+  auto land = LoadLand(folders.Package(kTopology));
+  if (!land) return Failure{land.error()};
+  constexpr float kWest = -30;     // the left edge's longitude: the Pacific in the middle
+  constexpr int kMapHeight = 400;  // 360° by 180° in 800 by 400, between bands of sea
+  constexpr float kTop = (kHeight - kMapHeight) / 2.f;
+  const MapProjection projection({.window = {kWest, -90, kWest + 360, 90},
+                                  .area_x = 0,
+                                  .area_y = kTop,
+                                  .area_width = kWidth,
+                                  .area_height = kMapHeight});
+  MapPainter painter(kWidth, kHeight, projection);
+  painter.Fill(kOcean);
+  for (const float shift : {0.f, 360.f}) {
+    for (const Shape& shape : *land) painter.FillShape(Shifted(Unwrapped(shape), shift), kLand);
+  }
+  if (relief) {
+    // A field of the whole earth wraps round, so the Pacific-centred window reads it whole.
+    const LonLatBox earth{-180, -90, 180, 90};
+    auto heights = ReadSrtmHeights(kSrtmFolder, {.level = 2, .window = earth});
+    if (!heights) return Failure{heights.error()};
+    auto sea = ReadEtopo5Heights(kEtopo5);
+    if (!sea) return Failure{sea.error()};
+    painter.ClipTo(0, kTop, kWidth, kMapHeight);
+    painter.PaintRelief(CombineEarthHeights(*heights, *sea, earth, 2 * kWidth, 2 * kMapHeight));
+    painter.ClearClip();
+  }
+  Picture picture = painter.ToPicture();
+  for (int y = static_cast<int>(kTop); y < static_cast<int>(kTop) + kMapHeight && !relief; ++y) {
+    for (int x = 0; x < kWidth; ++x) {
+      LonLat place = projection.Unproject({x + 0.5f, y + 0.5f});
+      place.lon = std::remainder(place.lon, 360.f);
+      const int plate = grid->AtPlace(place);
+      if (plate < 0) continue;
+      const Color tint = book->plates[static_cast<size_t>(plate)].color;
+      const Color under = picture.Get(x, y);
+      const bool on_land = under.r > kOcean.r + 0.05f;
+      const float amount = on_land ? 0.75f : 0.35f;
+      picture.Set(
+          x, y,
+          Color{under.r + (tint.r - under.r) * amount, under.g + (tint.g - under.g) * amount,
+                under.b + (tint.b - under.b) * amount, 1});
+    }
+  }
+  MapPainter lines(kWidth, kHeight, projection);
+  lines.Fill(Color::Clear());
+  for (const PlateBoundary& boundary : book->boundaries) {
+    const Color colour = boundary.kind == "ridge" ? Color::Hex(0xF4F8FF) : Color::Hex(0xF2645A);
+    for (const float shift : {-360.f, 0.f, 360.f}) {
+      Polyline line = boundary.line;
+      for (LonLat& point : line) point.lon += shift;
+      lines.StrokeLine(line, {.width = 2.5f, .color = colour});
+    }
+  }
+  const Picture drawn = lines.ToPicture();
+  for (int y = 0; y < kHeight; ++y) {
+    for (int x = 0; x < kWidth; ++x) {
+      const Color over = drawn.Get(x, y);
+      if (over.a <= 0) continue;
+      const Color under = picture.Get(x, y);
+      picture.Set(
+          x, y,
+          Color{under.r + (over.r - under.r) * over.a, under.g + (over.g - under.g) * over.a,
+                under.b + (over.b - under.b) * over.a, 1});
+    }
+  }
+  for (const Plate& plate : book->plates) {
+    LonLat at = plate.seed;
+    while (at.lon < kWest) at.lon += 360;
+    while (at.lon > kWest + 360) at.lon -= 360;
+    PutLabel(picture, plate.name_zh, projection.Project(at), 26);
+  }
+  return WritePng(target, picture);
+}
 
 Result<> BakeWorldLocator(const Folders& folders, const MapTopic& topic,
                           const std::string& target) {
@@ -309,7 +396,7 @@ Result<> BakeWorldLocator(const Folders& folders, const MapTopic& topic,
 Stage TopicLocatorsStage() {
   return {
       .name = "topic locators",
-      .version = 1,
+      .version = 3,
       .plan = [](const Folders& folders) -> Result<std::vector<Task>> {
         std::vector<Task> tasks;
         auto add = [&](const std::string& name, std::vector<std::string> inputs,
@@ -337,24 +424,39 @@ Stage TopicLocatorsStage() {
         for (const MapTopic* topic : china) {
           if (topic->points.empty()) continue;
           const std::string target =
-              folders.Resource("Info/ChineseMap/" + std::string(topic->name) + "/2.png");
+              folders.Part("Info/ChineseMap/" + std::string(topic->name) + "/2.png");
           add("ChineseMap/" + std::string(topic->name), ChinaInputs(folders), target,
               [folders, topic, target] { return BakeChinaLocator(folders, *topic, target); });
         }
         for (const bool relief : {false, true}) {
           const std::string target =
-              folders.Resource(std::string("Info/ChineseMap/Four_geographic_Areas/") +
-                               (relief ? "2" : "1") + ".png");
+              folders.Part(std::string("Info/ChineseMap/Four_geographic_Areas/") +
+                           (relief ? "2" : "1") + ".png");
           auto inputs = ChinaInputs(folders);
           inputs.push_back(kEtopo5);
           add(std::string("ChineseMap/Four_geographic_Areas/") + (relief ? "relief" : "flat"),
               inputs, target,
               [folders, relief, target] { return BakeFourAreas(folders, relief, target); });
         }
+        const std::string plates = folders.Part("Info/WorldMap/PlateStructure/2.png");
+        auto plate_inputs = WorldCountryInputs(folders);
+        plate_inputs.push_back(folders.Package(kTopology));
+        plate_inputs.push_back(folders.Content("maps/plates.json"));
+        add("WorldMap/PlateStructure", plate_inputs, plates,
+            [folders, plates] { return BakePlateStructure(folders, false, plates); });
+        // The globe's plate structure: the plates, then their boundaries over the relief.
+        plate_inputs.push_back(kEtopo5);
+        for (const bool relief : {false, true}) {
+          const std::string target = folders.Part(std::string("Info/Globe/platestructure/") +
+                                                  (relief ? "2" : "1") + ".png");
+          add(std::string("Globe/platestructure/") + (relief ? "relief" : "plates"), plate_inputs,
+              target,
+              [folders, relief, target] { return BakePlateStructure(folders, relief, target); });
+        }
         for (const MapTopic* topic : world) {
           if (topic->points.empty()) continue;
           const std::string target =
-              folders.Resource("Info/WorldMap/" + std::string(topic->name) + "/2.png");
+              folders.Part("Info/WorldMap/" + std::string(topic->name) + "/2.png");
           auto inputs = WorldCountryInputs(folders);
           inputs.push_back(folders.Package(kTopology));
           add("WorldMap/" + std::string(topic->name), inputs, target,

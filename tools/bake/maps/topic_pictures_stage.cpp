@@ -117,7 +117,7 @@ Stage TopicPicturesStage() {
             // A heading such as the four areas' button has no place of its own to draw.
             if (topic->points.empty()) continue;
             const std::string name = std::string(map.folder) + "/" + topic->name;
-            const std::string target = folders.Resource("Info/" + name + "/1.png");
+            const std::string target = folders.Part("Info/" + name + "/1.png");
             // A topic listed twice (a menu and an area button) is drawn once.
             if (std::any_of(tasks.begin(), tasks.end(),
                             [&](const Task& task) { return task.name == name; })) {
