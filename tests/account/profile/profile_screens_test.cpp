@@ -1,0 +1,178 @@
+#include <gtest/gtest.h>
+
+#include "../api/account_fixture.h"
+#include "account/avatar/avatar_item.h"
+#include "account/profile/notice_panel.h"
+#include "account/profile/profile_templates.h"
+#include "account/profile/user_edit.h"
+#include "foundation/kit/kit_templates.h"
+#include "foundation/ui/guide_manager.h"
+#include "foundation/ui/widgets.h"
+#include "platform/ui/input_field.h"
+#include "platform/ui/selectable.h"
+
+namespace geo::testing {
+namespace {
+
+class ProfileScreens : public AccountTest {
+ protected:
+  ProfileScreens() {
+    RegisterKitTemplates(world);
+    RegisterProfileTemplates(world);
+  }
+  UserInfo Pupil() {
+    return {.Id = 9,
+            .NickName = "小红",
+            .MobilePhone = "13812345678",
+            .Gender = 2,
+            .Avatar_Face = "#33AAFFFF",
+            .Avatar_Clothes = "0005",
+            .Api_token = "tok"};
+  }
+  UserEdit& Open(UserInfo pupil) {
+    User::SetCurrentUser(std::move(pupil));
+    UserEdit& edit = OpenUserEdit();
+    Step();
+    return edit;
+  }
+  bool HasIconPart() { return !api.last().spec.files.empty(); }
+};
+
+TEST_F(ProfileScreens, AnAccountWithAPictureFaceOpensWithThePictureOnTheFace) {
+  UserInfo pupil = Pupil();
+  pupil.Icon = pupil.Avatar_Face = "https://pictures.example/me.png";
+  UserEdit& edit = Open(pupil);
+  EXPECT_TRUE(edit.togUseAvatarFace->object().activeSelf());
+  EXPECT_TRUE(edit.togUseAvatarFace->isOn());
+  EXPECT_TRUE(edit.isUseAvatar);
+  EXPECT_EQ(edit.avatarItem->avatar_face, pupil.Icon);
+  EXPECT_TRUE(edit.tog_Female->isOn());
+  EXPECT_EQ(edit.textPhoneNo->text, "138****5678");
+}
+
+TEST_F(ProfileScreens, ThePictureAsFaceNeedsAPicture) {
+  UserEdit& edit = Open(Pupil());
+  edit.togUseAvatarFace->SetIsOn(true);
+  EXPECT_EQ(Toast(), "请点击头像上传图片");
+  EXPECT_FALSE(edit.togUseAvatarFace->isOn());
+  EXPECT_FALSE(edit.isUseAvatar);
+}
+
+TEST_F(ProfileScreens, SavingChecksTheFormAndSendsTheFace) {
+  UserInfo pupil = Pupil();
+  pupil.Gender = 0;
+  pupil.NickName = "<i>星星</i>🌟";  // kept and sent as typed
+  UserEdit& edit = Open(pupil);
+  const int before = api.count();
+  edit.SendEdit();
+  Step(60);
+  EXPECT_EQ(Toast(), "请完善个人资料");
+  EXPECT_EQ(api.count(), before);
+
+  edit.tog_Male->SetIsOn(true);
+  edit.TakePicture(Picture(300, 300, Color::Hex(0x3366CC)));
+  edit.togUseAvatarFace->SetIsOn(true);
+  edit.SendEdit();
+  Step(40);  // half a second
+  ASSERT_EQ(api.count(), before + 1);
+  EXPECT_EQ(api.Field("nickname"), "<i>星星</i>🌟");
+  EXPECT_EQ(api.Field("gender"), "1");
+  EXPECT_EQ(api.Field("avatar_face"), "icon");
+  EXPECT_EQ(api.Field("avatar_clothes"), "0005");
+  EXPECT_TRUE(HasIconPart());
+
+  // With a stored picture and none picked now: "icon" without a file part.
+  UserInfo with_icon = Pupil();
+  with_icon.Icon = "https://pictures.example/me.png";
+  edit.object().SetActive(false);
+  UserEdit& again = Open(with_icon);
+  again.togUseAvatarFace->SetIsOn(true);
+  again.SendEdit();
+  Step(40);
+  EXPECT_EQ(api.Field("avatar_face"), "icon");
+  EXPECT_FALSE(HasIconPart());
+}
+
+TEST_F(ProfileScreens, ANewPupilCannotLeaveWithoutANickname) {
+  UserInfo pupil = Pupil();
+  pupil.NickName.clear();
+  UserEdit& edit = Open(pupil);
+  edit.Back();
+  EXPECT_EQ(Toast(), "请完善下个人资料吧");
+  EXPECT_TRUE(edit.object().activeInHierarchy());
+  edit.nickName->SetText("小刚");
+  edit.Back();
+  EXPECT_FALSE(edit.object().activeInHierarchy());
+}
+
+// ---- announcements
+
+std::string Notices(int count, bool with_content = true) {
+  std::string items;
+  for (int i = 0; i < count; ++i) {
+    if (i) items += ",";
+    items += fmt::format(R"({{"id":{},"title":"t","content":"{}","image":"","click_url":"{}"}})", i,
+                         with_content ? "说明" : "",
+                         i == 0 ? "https://example.org" : "file:///etc/passwd");
+  }
+  return R"({"code":0,"msg":"ok","data":[)" + items + "]}";
+}
+
+class Announcements : public ProfileScreens {
+ protected:
+  Announcements() {
+    User::SetCurrentUser(Pupil());
+    world.RegisterScene("Home", [this](Scene& scene) {
+      Object& canvas = ui::MakeCanvas(scene, "Canvas");
+      Button& notice = ui::MakeButton(canvas, "btnNotice", {.label = "公告"});
+      panel = &PlaceNoticePanel(canvas, &notice);
+    });
+  }
+  void EnterHome() {
+    world.LoadScene("Home");
+    Step();
+  }
+  bool PanelShown() { return panel->object().child(0).activeInHierarchy(); }
+
+  NoticePanelController* panel = nullptr;
+};
+
+TEST_F(Announcements, NoneHideTheButtonAndShowNothing) {
+  EnterHome();
+  api.AnswerLast(200, Notices(0));
+  Step();
+  EXPECT_FALSE(PanelShown());
+  EXPECT_FALSE(panel->btnNotice->object().activeSelf());
+}
+
+TEST_F(Announcements, CardsInARowOnceAProcess) {
+  EnterHome();
+  const int fetches = api.count();
+  api.AnswerLast(200, Notices(3, false));
+  Step();
+  ASSERT_TRUE(PanelShown());
+  const auto cards = panel->cards();
+  ASSERT_EQ(cards.size(), 3u);
+  EXPECT_EQ(panel->imageRoot->rect()->sizeDelta.x, 3 * panel->cardWidth + 15);
+  // Without a description the card shows its picture alone; only a web link makes it a link.
+  auto& first = *cards[0]->Get<NoticeImageControl>();
+  auto& second = *cards[1]->Get<NoticeImageControl>();
+  EXPECT_FALSE(first.descObject->activeSelf());
+  EXPECT_TRUE(first.btnUrl->interactable);
+  EXPECT_FALSE(second.btnUrl->interactable);
+  EXPECT_TRUE(second.url.empty());
+
+  panel->EventClose();
+  world.LoadScene("Login");
+  Step();
+  EnterHome();
+  EXPECT_EQ(api.count(), fetches);  // no fetch again
+  EXPECT_FALSE(PanelShown());
+  panel->btnNotice->Press();
+  Step();
+  EXPECT_TRUE(PanelShown());
+  EXPECT_EQ(panel->cards().size(), 3u);
+}
+
+}  // namespace
+}  // namespace geo::testing
