@@ -7,7 +7,9 @@ namespace geo {
 
 Result<Parsed> ParseServerOptions(int argc, const char* const* argv, ServerOptions& options) {
   Options parser("geocourse-server", "Serves the API, the content host and the quiz rooms.");
-  parser.AddString("data-dir", &options.data_dir, "folder of the server's stored records", "DIR");
+  parser.AddString(
+      "data-dir", &options.data_dir,
+      "folder of the server's stored records (default: server-data/ beside the program)", "DIR");
   parser.AddString("site", &options.site,
                    "folder the content host serves (default: site/ beside "
                    "the program)",
@@ -24,12 +26,23 @@ Result<Parsed> ParseServerOptions(int argc, const char* const* argv, ServerOptio
   return parsed;
 }
 
-std::string SiteFolder(const ServerOptions& options) {
-  if (!options.site.empty()) return options.site;
+namespace {
+
+std::string BesideTheProgram(const std::string& name) {
   std::error_code error;
   const auto program = std::filesystem::read_symlink("/proc/self/exe", error);
-  if (error) return "site";
-  return (program.parent_path() / "site").string();
+  if (error) return name;
+  return (program.parent_path() / name).string();
+}
+
+}  // namespace
+
+std::string SiteFolder(const ServerOptions& options) {
+  return options.site.empty() ? BesideTheProgram("site") : options.site;
+}
+
+std::string DataFolder(const ServerOptions& options) {
+  return options.data_dir.empty() ? BesideTheProgram("server-data") : options.data_dir;
 }
 
 }  // namespace geo

@@ -9,7 +9,7 @@ namespace geo {
 
 // How geocourse-server runs: where it keeps its data, what it serves, where it listens.
 struct ServerOptions {
-  std::string data_dir = "server-data";  // the accounts and other stored records
+  std::string data_dir;              // the stored records; empty: "server-data" beside the program
   std::string site;                  // the content host's folder; empty: "site" beside the program
   std::string listen = "127.0.0.1";  // the address to bind; loopback unless asked otherwise
   int port = 8080;                   // the API and the content host; 0 picks a free port
@@ -22,5 +22,7 @@ Result<Parsed> ParseServerOptions(int argc, const char* const* argv, ServerOptio
 
 // The site folder the options name, or the one beside the running program.
 std::string SiteFolder(const ServerOptions& options);
+// The data folder the options name, or the one beside the running program.
+std::string DataFolder(const ServerOptions& options);
 
 }  // namespace geo

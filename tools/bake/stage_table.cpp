@@ -9,7 +9,7 @@ std::vector<Stage> AllStages() {
       StarsStage(),         SpeechStage(),      PlatesStage(),        CountryDataStage(),
       ContentTextsStage(),  IconsStage(),       TileArtStage(),       SoundEffectsStage(),
       CountrySpeechStage(), CloseViewsStage(),  TopicPicturesStage(), AvatarClothesStage(),
-      TopicLocatorsStage(), InfoBundlesStage(),
+      TopicLocatorsStage(), InfoBundlesStage(), NoticeCardsStage(),
   };
 }
 

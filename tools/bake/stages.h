@@ -26,6 +26,7 @@ Stage TopicPicturesStage();
 Stage AvatarClothesStage();
 Stage TopicLocatorsStage();
 Stage InfoBundlesStage();
+Stage NoticeCardsStage();
 
 std::vector<Stage> AllStages();
 

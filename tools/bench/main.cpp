@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "app/app.h"
+#include "download_bench.h"
 #include "foundation/core/global.h"
 #include "foundation/shell/tips_canvas.h"
 #include "foundation/ui/demo_carousel.h"
@@ -245,6 +246,9 @@ int main(int argc, char** argv) {
     std::printf("  %-38s %8.1f MiB\n", (std::string("memory on the ") + label).c_str(),
                 ResidentKiB("VmRSS:") / 1024.0);
   }
+
+  bench.Open("Login");
+  BenchDownloads(reference, [&] { return bench.Frame(); });
 
   const long after_start = ResidentKiB("VmRSS:");
   for (int i = 0; i < 50; ++i) bench.Open(i % 2 ? "Login" : "BenchStill");

@@ -1,7 +1,5 @@
 #include "account/api/api_exchange.h"
 
-#include <cctype>
-
 namespace geo {
 namespace {
 
@@ -11,30 +9,21 @@ ApiTransport& Transport() {
 }
 
 // The frame loop's web request.
-std::shared_ptr<ApiExchange> SendWebRequest(HttpRequestSpec) {
-  // The frame-driven client is not part of this build yet.
-  HttpResponse response;
-  response.error = "no HTTP client";
-  return std::make_shared<FinishedExchange>(std::move(response));
+class WebExchange : public ApiExchange {
+ public:
+  explicit WebExchange(HttpRequestSpec spec) : request_(WebRequest::Send(std::move(spec))) {}
+  bool isDone() const override { return request_->isDone(); }
+  const HttpResponse& response() const override { return request_->response(); }
+
+ private:
+  std::shared_ptr<WebRequest> request_;
+};
+
+std::shared_ptr<ApiExchange> SendWebRequest(HttpRequestSpec spec) {
+  return std::make_shared<WebExchange>(std::move(spec));
 }
 
 }  // namespace
-
-std::string PercentEncoded(std::string_view value) {
-  constexpr char kHex[] = "0123456789ABCDEF";
-  std::string encoded;
-  for (const char c : value) {
-    const auto byte = static_cast<unsigned char>(c);
-    if (std::isalnum(byte) || c == '-' || c == '.' || c == '_' || c == '~') {
-      encoded += c;
-    } else {
-      encoded += '%';
-      encoded += kHex[byte >> 4];
-      encoded += kHex[byte & 15];
-    }
-  }
-  return encoded;
-}
 
 void SetApiTransport(ApiTransport transport) { Transport() = std::move(transport); }
 

@@ -25,9 +25,6 @@ using ApiTransport = std::function<std::shared_ptr<ApiExchange>(HttpRequestSpec)
 void SetApiTransport(ApiTransport transport);
 std::shared_ptr<ApiExchange> SendApiRequest(HttpRequestSpec spec);
 
-// Percent-encodes a value for a URL's query: all but letters, digits and "-._~".
-std::string PercentEncoded(std::string_view value);
-
 // An exchange that has already ended: for a stand-in transport, or for a request that could not
 // start.
 class FinishedExchange : public ApiExchange {

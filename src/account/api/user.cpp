@@ -24,10 +24,7 @@ constexpr const char* kUnreadable = "失败...";
 std::string RecordPath() { return PathInfo::persistentAssetPath() + "/User/user.data"; }
 
 // The platform's words for a failed exchange, as the score save's toast shows them.
-std::string FailureText(const HttpResponse& response) {
-  if (!response.error.empty()) return response.error;
-  return "HTTP " + std::to_string(response.status);
-}
+std::string FailureText(const HttpResponse& response) { return response.Describe(); }
 
 std::string_view TrimmedEnd(std::string_view text) {
   while (!text.empty() && std::isspace(static_cast<unsigned char>(text.back()))) {
@@ -51,9 +48,8 @@ void Call(const HttpCallBackStr& callBack, const std::string& text) {
 }  // namespace
 
 User& User::Instance() {
-  static bool first = true;
-  if (first) {
-    first = false;
+  if (!started_) {
+    started_ = true;
     deviceId = DeviceID::Get();
     deviceModel = DeviceModel();
     storeChannel = AppConfigInfo::GetConfig().channel;
@@ -61,6 +57,15 @@ User& User::Instance() {
   }
   if (!restored_) Restore();
   return PersistentSingleton<User>::Instance();
+}
+
+void User::ResetProcessState() {
+  currentUser.reset();
+  isLogin = false;
+  data.clear();
+  ++account_epoch_;
+  restored_ = false;
+  started_ = false;
 }
 
 void User::Init() { Log::Info("init user {}", Instance().deviceId); }
@@ -330,7 +335,7 @@ void User::GetScore(HttpCallBackStr callBack) {
   const auto token = TokenFor("score");
   if (!token) return;
   const std::uint64_t epoch = account_epoch_;
-  StartRoutine(Send({.url = Url("/api/score") + "?api_token=" + PercentEncoded(*token)}, false,
+  StartRoutine(Send({.url = Url("/api/score") + "?api_token=" + UrlEncode(*token)}, false,
                     [callBack, epoch](const HttpResponse& response) {
                       LoadingPanel::Close();
                       if (!response.ok()) {
@@ -378,8 +383,8 @@ void User::GetNotice(HttpCallBackStr callBack) {
   const auto token = TokenFor("announcement");
   if (!token) return;
   const std::uint64_t epoch = account_epoch_;
-  StartRoutine(Send({.url = Url("/api/announcement") + "?api_token=" + PercentEncoded(*token)},
-                    false, [callBack, epoch](const HttpResponse& response) {
+  StartRoutine(Send({.url = Url("/api/announcement") + "?api_token=" + UrlEncode(*token)}, false,
+                    [callBack, epoch](const HttpResponse& response) {
                       if (!response.ok()) {
                         Log::Warning("announcement: {}", FailureText(response));
                         return;

@@ -42,7 +42,7 @@ class User : public PersistentSingleton<User> {
   static inline StoreChannel storeChannel = StoreChannel::AndroidStore;
 
   // The picture shown for a pupil without an icon.
-  std::string defaultIcon = "Textures/DefaultIcon";
+  std::string defaultIcon = "Art/Student";
 
   // The component, made at the first call. Until a record has been read, each call looks for
   // it again.
@@ -95,6 +95,10 @@ class User : public PersistentSingleton<User> {
   // `fail`; an unreadable reply toasts "失败..." and changes nothing.
   static void ParseUserInfo(std::string_view json, HttpCallBack ok, HttpCallBack fail);
 
+  // Forgets everything held in memory, as a new process starts: for tests that restart the app
+  // within one process. The record on disk stays.
+  static void ResetProcessState();
+
   // Makes the pupil the current one; requests under way for another pupil are then dropped.
   static void SetCurrentUser(UserInfo user);
 
@@ -106,6 +110,7 @@ class User : public PersistentSingleton<User> {
   // takes the place.
   static inline std::uint64_t account_epoch_ = 0;
   static inline bool restored_ = false;  // a record was read, or the account changed since
+  static inline bool started_ = false;   // the device and configuration were read
 
   static void Restore();
   Routine Send(HttpRequestSpec spec, bool showOverlay,

@@ -44,6 +44,9 @@ struct HttpRequestSpec {
   std::chrono::milliseconds stallTimeout{30'000};
   // An open-ended byte range "bytes=N-" when set (0 included).
   std::optional<std::int64_t> rangeFrom;
+  // The blocking client asks this about every 0.1 s while it waits for the network, on the
+  // waiting thread; once it gives true the exchange ends with the error "aborted".
+  std::function<bool()> stopRequested;
 };
 
 struct HttpResponse {

@@ -16,7 +16,8 @@ class CurlBodyStream final : public HttpBodyStream {
  public:
   explicit CurlBodyStream(const HttpRequestSpec& spec)
       : exchange_(spec, /*stream=*/true),
-        stall_(spec.stallTimeout.count() > 0 ? spec.stallTimeout : std::chrono::hours(24)) {
+        stall_(spec.stallTimeout.count() > 0 ? spec.stallTimeout : std::chrono::hours(24)),
+        stop_(spec.stopRequested) {
     if (!exchange_.setupError().empty()) return;
     multi_ = curl_multi_init();
     curl_multi_add_handle(multi_, static_cast<CURL*>(exchange_.easy()));
@@ -69,6 +70,10 @@ class CurlBodyStream final : public HttpBodyStream {
         if (message->msg == CURLMSG_DONE) exchange_.Finish(message->data.result);
       }
       if (exchange_.finished() || ready()) return;
+      if (stop_ && stop_()) {
+        exchange_.Finish(CURLE_ABORTED_BY_CALLBACK, "aborted");
+        return;
+      }
       const auto since = std::max(began, exchange_.lastActivity());
       if (CurlExchange::Clock::now() - since > stall_) {
         exchange_.Finish(CURLE_OPERATION_TIMEDOUT,
@@ -81,6 +86,7 @@ class CurlBodyStream final : public HttpBodyStream {
 
   CurlExchange exchange_;
   std::chrono::milliseconds stall_;
+  std::function<bool()> stop_;
   CURLM* multi_ = nullptr;
   bool closed_ = false;
 };
