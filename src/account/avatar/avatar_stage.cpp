@@ -133,8 +133,8 @@ void AvatarStage::OnLateFrame() {
 void RegisterAvatarTemplates(World& world) {
   world.RegisterTemplate("Prefabs/Avatar/AvatarItem", BuildAvatarItem);
   world.RegisterTemplate("Prefabs/Avatar/HomeAvatar", [](Object& root) {
-    root.MakeRect().sizeDelta = {520, 680};
-    PlaceAvatarStage(root, "avatar", {.autoSet = true, .spin = 0});
+    ui::Fill(root);  // the place the home screen gives it
+    PlaceAvatarStage(root, "avatar", {.autoSet = true, .spin = 15});
     if (Object* picture = root.Find("avatar")) ui::Fill(*picture);
   });
 }

@@ -81,6 +81,7 @@ void NoticeImageControl::SetOpenUrl(const std::string& link) {
 
 void NoticePanelController::OnBegin() {
   Handle<NoticePanelController> self = *this;
+  if (!avatar) avatar = world().FindFirst<AvatarItem>();  // the home screen's own
   if (!isLoaded) {
     GuideManager::Instance().Hide();
     User::Instance().GetNotice([self](const std::string& json) {
