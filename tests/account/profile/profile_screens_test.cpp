@@ -1,10 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <fstream>
+#include <thread>
+
 #include "../api/account_fixture.h"
 #include "account/avatar/avatar_item.h"
 #include "account/profile/notice_panel.h"
 #include "account/profile/profile_templates.h"
 #include "account/profile/user_edit.h"
+#include "account/profile/user_icon_manager.h"
+#include "foundation/kit/crop_image.h"
 #include "foundation/kit/kit_templates.h"
 #include "foundation/ui/guide_manager.h"
 #include "foundation/ui/widgets.h"
@@ -103,6 +109,33 @@ TEST_F(ProfileScreens, ANewPupilCannotLeaveWithoutANickname) {
   edit.nickName->SetText("小刚");
   edit.Back();
   EXPECT_FALSE(edit.object().activeInHierarchy());
+}
+
+TEST_F(ProfileScreens, APickedFileThatIsNoPictureIsRefused) {
+  Open(Pupil());
+  const std::string broken = scratch.Path("broken.png");
+  const std::string good = scratch.Path("good.png");
+  std::ofstream(broken) << "not a picture";
+  std::ofstream(good, std::ios::binary) << EncodePng(Picture(1200, 800, Color::Hex(0x44AA66)));
+  auto wait_for = [&](auto done) {
+    for (int i = 0; i < 400 && !done(); ++i) {
+      Step(1);
+      std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+  };
+  UserIconManager& picker = UserIconManager::Get();
+  picker.PickFile(broken);
+  wait_for([&] { return !Toast().empty(); });
+  EXPECT_EQ(Toast(), "这张图片打不开，请换一张");
+  EXPECT_TRUE(LogMentions("Couldn't load texture from " + broken));
+  EXPECT_FALSE(CropImageManager::m_instance && CropImageManager::m_instance->isShown());
+
+  // A large picture comes to the crop frame at most 256 pixels large.
+  picker.PickFile(good);
+  wait_for([&] { return CropImageManager::m_instance && CropImageManager::m_instance->isShown(); });
+  ASSERT_TRUE(CropImageManager::m_instance);
+  const auto part = CropImageManager::m_instance->FramedPart();
+  EXPECT_EQ(part.side, 171);  // the shorter side of 256 x 171
 }
 
 // ---- announcements
