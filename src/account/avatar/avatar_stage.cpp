@@ -134,7 +134,7 @@ void RegisterAvatarTemplates(World& world) {
   world.RegisterTemplate("Prefabs/Avatar/AvatarItem", BuildAvatarItem);
   world.RegisterTemplate("Prefabs/Avatar/HomeAvatar", [](Object& root) {
     ui::Fill(root);  // the place the home screen gives it
-    PlaceAvatarStage(root, "avatar", {.autoSet = true, .spin = 15});
+    PlaceAvatarStage(root, "avatar", {.autoSet = true});
     if (Object* picture = root.Find("avatar")) ui::Fill(*picture);
   });
 }
