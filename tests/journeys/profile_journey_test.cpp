@@ -54,8 +54,10 @@ TEST_F(ProfileJourney, ThroughTheEditorFromHome) {
   Do("tap btnClothesPrev");
   EXPECT_EQ(edit.avatarItem->avatar_clothes, clothes);
   Do("tap btnFaceColour");
-  Do("tap colourPanel/card/ColorPicker/square");
+  const Quat facing = edit.avatarItem->transform().rotation();
+  Do("drag 400,540 700,540");  // over the avatar, under the picker's shade
   Do("tap btnColourOk");
+  EXPECT_EQ(edit.avatarItem->transform().rotation(), facing);  // the panel took the drag
   EXPECT_FALSE(edit.colourPanel->activeSelf());
   EXPECT_NE(edit.avatarItem->avatar_face, "#FFFFFFFF");
 

@@ -180,6 +180,8 @@ Camera* AvatarItem::ViewCamera() const {
 std::optional<Vec2> AvatarItem::CameraPixel(Vec2 screen) const {
   Camera* camera = ViewCamera();
   if (!view || !camera || !camera->targetTexture) return screen;
+  // Only where the picture is what the pointer meets: a panel over it takes the press.
+  if (world().Service<UiSystem>().Raycast(screen) != view.get()) return std::nullopt;
   const auto local = ScreenToLocal(*view, screen);
   const auto size = LocalSize(*view);
   if (!local || !size || size->x <= 0 || size->y <= 0) return std::nullopt;

@@ -55,7 +55,7 @@ AvatarItem& PlaceAvatarStage(Object& parent, std::string name, AvatarStageOption
   picture.rect()->sizeDelta = options.size;
   auto& image = picture.Add<RawImage>();
   image.uvRect = {0, 1, 1, -1};  // a render target's rows run from the bottom
-  image.raycastTarget = false;
+  image.raycastTarget = true;    // taps and drags on the avatar meet the picture
   auto& stage = picture.Add<AvatarStage>();
 
   const Vec3 spot = kFirstSpot + Vec3(kSpotSpacing * static_cast<float>(spots_taken++), 0, 0);
