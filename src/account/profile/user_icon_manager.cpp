@@ -106,7 +106,13 @@ void UserIconManager::FillGallery() {
   if (!galleryGrid) return;
   for (Object* old : galleryGrid->children()) world().Destroy(*old);
   const std::vector<std::string> files = GalleryPictures();
-  if (galleryEmpty) galleryEmpty->SetActive(files.empty());
+  if (galleryEmpty) {
+    galleryEmpty->SetActive(files.empty());
+    if (auto* words = galleryEmpty->Get<Text>()) {
+      words->SetText("图片文件夹里还没有图片。\n把 PNG、JPEG 或 WebP 图片放进“" + PicturesFolder() +
+                     "”后再来选吧。");
+    }
+  }
   std::vector<std::pair<std::string, Handle<RawImage>>> thumbnails;
   for (size_t i = 0; i < files.size() && i < kMaxShown; ++i) {
     Object& cell = ui::Child(*galleryGrid, "picture" + std::to_string(i));
@@ -203,9 +209,7 @@ void BuildGalleryPicker(Object& root) {
   grid.Add<ContentSizeFitter>().verticalFit = FitMode::PreferredSize;
   scroll.content = grid;
 
-  Text& empty = ui::MakeLabel(card.object(), "galleryEmpty",
-                              "图片文件夹里还没有图片。\n把 PNG、JPEG 或 WebP 图片放进“" +
-                                  PicturesFolder() + "”后再来选吧。",
+  Text& empty = ui::MakeLabel(card.object(), "galleryEmpty", "",
                               {.color = theme::kTextSoft, .align = TextAlign::Centre});
   ui::Place(empty.object(), ui::Anchor::Center, {1000, 240});
 

@@ -5,11 +5,13 @@
 #include <thread>
 
 #include "../api/account_fixture.h"
+#include "account/api/user_helper.h"
 #include "account/avatar/avatar_item.h"
 #include "account/profile/notice_panel.h"
 #include "account/profile/profile_templates.h"
 #include "account/profile/user_edit.h"
 #include "account/profile/user_icon_manager.h"
+#include "account/profile/user_id_code.h"
 #include "foundation/kit/crop_image.h"
 #include "foundation/kit/kit_templates.h"
 #include "foundation/ui/guide_manager.h"
@@ -205,6 +207,38 @@ TEST_F(Announcements, CardsInARowOnceAProcess) {
   Step();
   EXPECT_TRUE(PanelShown());
   EXPECT_EQ(panel->cards().size(), 3u);
+}
+
+}  // namespace
+}  // namespace geo::testing
+
+namespace geo::testing {
+namespace {
+
+// The watermark shows the pupil's code in every label, one label at a time; with nobody logged
+// in the labels keep what they had.
+TEST_F(ProfileScreens, TheWatermarkShowsThePupilsCodeOnlyWhenThereIsOne) {
+  auto make = [&](const char* name) {
+    Object& root = world.activeScene().Create(name);
+    for (int i = 0; i < 3; ++i) {
+      world.activeScene().Create("spot" + std::to_string(i), &root).Add<Text>().text = "—";
+    }
+    root.Add<UserIdCode>();
+    return &root;
+  };
+  Object* nobody = make("nobody");
+  Step();
+  for (Object* spot : nobody->children()) EXPECT_EQ(spot->Get<Text>()->text, "—");
+
+  User::SetCurrentUser(Pupil());
+  Object* pupil = make("pupil");
+  Step();
+  int shown = 0;
+  for (Object* spot : pupil->children()) {
+    EXPECT_EQ(spot->Get<Text>()->text, UserHelper::GetConvertPhoneNO("13812345678"));
+    shown += spot->activeSelf();
+  }
+  EXPECT_EQ(shown, 1);
 }
 
 }  // namespace
