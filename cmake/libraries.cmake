@@ -7,12 +7,14 @@ pkg_check_modules(text REQUIRED IMPORTED_TARGET pangocairo)
 pkg_check_modules(pictures REQUIRED IMPORTED_TARGET libjpeg libpng libwebp)
 pkg_check_modules(media REQUIRED IMPORTED_TARGET libavformat libavcodec libavutil libswresample libswscale)
 pkg_check_modules(transfer REQUIRED IMPORTED_TARGET libcurl libcrypto libzip zlib)
+pkg_check_modules(web REQUIRED IMPORTED_TARGET wpe-webkit-1.1 wpebackend-fdo-1.0 wayland-server)
 pkg_check_modules(serving REQUIRED IMPORTED_TARGET cpp-httplib sqlite3)
 pkg_check_modules(baking REQUIRED IMPORTED_TARGET librsvg-2.0 shapelib)
 
 add_library(platform_libraries INTERFACE)
 target_link_libraries(platform_libraries INTERFACE PkgConfig::graphics PkgConfig::text
-                      PkgConfig::pictures PkgConfig::media PkgConfig::transfer Threads::Threads)
+                      PkgConfig::pictures PkgConfig::media PkgConfig::transfer PkgConfig::web
+                      Threads::Threads)
 
 add_library(server_libraries INTERFACE)
 target_link_libraries(server_libraries INTERFACE SQLiteCpp PkgConfig::serving Threads::Threads)

@@ -7,6 +7,7 @@
 #include "foundation/kit/kit_templates.h"
 #include "models/host/model_scene.h"
 #include "platform/scene/world.h"
+#include "topics/puzzles/puzzle_scenes.h"
 
 namespace geo {
 
@@ -14,6 +15,7 @@ void RegisterScenes(World& world) {
   world.RegisterScene(SceneName::Login, BuildLoginScene);
   RegisterAccountScenes(world);
   RegisterModelScenes(world);
+  RegisterPuzzleScenes(world);
   RegisterKitTemplates(world);
   RegisterProfileTemplates(world);
 }

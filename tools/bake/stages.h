@@ -23,9 +23,12 @@ Stage LocatorMapsStage();
 Stage CountrySpeechStage();
 Stage CloseViewsStage();
 Stage TopicPicturesStage();
-Stage AvatarClothesStage();
+Stage SitePagesStage();
+Stage PuzzlePiecesStage();
 Stage TopicLocatorsStage();
 Stage InfoBundlesStage();
+Stage BundleManifestStage();
+Stage AvatarClothesStage();
 Stage NoticeCardsStage();
 
 std::vector<Stage> AllStages();

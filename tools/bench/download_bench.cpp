@@ -1,4 +1,4 @@
-#include "download_bench.h"
+#include "bench/download_bench.h"
 
 #include <spawn.h>
 #include <sys/wait.h>
@@ -22,7 +22,6 @@ namespace geo {
 namespace {
 
 using SteadyClock = std::chrono::steady_clock;
-constexpr std::int64_t kFileBytes = 200LL * 1024 * 1024;
 
 double Seconds(SteadyClock::duration span) { return std::chrono::duration<double>(span).count(); }
 
@@ -89,13 +88,14 @@ void Print(const char* what, const Measure& run, double curl_seconds, double ref
 
 }  // namespace
 
-void BenchDownloads(double reference, const std::function<double()>& frame) {
+void BenchDownloads(int megabytes, double reference, const std::function<double()>& frame) {
+  const std::int64_t bytes = std::int64_t{megabytes} << 20;
   const char* temporary = std::getenv("TMPDIR");
   std::string folder =
       std::string(temporary && *temporary ? temporary : "/tmp") + "/geo-bench-XXXXXX";
   if (mkdtemp(folder.data()) == nullptr) return;
   std::filesystem::create_directories(folder + "/site");
-  WriteFile(folder + "/site/big.bin", kFileBytes);
+  WriteFile(folder + "/site/big.bin", bytes);
 
   LocalServer server({.site = folder + "/site", .listen = "127.0.0.1", .port = 0});
   if (auto started = server.Start(); !started) {
@@ -106,8 +106,11 @@ void BenchDownloads(double reference, const std::function<double()>& frame) {
 
   const auto curl_start = SteadyClock::now();
   const int curl_status = RunProgram({"curl", "-s", "-o", folder + "/curl.bin", url});
+  // Each copy goes once timed, so that the next is not slowed by the disk catching up on it.
+  std::filesystem::remove(folder + "/curl.bin");
   const double curl_seconds = Seconds(SteadyClock::now() - curl_start);
-  std::printf("  %-38s %8.2f s%s\n", "download 200 MB with curl", curl_seconds,
+  const std::string size = std::to_string(megabytes) + " MB";
+  std::printf("  %-38s %8.2f s%s\n", ("download " + size + " with curl").c_str(), curl_seconds,
               curl_status == 0 ? "" : "  (curl failed)");
 
   {
@@ -115,7 +118,8 @@ void BenchDownloads(double reference, const std::function<double()>& frame) {
     download.DownLoad(url, folder + "/https/big.bin");
     Measure run = Frames(frame, [&] { return download.isDone || download.isFailed; });
     run.complete = download.isDone;
-    Print("download 200 MB, HttpsDownLoad", run, curl_seconds, reference);
+    Print(("download " + size + ", HttpsDownLoad").c_str(), run, curl_seconds, reference);
+    std::filesystem::remove(folder + "/https/big.bin");
   }
   {
     bool reported = false, complete = false;
@@ -125,7 +129,7 @@ void BenchDownloads(double reference, const std::function<double()>& frame) {
     });
     Measure run = Frames(frame, [&] { return reported; });
     run.complete = complete;
-    Print("download 200 MB, HttpDownLoadManager", run, curl_seconds, reference);
+    Print(("download " + size + ", HttpDownLoadManager").c_str(), run, curl_seconds, reference);
   }
   std::error_code ignored;
   std::filesystem::remove_all(folder, ignored);

@@ -17,7 +17,8 @@
 
 #include "account/profile/user_edit.h"
 #include "app/app.h"
-#include "download_bench.h"
+#include "bench/download_bench.h"
+#include "bench/web_picture_bench.h"
 #include "foundation/core/global.h"
 #include "foundation/shell/tips_canvas.h"
 #include "foundation/ui/demo_carousel.h"
@@ -164,6 +165,8 @@ int main(int argc, char** argv) {
   settings.size = "1920x1080";
   Options options("geocourse-bench", "Times every screen at 1920x1080 beside a reference frame.");
   DeclareAppOptions(options, settings);
+  int download_mb = 200;
+  options.AddInt("download-mb", &download_mb, "size of the file to download, in MB; 0 skips it");
   const auto parsed = options.Parse(argc, argv);
   if (!parsed || *parsed == Parsed::Exit) return ExitCodeOf(parsed);
   if (auto finished = FinishAppSettings(settings); !finished) {
@@ -268,8 +271,11 @@ int main(int argc, char** argv) {
                 ResidentKiB("VmRSS:") / 1024.0);
   }
 
-  bench.Open("Login");
-  BenchDownloads(reference, [&] { return bench.Frame(); });
+  // Over the title, a screen that animates, as a menu does while its package downloads.
+  if (download_mb > 0) {
+    bench.Open("Login");
+    BenchDownloads(download_mb, reference, [&] { return bench.Frame(); });
+  }
 
   const long after_start = ResidentKiB("VmRSS:");
   for (int i = 0; i < 50; ++i) bench.Open(i % 2 ? "Login" : "BenchStill");
@@ -277,5 +283,14 @@ int main(int argc, char** argv) {
               "memory", ResidentKiB("VmRSS:") / 1024.0, after_start / 1024.0);
   std::printf("  %-38s %8.1f MiB (target <= 450 MiB)\n", "peak memory",
               ResidentKiB("VmHWM:") / 1024.0);
+  // Last, so that the large pictures leave the memory figures above alone.
+  for (auto [resource, label] : {std::tuple{"Textures/Earth/Day2k", "2048 x 1024"},
+                                 std::tuple{"Textures/Earth/Day", "4096 x 2048"}}) {
+    const WebPictureTimes web = TimeWebPicture(world, [&] { return bench.Frame(); }, resource);
+    Row((std::string("longest frame, URL picture ") + label).c_str(), web.fromNetwork, reference,
+        "<= 5x");
+    Row((std::string("  the same from its cache file")).c_str(), web.fromCache, reference, "<= 5x");
+  }
+
   return 0;
 }

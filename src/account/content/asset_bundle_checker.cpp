@@ -17,6 +17,9 @@
 namespace geo {
 namespace {
 
+// Where fetched bundles wait, under the persistent bundles' folder.
+constexpr const char* kStaging = ".update/";
+
 std::string WithoutTrailingSlash(std::string url) {
   while (url.ends_with('/')) url.pop_back();
   return url;
@@ -114,20 +117,38 @@ Routine AssetBundleChecker::Check() {
     for (const std::string& name : needDownLoadFiles) Log::Info("{}", name);
   }
 
+  // Bundles wait beside the old ones until every one has arrived, so that a failure leaves the
+  // local manifest and its bundles as they were.
+  std::vector<std::string> staged;
+  auto drop = [&] {
+    for (const std::string& name : staged) (void)RemoveFile(mPath_Local + kStaging + name);
+    (void)RemoveFile(server_manifest);
+    needDownLoadFiles.clear();
+  };
   while (!needDownLoadFiles.empty()) {
     const std::string name = needDownLoadFiles.front();
     needDownLoadFiles.erase(needDownLoadFiles.begin());
     if (!SafeBundleName(name)) {
-      (void)RemoveFile(server_manifest);
+      drop();
       Finish(Failure{"the host's manifest names a bundle outside its folder: " + name});
       co_return;
     }
     Result<void> got;
-    co_await Fetch(name, name, dic_Manifest_Server[name].Hash, got);
+    co_await Fetch(name, kStaging + name, dic_Manifest_Server[name].Hash, got);
     if (!got) {
-      (void)RemoveFile(server_manifest);
-      needDownLoadFiles.clear();
+      drop();
       Finish(got);
+      co_return;
+    }
+    staged.push_back(name);
+  }
+  for (const std::string& name : staged) {
+    const std::string target = mPath_Local + name;
+    Result<void> moved = MakeFolders(target.substr(0, target.rfind('/')));
+    if (moved) moved = RenameFile(mPath_Local + kStaging + name, target);
+    if (!moved) {
+      drop();
+      Finish(moved);
       co_return;
     }
   }

@@ -42,8 +42,7 @@ Result<BundleManifest> ReadManifestBundle(const std::string& path) {
 }  // namespace
 
 Pending<BundlePtr> OpenBundleAsync(const std::string& name) {
-  return RunInBackground<BundlePtr>([name]() -> Result<BundlePtr> {
-    const auto path = StreamingPath(name);
+  return RunInBackground<BundlePtr>([path = StreamingPath(name)]() -> Result<BundlePtr> {
     if (!path) return BundlePtr{};
     return AssetBundleLoader::LoadBundle(*path);
   });

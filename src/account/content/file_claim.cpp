@@ -16,9 +16,10 @@ struct Claims {
   std::set<std::string> held;
 };
 
+// Never destroyed: the downloads' threads end after the static objects, at the end of the program.
 Claims& AllClaims() {
-  static Claims claims;
-  return claims;
+  static auto* claims = new Claims;
+  return *claims;
 }
 
 // One spelling for one file: "a/./b" and "a/b" are the same claim.

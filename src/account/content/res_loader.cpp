@@ -5,6 +5,7 @@
 #include "platform/scene/object.h"
 #include "platform/scene/scene.h"
 #include "platform/scene/world.h"
+#include "platform/storage/files.h"
 #include "platform/storage/resources.h"
 
 namespace geo {
@@ -71,16 +72,22 @@ void ResLoader::LoadAssetBundle_Textures(std::string assetBundleName,
 }
 
 Routine ResLoader::ResImage(std::string path, Handle<RawImage> rawImage, OnLoadComplete callback) {
-  auto decoding = RunInBackground<PicturePtr>([path]() -> Result<PicturePtr> {
-    const auto bytes = LoadResourceBytes(path);
-    if (!bytes) return PicturePtr{};
-    auto picture = DecodePicture(*bytes);
-    if (!picture) {
-      Log::Warning("the resource {} is no picture: {}", path, picture.error());
-      return PicturePtr{};
-    }
-    return std::make_shared<const Picture>(std::move(*picture));
-  });
+  // Found here, read there: the folders belong to the main thread.
+  auto decoding =
+      RunInBackground<PicturePtr>([path, file = FindResource(path)]() -> Result<PicturePtr> {
+        if (!file) return PicturePtr{};
+        auto bytes = ReadFile(*file);
+        if (!bytes) {
+          Log::Warning("{}", bytes.error());
+          return PicturePtr{};
+        }
+        auto picture = DecodePicture(*bytes);
+        if (!picture) {
+          Log::Warning("the resource {} is no picture: {}", path, picture.error());
+          return PicturePtr{};
+        }
+        return std::make_shared<const Picture>(std::move(*picture));
+      });
   co_await decoding.Wait();
   PicturePtr picture = decoding.result() ? *decoding.result() : nullptr;
   if (!picture) Log::Warning("no picture at Resources/{}", path);

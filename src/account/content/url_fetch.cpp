@@ -53,11 +53,14 @@ Routine FetchThroughCache(UrlFetch<T> fetch, std::string url) {
       bytes = response.body;
     }
 
-    auto decoding =
-        RunInBackground<Decoded<T>>([cache = *fetch.cache, decode = fetch.decode, url, exist,
-                                     bytes = std::move(bytes)]() -> Result<Decoded<T>> {
+    // The worker is given the path: the folders belong to the main thread.
+    auto decoding = RunInBackground<Decoded<T>>(
+        [path, decode = fetch.decode, exist, bytes = std::move(bytes)]() -> Result<Decoded<T>> {
           Decoded<T> out{.value = decode(bytes)};
-          if (out.value && !exist) out.saved = cache.SaveCache(url, bytes);
+          if (out.value && !exist) {
+            Result<void> written = WriteFileAtomic(path, bytes);
+            out.saved = written ? Result<std::string>(path) : Failure{written.error()};
+          }
           return out;
         });
     co_await decoding.Wait();

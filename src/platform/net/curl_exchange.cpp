@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <csignal>
 #include <cstring>
 #include <mutex>
 
@@ -40,7 +41,12 @@ std::string FormBody(const std::vector<std::pair<std::string, std::string>>& for
 
 void EnsureCurl() {
   static std::once_flag once;
-  std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
+  std::call_once(once, [] {
+    curl_global_init(CURL_GLOBAL_DEFAULT);
+    // With CURLOPT_NOSIGNAL, a write to a peer that hung up would raise SIGPIPE and end the
+    // program; it is a failed transfer instead.
+    std::signal(SIGPIPE, SIG_IGN);
+  });
 }
 
 CurlExchange::CurlExchange(const HttpRequestSpec& spec, bool stream) : stream_(stream) {

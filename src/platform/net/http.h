@@ -50,8 +50,10 @@ struct HttpRequestSpec {
 };
 
 struct HttpResponse {
-  int status = 0;                   // 0 when no answer arrived
-  std::string error;                // the transport error; empty when an answer arrived
+  int status = 0;  // 0 when no answer arrived
+  // Why the exchange failed: no answer, or an answer whose body was cut short, stalled, timed
+  // out or was aborted. Empty when the whole answer arrived.
+  std::string error;
   std::string body;                 // the whole body (WebRequest and HttpClient::Fetch)
   std::int64_t contentLength = -1;  // from the headers; -1 when they give none
   std::map<std::string, std::string, std::less<>> headers;  // names in lower case

@@ -24,6 +24,7 @@ struct HttpPump::Impl {
   CURLM* multi = nullptr;
   std::vector<std::shared_ptr<WebRequest::State>> running;
   Connection frame;  // the world's events stage, for a pump made as a service
+  CurlExchange::Clock::time_point last_step = CurlExchange::Clock::now();
 
   void Add(const std::shared_ptr<WebRequest::State>& state) {
     curl_multi_add_handle(multi, static_cast<CURL*>(state->exchange->easy()));
@@ -43,6 +44,12 @@ struct HttpPump::Impl {
   }
 
   void Step() {
+    // Time the loop spent away from the pump (a long scene load) is not the network's stall.
+    const auto began = CurlExchange::Clock::now();
+    if (began - last_step > std::chrono::seconds(1)) {
+      for (const auto& state : running) state->exchange->NoteActivity();
+    }
+    last_step = began;
     int still_running = 0;
     curl_multi_perform(multi, &still_running);
     int left = 0;

@@ -51,8 +51,9 @@ Vec2 Text::PreferredSize(float width_limit) const {
 }
 
 void Text::Paint(const UiNode& node, UiDrawList& out) const {
-  if (text.empty()) return;
   const float scale = node.units_to_pixels;
+  // A text scaled to nothing (an object growing from scale 0) shows nothing.
+  if (text.empty() || scale < 0.01f) return;
   // Lay out in canvas units at the rectangle's width; rasterise at the real pixel scale.
   TextStyle style = StyleFor(scale > 0 ? node.pixels.width / scale : 0);
   Color paint = color * stateTint();

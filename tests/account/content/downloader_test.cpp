@@ -2,7 +2,16 @@
 
 #include <chrono>
 #include <filesystem>
+#include <fstream>
+#include <mutex>
 #include <thread>
+
+#include <arpa/inet.h>
+#include <fcntl.h>
+#include <httplib.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 #include "account/content/http_download_manager.h"
 #include "account/content/https_download.h"
@@ -166,6 +175,8 @@ TEST_F(DownloaderTest, AnswersThatDoNotFitThePartialFileWriteNothing) {
       {"not satisfiable", {.getStatus = 416}, false},
       {"longer than announced", {.headLength = 60'000}, false},
       {"shorter than announced", {.headLength = 150'000}, false},
+      {"range starts elsewhere", {.rangeShift = 100}, false},
+      {"whole file of another length", {.headLength = 60'000, .ignoreRanges = true}, false},
       // A server that knows no ranges sends the whole file, which replaces the partial one.
       {"ranges ignored", {.ignoreRanges = true}, true},
   };
@@ -249,7 +260,24 @@ TEST_F(DownloaderTest, AStoppedDownloadKeepsItsBytesAndTheNextGoesOn) {
   EXPECT_TRUE(Contents(File()) == server_.bytes().substr(0, kept));
 }
 
-TEST_F(DownloaderTest, DroppingADownloadEndsItPromptly) {
+TEST_F(DownloaderTest, ADownloadStartedAfterAStopDoesNotReviveTheStoppedOne) {
+  server_.Set({.pauseMs = 5});
+  World world;
+  int first_results = 0;
+  HttpDownLoadManager::DownloadFile(server_.Url(), Folder(), {}, [&](bool) { ++first_results; });
+  while (!FileExists(File()) || Contents(File()).size() < 10'000) {
+    std::this_thread::sleep_for(1ms);
+  }
+  HttpDownLoadManager::Close();
+  const Outcome second = RunManager(server_.Url("other.zip"), Folder());
+  EXPECT_TRUE(second.complete);
+  world.MakeCurrent();
+  for (int frame = 0; frame < 5; ++frame) world.Step(1 / 60.f);
+  EXPECT_EQ(first_results, 0);
+  EXPECT_LT(Contents(File()).size(), 100'000u);
+}
+
+TEST_F(DownloaderTest, StoppingDuringAStallEndsPromptly) {
   server_.Set({.stallAt = 10'000});
   auto download = std::make_unique<HttpsDownLoad>();
   download->DownLoad(server_.Url(), File());
@@ -257,6 +285,41 @@ TEST_F(DownloaderTest, DroppingADownloadEndsItPromptly) {
   const auto began = std::chrono::steady_clock::now();
   download.reset();
   EXPECT_LT(std::chrono::steady_clock::now() - began, 1s);
+
+  // The end of the program stops and joins the manager's downloads the same way.
+  World world;
+  HttpDownLoadManager::DownloadFile(server_.Url(), scratch_.Path("other/"), {}, {});
+  while (!FileExists(scratch_.Path("other/course.zip"))) std::this_thread::sleep_for(1ms);
+  const auto closing = std::chrono::steady_clock::now();
+  HttpDownLoadManager::Close();
+  HttpDownLoadManager::Join();
+  EXPECT_LT(std::chrono::steady_clock::now() - closing, 1s);
+}
+
+// A peer that takes the connection and never answers: the download waits in its first request.
+TEST(DownloaderAtTheEnd, TheProgramEndsPromptlyDuringADownload) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");  // the child runs this test again, alone
+  const auto began = std::chrono::steady_clock::now();
+  EXPECT_EXIT(
+      {
+        const int silent = ::socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        ::bind(silent, reinterpret_cast<sockaddr*>(&address), sizeof address);
+        ::listen(silent, 4);
+        socklen_t size = sizeof address;
+        ::getsockname(silent, reinterpret_cast<sockaddr*>(&address), &size);
+        const std::string url =
+            "http://127.0.0.1:" + std::to_string(ntohs(address.sin_port)) + "/course.zip";
+        World world;
+        testing::ScratchFolders scratch;
+        HttpDownLoadManager::DownloadFile(url, scratch.Path("videos/"), {}, {});
+        std::this_thread::sleep_for(200ms);
+        std::exit(0);
+      },
+      ::testing::ExitedWithCode(0), "");
+  EXPECT_LT(std::chrono::steady_clock::now() - began, 5s);
 }
 
 TEST_F(DownloaderTest, TheManagerWritesOnlyInsideItsFolder) {
@@ -269,6 +332,49 @@ TEST_F(DownloaderTest, TheManagerWritesOnlyInsideItsFolder) {
   // A folder given without its "/" still gets the file inside it.
   EXPECT_TRUE(RunManager(server_.Url(), scratch_.Path("videos")).complete);
   EXPECT_TRUE(Contents(File()) == server_.bytes());
+}
+
+// A remote file past 4 GiB that exists only as a formula, and a local one of 5 GiB with no
+// bytes on disk: the range and the writes need 64-bit offsets.
+TEST(DownloaderBeyondFourGiB, GoesOnAtA64BitOffset) {
+  constexpr std::int64_t kHave = 5LL << 30, kLength = kHave + 100;
+  const auto byte_at = [](std::int64_t at) {
+    return static_cast<char>((at * 131 + (at >> 12)) & 0xff);
+  };
+  testing::HttpTestServer server;
+  std::mutex mutex;
+  std::string range;
+  server.routes().Get("/big.bin",
+                      [&](const httplib::Request& request, httplib::Response& response) {
+                        if (request.method == "GET") {
+                          std::lock_guard lock(mutex);
+                          range = request.get_header_value("Range");
+                        }
+                        response.set_content_provider(
+                            kLength, "application/octet-stream",
+                            [&](std::size_t offset, std::size_t length, httplib::DataSink& sink) {
+                              std::string piece(std::min<std::size_t>(length, 8192), '\0');
+                              for (std::size_t i = 0; i < piece.size(); ++i)
+                                piece[i] = byte_at(offset + i);
+                              return sink.write(piece.data(), piece.size());
+                            });
+                      });
+  server.Start();
+  testing::ScratchFolders scratch;
+  const std::string path = scratch.Path("big.bin");
+  const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT, 0644);
+  ASSERT_EQ(::ftruncate(fd, kHave), 0);
+  ::close(fd);
+
+  const Outcome outcome = RunHttps(server.Url("/big.bin"), path);
+  EXPECT_TRUE(outcome.complete) << outcome.error;
+  EXPECT_EQ(range, "bytes=" + std::to_string(kHave) + "-");
+  ASSERT_EQ(std::filesystem::file_size(path), static_cast<std::uintmax_t>(kLength));
+  std::ifstream file(path, std::ios::binary);
+  file.seekg(kHave);
+  std::string tail(100, '\0');
+  file.read(tail.data(), 100);
+  for (int i = 0; i < 100; ++i) ASSERT_EQ(tail[i], byte_at(kHave + i)) << i;
 }
 
 }  // namespace

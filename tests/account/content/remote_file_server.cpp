@@ -47,6 +47,9 @@ RemoteFileServer::RemoteFileServer(std::string bytes) : bytes_(std::move(bytes))
             return;
           }
           if (behaviour.ignoreRanges || behaviour.chunked) IgnoreRanges(request);
+          if (behaviour.rangeShift != 0 && !request.ranges.empty()) {
+            const_cast<httplib::Request&>(request).ranges[0].first -= behaviour.rangeShift;
+          }
         }
         if (!head && behaviour.chunked) {
           const auto end = behaviour.cutAt >= 0 ? behaviour.cutAt : std::int64_t(bytes_.size());

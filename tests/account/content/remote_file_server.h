@@ -23,6 +23,7 @@ class RemoteFileServer {
     int getStatus = 0;   // GET answers this status instead
     bool ignoreRanges = false;
     int pauseMs = 0;       // between pieces of 8 KiB
+    std::int64_t rangeShift = 0;  // a 206 starts this many bytes before the byte asked for
     bool chunked = false;  // GET answers the whole file without a length, ending at cutAt
   };
 

@@ -112,12 +112,41 @@ Samples Pop() {
                 .attack = 0.002}});
 }
 
-constexpr std::array<Effect, 5> kEffects = {{
+// A bright fanfare for a finished game: C6, E6, G6 and a held C7.
+Samples Finish() {
+  constexpr double kBell[3] = {0.3, 0.1, 0.05};
+  return Make({{.length = 0.3,
+                .hertz = 1046.5,
+                .gain = 0.3,
+                .decay = 7,
+                .overtones = {kBell[0], kBell[1], kBell[2]}},
+               {.start = 0.14,
+                .length = 0.3,
+                .hertz = 1318.5,
+                .gain = 0.3,
+                .decay = 7,
+                .overtones = {kBell[0], kBell[1], kBell[2]}},
+               {.start = 0.28,
+                .length = 0.3,
+                .hertz = 1568,
+                .gain = 0.3,
+                .decay = 7,
+                .overtones = {kBell[0], kBell[1], kBell[2]}},
+               {.start = 0.42,
+                .length = 1.2,
+                .hertz = 2093,
+                .gain = 0.32,
+                .decay = 3,
+                .overtones = {kBell[0], kBell[1], kBell[2]}}});
+}
+
+constexpr std::array<Effect, 6> kEffects = {{
     {"BtnClick1", Click1},
     {"BtnClick2", Click2},
     {"Right", Right},
     {"Wrong", Wrong},
     {"Pop", Pop},
+    {"Finish", Finish},
 }};
 
 }  // namespace
