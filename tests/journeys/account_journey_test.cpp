@@ -76,6 +76,18 @@ class AccountJourney : public Journey {
  protected:
   std::string RecordPath() const { return scratch->Path("data/User/user.data"); }
 
+  // The profile editor opens by itself for a pupil without a nickname: one is typed and saved.
+  void NameTheNewPupil(const std::string& name) {
+    Do("until btnSure");
+    Do("tap nickName");
+    Do("type " + name);
+    Do("tap tog_Male");
+    Do("tap btnSure");
+    Do("until \"保存成功!\"");
+    EXPECT_EQ(User::CurrentUser()->NickName, name);
+    Do("until \"" + name + "\"");
+  }
+
   // Steps the app until the condition holds; the server answers in real time.
   void StepUntil(const std::function<bool()>& done, const char* what) {
     const auto give_up = std::chrono::steady_clock::now() + std::chrono::seconds(20);
@@ -154,6 +166,8 @@ TEST_F(AccountJourney, ANewPupilLogsInChoosesALevelExploresRestartsSwitchesAndLo
   Do("until scene Home");
   Do("until \"新同学\"");
   Shot("home");
+  // A pupil without a nickname meets the profile editor first, and saves one.
+  NameTheNewPupil("小明");
   Do("tap btnSingle");
   Do("until \"选择你的学习阶段\"");
   Shot("select-level");
@@ -198,6 +212,7 @@ TEST_F(AccountJourney, ANewPupilLogsInChoosesALevelExploresRestartsSwitchesAndLo
   // Logging out forgets the pupil and the record.
   Do("tap btn_LoginUser");
   Do("until scene Home");
+  NameTheNewPupil("小红");
   Do("tap btnSetting");
   Do("until btnLogOut");
   Do("tap btnLogOut");
