@@ -33,7 +33,16 @@ void AvatarItem::OnCreate() {
   idle_wait_ = idleEvery;
 }
 
-void AvatarItem::OnBegin() {
+void AvatarItem::OnBegin() { DressAsPupil(); }
+
+// Shown again (the home screen hides its avatar while the editor is open), it wears what the
+// pupil saved meanwhile.
+void AvatarItem::OnShown() {
+  if (begun_) DressAsPupil();
+  begun_ = true;
+}
+
+void AvatarItem::DressAsPupil() {
   if (!autoSet) return;
   if (const auto& user = User::CurrentUser()) {
     SetFace(user->Avatar_Face);

@@ -7,6 +7,7 @@
 #include "../api/account_fixture.h"
 #include "account/api/user_helper.h"
 #include "account/avatar/avatar_item.h"
+#include "account/avatar/avatar_stage.h"
 #include "account/profile/notice_panel.h"
 #include "account/profile/profile_templates.h"
 #include "account/profile/user_edit.h"
@@ -226,6 +227,7 @@ TEST_F(ProfileScreens, TheWatermarkShowsThePupilsCodeOnlyWhenThereIsOne) {
     root.Add<UserIdCode>();
     return &root;
   };
+  User::LogOut();
   Object* nobody = make("nobody");
   Step();
   for (Object* spot : nobody->children()) EXPECT_EQ(spot->Get<Text>()->text, "—");
@@ -239,6 +241,31 @@ TEST_F(ProfileScreens, TheWatermarkShowsThePupilsCodeOnlyWhenThereIsOne) {
     shown += spot->activeSelf();
   }
   EXPECT_EQ(shown, 1);
+}
+
+}  // namespace
+}  // namespace geo::testing
+
+namespace geo::testing {
+namespace {
+
+// The home screen's avatar wears what the pupil saved in the editor once it shows again.
+TEST_F(ProfileScreens, AnAvatarThatDressesAsThePupilFollowsASavedEdit) {
+  User::SetCurrentUser(Pupil());
+  Object& root = world.activeScene().Create("Avatar");
+  BuildAvatarItem(root);
+  AvatarItem& avatar = *root.Get<AvatarItem>();
+  avatar.autoSet = true;
+  Step();
+  EXPECT_EQ(avatar.avatar_clothes, "0005");
+  UserInfo saved = Pupil();
+  saved.Avatar_Clothes = "0021";
+  saved.Avatar_Face = "#112233FF";
+  User::SetCurrentUser(saved);
+  root.SetActive(false);
+  root.SetActive(true);
+  EXPECT_EQ(avatar.avatar_clothes, "0021");
+  EXPECT_EQ(avatar.avatar_face, "#112233FF");
 }
 
 }  // namespace
