@@ -270,3 +270,33 @@ TEST_F(ProfileScreens, AnAvatarThatDressesAsThePupilFollowsASavedEdit) {
 
 }  // namespace
 }  // namespace geo::testing
+
+namespace geo {
+namespace {
+
+TEST(NoticeReply, ReadsOnlyWhatIsThere) {
+  struct Case {
+    const char* json;
+    bool ok;
+    size_t notices;
+  };
+  for (const Case& c : {
+           Case{"nonsense", false, 0},
+           Case{R"({"code":3,"msg":"登录已过期"})", false, 0},
+           Case{R"({"code":0,"data":null})", true, 0},
+           Case{R"({"code":0,"data":[1,"x",{"id":"seven","image":5},{"id":2}]})", true, 2},
+       }) {
+    const NoticeReply reply = ReadNoticeReply(c.json);
+    EXPECT_EQ(reply.ok, c.ok) << c.json;
+    EXPECT_EQ(reply.notices.size(), c.notices) << c.json;
+  }
+  const NoticeReply refused = ReadNoticeReply(R"({"code":3,"msg":"登录已过期"})");
+  EXPECT_EQ(refused.msg, "登录已过期");
+  const NoticeReply odd = ReadNoticeReply(R"({"code":0,"data":[{"id":"seven","image":5}]})");
+  ASSERT_EQ(odd.notices.size(), 1u);
+  EXPECT_EQ(odd.notices[0].id, 0);
+  EXPECT_EQ(odd.notices[0].image, "");
+}
+
+}  // namespace
+}  // namespace geo
