@@ -8,6 +8,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <thread>
 
 #include "account/api/user.h"
@@ -18,10 +19,12 @@
 #include "account/profile/notice_panel.h"
 #include "account/profile/profile_templates.h"
 #include "account/profile/user_edit.h"
+#include "account/profile/user_icon_manager.h"
 #include "foundation/kit/crop_image.h"
 #include "foundation/kit/kit_templates.h"
 #include "foundation/shell/screen_match.h"
 #include "foundation/shell/shell_templates.h"
+#include "foundation/shell/tips_canvas.h"
 #include "foundation/ui/widgets.h"
 #include "platform/motion/animator.h"
 #include "platform/render/scene_renderer.h"
@@ -29,6 +32,8 @@
 #include "platform/scene/world.h"
 #include "platform/storage/folders.h"
 #include "platform/storage/resources.h"
+#include "platform/ui/input_field.h"
+#include "platform/ui/selectable.h"
 #include "support/scratch_folders.h"
 
 namespace geo {
@@ -186,6 +191,78 @@ TEST_F(ProfilePictures, EditorColourCropAndNotices) {
     world.reset();
     window.reset();
   }
+}
+
+}  // namespace
+}  // namespace geo
+
+namespace geo {
+namespace {
+
+// The editor for a new pupil, with a photo as the face, and the gallery with and without
+// pictures; and how long a frame of the open editor takes, its avatar moving.
+TEST_F(ProfilePictures, EditorStatesAndGallery) {
+  const auto pictures = std::filesystem::temp_directory_path() / "profile_pictures_gallery";
+  std::filesystem::remove_all(pictures);
+  std::filesystem::create_directories(pictures);
+  setenv("XDG_PICTURES_DIR", pictures.c_str(), 1);
+  for (const Screen& screen : kScreens) {
+    Open(screen);
+    Backdrop();
+    User::SetCurrentUser({.Id = 8, .MobilePhone = "13900001111", .Api_token = "t"});
+    UserEdit& edit = OpenUserEdit();
+    Steps(6);
+    Shot(std::string("editor_new_") + screen.name);
+
+    std::vector<double> frames;
+    for (int i = 0; i < 60; ++i) {
+      world->Step(1 / 60.f);
+      const auto start = std::chrono::steady_clock::now();
+      world->DrawNow();
+      frames.push_back(
+          std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
+              .count());
+    }
+    std::sort(frames.begin(), frames.end());
+    std::printf("editor frame at %s: median %.1f ms\n", screen.name, frames[frames.size() / 2]);
+
+    // A photo, cropped, as the face.
+    Picture photo = *DecodePicture(*LoadResourceBytes("Art/Student"));
+    edit.TakePicture(photo);
+    edit.togUseAvatarFace->SetIsOn(true);
+    edit.nickName->SetText("李华🌏<color=red>");
+    edit.tog_Female->SetIsOn(true);
+    Steps(6);
+    Shot(std::string("editor_photo_") + screen.name);
+    edit.object().SetActive(false);
+
+    std::filesystem::remove_all(pictures);
+    std::filesystem::create_directories(pictures);
+    UserIconManager::ShowAlbumIcon([](Picture) {});
+    Steps(3);
+    Shot(std::string("gallery_permission_") + screen.name);
+    MessagesPanel::Instance().BtnOK->Press();
+    Steps(3);
+    Shot(std::string("gallery_empty_") + screen.name);
+    UserIconManager::Get().CloseGallery();
+    for (const char* art : {"Art/Globe", "Art/Rocket", "Art/Volcano", "Art/Compass", "Art/Sun",
+                            "Art/Telescope", "Art/Moon"}) {
+      auto bytes = LoadResourceBytes(art);
+      ASSERT_TRUE(bytes) << art;
+      std::ofstream(pictures / (std::string(art).substr(4) + ".png"), std::ios::binary) << *bytes;
+    }
+    std::ofstream(pictures / "broken.png") << "not a picture";
+    UserIconManager::ShowAlbumIcon([](Picture) {});
+    for (int i = 0; i < 100; ++i) {
+      Steps(1);
+      std::this_thread::sleep_for(std::chrono::milliseconds(3));
+    }
+    Shot(std::string("gallery_") + screen.name);
+    User::LogOut();
+    world.reset();
+    window.reset();
+  }
+  std::filesystem::remove_all(pictures);
 }
 
 }  // namespace

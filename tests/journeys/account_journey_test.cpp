@@ -76,6 +76,18 @@ class AccountJourney : public Journey {
  protected:
   std::string RecordPath() const { return scratch->Path("data/User/user.data"); }
 
+  // The profile editor opens by itself for a pupil without a nickname: one is typed and saved.
+  void NameTheNewPupil(const std::string& name) {
+    Do("until btnSure");
+    Do("tap nickName");
+    Do("type " + name);
+    Do("tap tog_Male");
+    Do("tap btnSure");
+    Do("until \"保存成功!\"");
+    EXPECT_EQ(User::CurrentUser()->NickName, name);
+    Do("until \"" + name + "\"");
+  }
+
   // Steps the app until the condition holds; the server answers in real time.
   void StepUntil(const std::function<bool()>& done, const char* what) {
     const auto give_up = std::chrono::steady_clock::now() + std::chrono::seconds(20);

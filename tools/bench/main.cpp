@@ -15,6 +15,7 @@
 #include <tuple>
 #include <vector>
 
+#include "account/profile/user_edit.h"
 #include "app/app.h"
 #include "bench/download_bench.h"
 #include "bench/web_picture_bench.h"
@@ -242,6 +243,26 @@ int main(int argc, char** argv) {
                        input.Feed({.type = WindowEvent::Type::MouseUp, .position = {x, from.y}});
                    }),
       reference, "<= 1x");
+
+  // The home screen's avatar, and the profile editor with its avatar turned by a drag.
+  Row("open the home screen", bench.Open("Home"), reference, "<= 55x");
+  Row("home with its avatar (median)", bench.Screen(60), reference, "<= 1x");
+  UserEdit& edit = OpenUserEdit();
+  bench.Frame();
+  auto drag_at = [&](Vec2 from) {
+    return [&input, from](int i) {
+      const Vec2 at{from.x + 8.f * (i % 40), from.y};
+      if (i % 40 == 0) input.Feed({.type = WindowEvent::Type::MouseDown, .position = at});
+      input.Feed({.type = WindowEvent::Type::MouseMove, .position = at});
+      if (i % 40 == 39) input.Feed({.type = WindowEvent::Type::MouseUp, .position = at});
+    };
+  };
+  Row("profile editor, avatar dragged", bench.Screen(80, drag_at({420, 560})), reference, "<= 1x");
+  edit.colourPanel->SetActive(true);
+  bench.Frame();
+  Row("colour picker, handle dragged", bench.Screen(80, drag_at({760, 560})), reference, "<= 1x");
+  edit.colourPanel->SetActive(false);
+  edit.object().SetActive(false);
 
   // The models, turned by a drag across the middle of the screen.
   auto drag_model = [&](int i) {

@@ -18,8 +18,9 @@ namespace {
 constexpr float kPi = std::numbers::pi_v<float>;
 
 // The part of a sphere whose unit directions pass the test; optionally with uv projected
-// straight from the front, so a square picture lies flat on the face.
-MeshData SpherePart(float radius, const std::function<bool(Vec3)>& keep, bool front_uv) {
+// straight from the front over a disc of front_uv times the radius, so that a square picture
+// lies flat on the face.
+MeshData SpherePart(float radius, const std::function<bool(Vec3)>& keep, float front_uv = 0) {
   MeshData sphere = UvSphere(18, 28, radius);
   MeshData part;
   std::vector<int> index(sphere.vertices.size(), -1);
@@ -34,8 +35,10 @@ MeshData SpherePart(float radius, const std::function<bool(Vec3)>& keep, bool fr
       const std::uint32_t at = sphere.indices[t + k];
       if (index[at] < 0) {
         Vertex v = sphere.vertices[at];
-        if (front_uv)
-          v.uv = {0.5f + v.position.x / (2 * radius), 0.5f - v.position.y / (2 * radius)};
+        if (front_uv > 0) {
+          const float across = 2 * radius * front_uv;
+          v.uv = {0.5f + v.position.x / across, 0.5f - v.position.y / across};
+        }
         index[at] = static_cast<int>(part.vertices.size());
         part.vertices.push_back(v);
       }
@@ -132,12 +135,13 @@ AvatarFigure BuildAvatarFigure(Object& root, int layer) {
   Object& head = build.Joint(body, "head", {0, 0.78f, 0});
   const Vec3 skull{0, 0.5f, 0};
   build.Part(head, "skull", Ball(), head_look, skull, Vec3(0.56f));
+  // The face: a round window on the front of the head, for a colour or a photo.
   build.Part(head, "face",
-             SpherePart(0.565f, [](Vec3 d) { return d.z < -0.2f; }, true), face, skull);
-  build.Part(head, "hair",
-             SpherePart(
-                 0.6f, [](Vec3 d) { return d.y > 0.28f || d.z > 0.25f; }, false),
-             hair, skull + Vec3(0, 0.02f, 0.02f));
+             SpherePart(0.565f, [](Vec3 d) { return d.z < -0.45f; }, 0.9f), face, skull);
+  Object& fringe =
+      build.Part(head, "hair", SpherePart(0.6f, [](Vec3 d) { return d.y > 0.28f || d.z > 0.25f; }),
+                 hair, skull + Vec3(0, 0.02f, 0.02f));
+  figure.faceFeatures.push_back(&fringe);  // a photo shows whole, without the fringe over it
   for (float side : {-1.f, 1.f}) {
     const std::string which = side < 0 ? "L" : "R";
     Object& e = build.Part(head, "eye" + which, Ball(), eye,

@@ -33,7 +33,16 @@ void AvatarItem::OnCreate() {
   idle_wait_ = idleEvery;
 }
 
-void AvatarItem::OnBegin() {
+void AvatarItem::OnBegin() { DressAsPupil(); }
+
+// Shown again (the home screen hides its avatar while the editor is open), it wears what the
+// pupil saved meanwhile.
+void AvatarItem::OnShown() {
+  if (begun_) DressAsPupil();
+  begun_ = true;
+}
+
+void AvatarItem::DressAsPupil() {
   if (!autoSet) return;
   if (const auto& user = User::CurrentUser()) {
     SetFace(user->Avatar_Face);
@@ -180,6 +189,8 @@ Camera* AvatarItem::ViewCamera() const {
 std::optional<Vec2> AvatarItem::CameraPixel(Vec2 screen) const {
   Camera* camera = ViewCamera();
   if (!view || !camera || !camera->targetTexture) return screen;
+  // Only where the picture is what the pointer meets: a panel over it takes the press.
+  if (world().Service<UiSystem>().Raycast(screen) != view.get()) return std::nullopt;
   const auto local = ScreenToLocal(*view, screen);
   const auto size = LocalSize(*view);
   if (!local || !size || size->x <= 0 || size->y <= 0) return std::nullopt;

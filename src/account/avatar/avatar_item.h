@@ -71,9 +71,11 @@ class AvatarItem : public Component {
  protected:
   void OnCreate() override;
   void OnBegin() override;
+  void OnShown() override;
   void OnFrame() override;
 
  private:
+  void DressAsPupil();
   void Play(std::string_view integer, int min, int max, std::string_view trigger);
   Material* face() const { return render.size() > 2 ? render[2].get() : nullptr; }
   // Shows the face's features and tints the head for a colour face; a photo hides them.
@@ -83,6 +85,7 @@ class AvatarItem : public Component {
   std::optional<Vec2> CameraPixel(Vec2 screen) const;
 
   bool drag_began_here_ = false;
+  bool begun_ = false;  // shown once already
   float idle_wait_ = 0;
 };
 

@@ -427,7 +427,9 @@ std::string AvatarMoveState(const AvatarMoveKind& kind, int variant) {
 
 AnimatorController AvatarController() {
   AnimatorController controller;
-  controller.State("Idle", ClipOf("Idle", {3.0f, Rest}, true));
+  // Between moves the figure holds still, so that a screen with an avatar on it is a still
+  // screen most of the time; its own moves every few seconds keep it alive.
+  controller.State("Idle", ClipOf("Idle", {3.0f, [](float) { return Rest(0); }}, true));
   for (const AvatarMoveKind& kind : AvatarMoveKinds()) {
     controller.Parameter(kind.integer, ParameterType::Int);
     if (!kind.trigger.empty()) controller.Parameter(kind.trigger, ParameterType::Trigger);

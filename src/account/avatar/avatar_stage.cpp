@@ -55,7 +55,7 @@ AvatarItem& PlaceAvatarStage(Object& parent, std::string name, AvatarStageOption
   picture.rect()->sizeDelta = options.size;
   auto& image = picture.Add<RawImage>();
   image.uvRect = {0, 1, 1, -1};  // a render target's rows run from the bottom
-  image.raycastTarget = false;
+  image.raycastTarget = true;    // taps and drags on the avatar meet the picture
   auto& stage = picture.Add<AvatarStage>();
 
   const Vec3 spot = kFirstSpot + Vec3(kSpotSpacing * static_cast<float>(spots_taken++), 0, 0);
@@ -133,8 +133,8 @@ void AvatarStage::OnLateFrame() {
 void RegisterAvatarTemplates(World& world) {
   world.RegisterTemplate("Prefabs/Avatar/AvatarItem", BuildAvatarItem);
   world.RegisterTemplate("Prefabs/Avatar/HomeAvatar", [](Object& root) {
-    root.MakeRect().sizeDelta = {520, 680};
-    PlaceAvatarStage(root, "avatar", {.autoSet = true, .spin = 0});
+    ui::Fill(root);  // the place the home screen gives it
+    PlaceAvatarStage(root, "avatar", {.autoSet = true});
     if (Object* picture = root.Find("avatar")) ui::Fill(*picture);
   });
 }

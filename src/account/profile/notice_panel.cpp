@@ -1,7 +1,5 @@
 #include "account/profile/notice_panel.h"
 
-#include <nlohmann/json.hpp>
-
 #include "account/api/user.h"
 #include "account/avatar/avatar_item.h"
 #include "account/content/web_image.h"
@@ -9,6 +7,7 @@
 #include "foundation/ui/guide_manager.h"
 #include "foundation/ui/theme.h"
 #include "foundation/ui/widgets.h"
+#include "platform/base/json.h"
 #include "platform/base/log.h"
 #include "platform/scene/object.h"
 #include "platform/scene/world.h"
@@ -22,32 +21,22 @@ namespace geo {
 
 NoticeReply ReadNoticeReply(std::string_view json) {
   NoticeReply reply;
-  const auto parsed = nlohmann::json::parse(json, nullptr, false);
-  if (!parsed.is_object()) {
-    reply.msg = "not a reply";
+  const auto parsed = ParseJson(json);
+  if (!parsed || !parsed->is_object()) {
+    reply.msg = parsed ? "not a reply" : parsed.error();
     return reply;
   }
-  auto text = [](const nlohmann::json& item, const char* key) {
-    const auto found = item.find(key);
-    return found != item.end() && found->is_string() ? found->get<std::string>() : std::string();
-  };
-  reply.msg = text(parsed, "msg");
-  const auto code = parsed.find("code");
-  if (code == parsed.end() || !code->is_number_integer() || code->get<int>() != 0) return reply;
+  reply.msg = StringAt(*parsed, "msg");
+  const Json& code = Member(*parsed, "code");
+  if (!code.is_number_integer() || code.get<int>() != 0) return reply;
   reply.ok = true;
-  const auto data = parsed.find("data");
-  if (data == parsed.end() || !data->is_array()) return reply;
-  for (const auto& item : *data) {
+  for (const Json& item : ArrayAt(*parsed, "data")) {
     if (!item.is_object()) continue;
-    ImageNotice notice;
-    if (auto id = item.find("id"); id != item.end() && id->is_number_integer()) {
-      notice.id = id->get<std::int32_t>();
-    }
-    notice.title = text(item, "title");
-    notice.content = text(item, "content");
-    notice.image = text(item, "image");
-    notice.click_url = text(item, "click_url");
-    reply.notices.push_back(std::move(notice));
+    reply.notices.push_back({.id = IntAt(item, "id"),
+                             .title = StringAt(item, "title"),
+                             .content = StringAt(item, "content"),
+                             .image = StringAt(item, "image"),
+                             .click_url = StringAt(item, "click_url")});
   }
   return reply;
 }
@@ -81,6 +70,7 @@ void NoticeImageControl::SetOpenUrl(const std::string& link) {
 
 void NoticePanelController::OnBegin() {
   Handle<NoticePanelController> self = *this;
+  if (!avatar) avatar = world().FindFirst<AvatarItem>();  // the home screen's own
   if (!isLoaded) {
     GuideManager::Instance().Hide();
     User::Instance().GetNotice([self](const std::string& json) {

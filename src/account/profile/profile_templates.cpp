@@ -1,6 +1,7 @@
 #include "account/profile/profile_templates.h"
 
 #include "account/avatar/avatar_stage.h"
+#include "account/menus/home_manager.h"
 #include "account/profile/notice_panel.h"
 #include "account/profile/user_edit.h"
 #include "account/profile/user_icon_manager.h"
@@ -12,6 +13,7 @@ void RegisterProfileTemplates(World& world) {
   RegisterAvatarTemplates(world);
   RegisterGalleryPicker(world);
   world.RegisterTemplate(UserEdit::kTemplate, BuildUserEdit);
+  world.RegisterTemplate(HomeManager::kUserEditTemplate, BuildUserEditPanel);
   world.RegisterTemplate(NoticePanelController::kTemplate, BuildNoticePanel);
 }
 

@@ -5,6 +5,7 @@
 #include "account/avatar/avatar_item.h"
 #include "account/avatar/avatar_stage.h"
 #include "account/content/web_image.h"
+#include "account/menus/home_manager.h"
 #include "account/profile/user_icon_manager.h"
 #include "foundation/core/global.h"
 #include "foundation/core/names.h"
@@ -14,6 +15,7 @@
 #include "foundation/shell/screen_match.h"
 #include "foundation/shell/shell_templates.h"
 #include "foundation/shell/tips_canvas.h"
+#include "foundation/ui/guide_manager.h"
 #include "foundation/ui/theme.h"
 #include "foundation/ui/widgets.h"
 #include "platform/base/log.h"
@@ -45,6 +47,11 @@ int ClothesNumber(const std::string& id) {
 }  // namespace
 
 UserEdit& OpenUserEdit() {
+  // On the home screen, the panel that it placed.
+  if (HomeManager* home = HomeManager::instance.get(); home && home->userEditPanel) {
+    home->OpenUserEdit();
+    if (auto* edit = home->userEditPanel->Get<UserEdit>()) return *edit;
+  }
   if (!UserEdit::instance) {
     World& world = World::Current();
     Object* made = world.Instantiate(UserEdit::kTemplate);
@@ -115,6 +122,7 @@ void UserEdit::OnCreate() {
 }
 
 void UserEdit::OnShown() {
+  GuideManager::Instance().Hide();  // the editor is the one thing on screen
   const auto& user = User::CurrentUser();
   iconBytes.reset();
   picked_.reset();
@@ -241,7 +249,7 @@ void UserEdit::SendEdit() {
 
 void UserEdit::EditSuccess() {
   Messages::Show("保存成功!");
-  if (onSaved) onSaved();
+  if (HomeManager::instance) HomeManager::instance->RefreshIcon();
   Back();
 }
 
@@ -251,7 +259,7 @@ void UserEdit::Back() {
     return;
   }
   object().SetActive(false);
-  if (onClosed) onClosed();
+  if (HomeManager::instance) HomeManager::instance->ShowHomeAvatar();
 }
 
 void UserEdit::ChangeUser() {
@@ -315,7 +323,10 @@ void BuildUserEdit(Object& root) {
   Canvas& canvas = root.Add<Canvas>();
   canvas.sortingOrder = kEditCanvasOrder;
   root.Add<CanvasMatch>();  // the card fits 4:3 and 20:9 alike
-  Object& panel = ui::Child(root, "UserEdit");
+  BuildUserEditPanel(ui::Child(root, "UserEdit"));
+}
+
+void BuildUserEditPanel(Object& panel) {
   ui::Fill(panel);
   auto& edit = panel.Add<UserEdit>();
   Image& shade = panel.Add<Image>();
@@ -458,6 +469,7 @@ void BuildUserEdit(Object& root) {
   edit.btnColourOk = ok;
   edit.btnColourCancel = cancel;
   colours.SetActive(false);
+  panel.SetActive(false);  // the home screen opens it
 }
 
 }  // namespace geo

@@ -47,10 +47,6 @@ class UserEdit : public Component {
   Handle<ColorManager> colourPicker;
   Handle<Button> btnColourOk, btnColourCancel;
 
-  // Called by the home screen when its own avatar and icon should follow a saved edit.
-  static inline std::function<void()> onSaved;   // HomeManager::RefreshIcon
-  static inline std::function<void()> onClosed;  // HomeManager::ShowHomeAvatar
-
   void ChooseRandomAvatar();
   void ShowAlbum();
   void IsUseAvatarFace(bool on);
@@ -76,7 +72,10 @@ class UserEdit : public Component {
 // the home screen's profile button and its check for a missing nickname call.
 UserEdit& OpenUserEdit();
 
-// The editor's scenery: a card over the screen with the avatar on the left.
+// The editor's scenery: a card over the screen with the avatar on the left. BuildUserEditPanel
+// fills its parent (the home screen's canvas), hidden until opened: the template
+// "Prefabs/UI/UserEditPanel". BuildUserEdit makes a canvas of its own around it.
 void BuildUserEdit(Object& root);
+void BuildUserEditPanel(Object& panel);
 
 }  // namespace geo

@@ -40,9 +40,15 @@ Routine LoadThumbnails(std::vector<std::pair<std::string, Handle<RawImage>>> ite
     co_await pending.Wait();
     if (!image) continue;
     if (!pending.result()) {
+      // What cannot be read shows as a plain picture sign, and is refused when picked.
       Log::Warning("gallery thumbnail: {}", pending.result().error());
+      image->SetColor(theme::kTextSoft);
+      image->preserveAspect = true;
+      image->sourceAspect = 1;
+      image->SetSource({.path = "Icons/image"});
       continue;
     }
+    image->SetColor(Color::White());
     ImageSource source;
     source.picture = std::make_shared<const Picture>(std::move(*pending.result()));
     source.version = 1;
@@ -100,7 +106,13 @@ void UserIconManager::FillGallery() {
   if (!galleryGrid) return;
   for (Object* old : galleryGrid->children()) world().Destroy(*old);
   const std::vector<std::string> files = GalleryPictures();
-  if (galleryEmpty) galleryEmpty->SetActive(files.empty());
+  if (galleryEmpty) {
+    galleryEmpty->SetActive(files.empty());
+    if (auto* words = galleryEmpty->Get<Text>()) {
+      words->SetText("图片文件夹里还没有图片。\n把 PNG、JPEG 或 WebP 图片放进“" + PicturesFolder() +
+                     "”后再来选吧。");
+    }
+  }
   std::vector<std::pair<std::string, Handle<RawImage>>> thumbnails;
   for (size_t i = 0; i < files.size() && i < kMaxShown; ++i) {
     Object& cell = ui::Child(*galleryGrid, "picture" + std::to_string(i));
@@ -114,6 +126,7 @@ void UserIconManager::FillGallery() {
     ui::Fill(shown, 8, 8, 8, 8);
     RawImage& thumb = shown.Add<RawImage>();
     thumb.raycastTarget = false;
+    thumb.color = Color::Clear();  // until its picture is read
     const std::string path = files[i];
     Handle<UserIconManager> self = *this;
     button.onClick.Add([self, path] {
@@ -128,6 +141,7 @@ void UserIconManager::FillGallery() {
 void UserIconManager::PickFile(const std::string& path) {
   if (path.empty()) return;  // the pupil cancelled
   CloseGallery();
+  object().SetActive(true);  // the loading below is its routine
   auto pending = std::make_shared<Pending<Picture>>(
       RunInBackground<Picture>([path] { return LoadGalleryPicture(path, kMaxSide); }));
   Handle<UserIconManager> self = *this;
@@ -190,12 +204,12 @@ void BuildGalleryPicker(Object& root) {
   auto& layout = grid.Add<GridLayoutGroup>();
   layout.cellSize = {kThumb, kThumb};
   layout.spacing = {24, 24};
+  layout.constraintCount = 4;
+  layout.padding.left = (1240 - 2 * theme::kMargin - 4 * kThumb - 3 * 24) / 2;
   grid.Add<ContentSizeFitter>().verticalFit = FitMode::PreferredSize;
   scroll.content = grid;
 
-  Text& empty = ui::MakeLabel(card.object(), "galleryEmpty",
-                              "图片文件夹里还没有图片。\n把 PNG、JPEG 或 WebP 图片放进“" +
-                                  PicturesFolder() + "”后再来选吧。",
+  Text& empty = ui::MakeLabel(card.object(), "galleryEmpty", "",
                               {.color = theme::kTextSoft, .align = TextAlign::Centre});
   ui::Place(empty.object(), ui::Anchor::Center, {1000, 240});
 

@@ -72,3 +72,30 @@ TEST(Kit, GalleryRefusesANonPictureAndScalesALargeOne) {
 
 }  // namespace
 }  // namespace geo
+
+namespace geo {
+namespace {
+
+// The handle stays on the square: 0 to 255 for the default 256.
+TEST(Kit, ColourHandleStaysOnItsSquare) {
+  World world;
+  Object& square = world.activeScene().Create("square");
+  square.MakeRect();
+  Object& handle = world.activeScene().Create("handle", &square);
+  handle.MakeRect();
+  auto& circle = handle.Add<ColorCircle>();
+  std::vector<Vec2> reported;
+  circle.getPos.Add([&](Vec2 at) { reported.push_back(at); });
+  world.WakePending();
+  for (Vec2 at : {Vec2(-40, 300), Vec2(256, 256), Vec2(100, 12)}) {
+    handle.rect()->anchoredPosition = at;
+    circle.SetShowColor();
+  }
+  ASSERT_EQ(reported.size(), 3u);
+  EXPECT_EQ(reported[0], Vec2(0, 255));
+  EXPECT_EQ(reported[1], Vec2(255, 255));
+  EXPECT_EQ(reported[2], Vec2(100, 12));
+}
+
+}  // namespace
+}  // namespace geo

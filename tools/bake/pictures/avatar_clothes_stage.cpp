@@ -60,7 +60,6 @@ enum class Pattern {
   Waves,
   Flower
 };
-constexpr int kPatterns = 15;
 
 struct Design {
   Palette palette;
@@ -70,15 +69,24 @@ struct Design {
 };
 
 // Ids "001" to "0039" are the random clothes, "101" to "104" those of the AR dressing room.
+// Each shirt colour is worn three times at most: once with an all-over pattern, once with a
+// picture on the chest and once with another all-over pattern, so no two sets look alike.
 std::vector<std::pair<std::string, Design>> AllDesigns() {
+  constexpr Pattern kAllOver[] = {Pattern::Stripes,  Pattern::Dots,     Pattern::Checks,
+                                  Pattern::Chevrons, Pattern::Diagonal, Pattern::Pinstripes,
+                                  Pattern::Waves};
+  constexpr Pattern kChest[] = {Pattern::Plain,     Pattern::Stars, Pattern::Split,
+                                Pattern::Heart,     Pattern::Globe, Pattern::Number,
+                                Pattern::Lightning, Pattern::Flower};
+  constexpr int kShirts = static_cast<int>(kPalettes.size());
   std::vector<std::pair<std::string, Design>> designs;
   for (int n = 1; n <= 43; ++n) {
     const std::string id = n <= 39 ? "00" + std::to_string(n) : "10" + std::to_string(n - 39);
     const int i = n - 1;
+    const int round = i / kShirts;  // the how-many-th time this shirt colour is worn
+    const Pattern pattern = round == 1 ? kChest[i % 8] : kAllOver[(i + 3 * round) % 7];
     designs.push_back(
-        {id,
-         {kPalettes[(i * 7) % kPalettes.size()], kTrousers[(i * 3) % kTrousers.size()],
-          static_cast<Pattern>(i % kPatterns), n % 100}});
+        {id, {kPalettes[i % kShirts], kTrousers[(i * 3) % kTrousers.size()], pattern, n % 100}});
   }
   return designs;
 }
@@ -269,7 +277,7 @@ Picture DrawClothes(const Design& d) {
 Stage AvatarClothesStage() {
   return {
       .name = "avatar clothes",
-      .version = 1,
+      .version = 2,
       .plan = [](const Folders& folders) -> Result<std::vector<Task>> {
         std::vector<Task> tasks;
         for (const auto& [id, design] : AllDesigns()) {
