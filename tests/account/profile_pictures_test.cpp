@@ -160,8 +160,7 @@ TEST_F(ProfilePictures, EditorColourCropAndNotices) {
     world->WakePending();
     Steps(1);
     // The cards' pictures, as the picture cache holds them once fetched.
-    const std::string pictures[] = {"Info/ChineseMap/HuangTuPlateau/1.png",
-                                    "Info/ChineseMap/Qaidam/1.png", "Info/ChineseMap/Wuyi/2.png"};
+    const std::string pictures[] = {"Art/ChinaMap.png", "Art/Volcano.png", "Art/WorldMap.png"};
     for (int i = 0; i < 3; ++i) {
       auto bytes = LoadResourceBytes(pictures[i]);
       ASSERT_TRUE(bytes) << pictures[i];

@@ -178,6 +178,11 @@ TEST_F(AccountJourney, ANewPupilLogsInChoosesALevelExploresRestartsSwitchesAndLo
   Do("until scene Home");
   ASSERT_NO_FATAL_FAILURE(NameThePupil("小明🌏<b>"));
   Do("until \"小明🌏<b>\"");
+  // The announcements come up once a run, over Home; the pupil reads them and closes them.
+  Do("until btnOK");
+  Shot("home-notices");
+  Do("tap btnOK");
+  Do("wait 0.3");
   Shot("home");
 
   // Without a level, study asks for one first.

@@ -42,13 +42,6 @@ void HomeManager::OnBegin() {
   ShowHomeAvatar();
   RefreshIcon();
   if (User::CurrentUser()) User::Instance().GetScore();
-  Handle<HomeManager> self(this);
-  UserEdit::onSaved = [self] {
-    if (self) self->RefreshIcon();
-  };
-  UserEdit::onClosed = [self] {
-    if (self) self->ShowHomeAvatar();
-  };
   // A pupil without a nickname starts in the profile editor.
   if (User::CurrentUser() && User::CurrentUser()->NickName.empty()) OpenUserEdit();
 }

@@ -4,6 +4,7 @@
 #include "account/menus/menu_scenes.h"
 #include "account/menus/select_level.h"
 #include "account/menus/setting_controller.h"
+#include "account/profile/notice_panel.h"
 #include "foundation/core/names.h"
 #include "foundation/ui/menu_widgets.h"
 #include "platform/scene/world.h"
@@ -284,11 +285,14 @@ void BuildHomeScene(Scene& scene) {
   BuildTiles(main, home);
 
   Object& corner = ui::Child(canvas, "corner");
-  ui::Place(corner, Anchor::TopRight, {2 * theme::kTouch + theme::kGap, theme::kTouch},
+  ui::Place(corner, Anchor::TopRight, {3 * theme::kTouch + 2 * theme::kGap, theme::kTouch},
             {-theme::kMargin, -60});
+  Button& notice =
+      ui::MakeButton(corner, "btnNotice", {.icon = "Icons/bell", .kind = ui::ButtonKind::Round});
+  ui::Place(notice.object(), Anchor::Left, {theme::kTouch, theme::kTouch});
   Button& help = ui::MakeButton(corner, "btnHelp",
                                 {.icon = "Icons/help-circle", .kind = ui::ButtonKind::Round});
-  ui::Place(help.object(), Anchor::Left, {theme::kTouch, theme::kTouch});
+  ui::Place(help.object(), Anchor::Center, {theme::kTouch, theme::kTouch});
   home.btnHelp = &help;
   Button& gear = ui::MakeButton(corner, "btnSetting",
                                 {.icon = "Icons/settings", .kind = ui::ButtonKind::Round});
@@ -296,6 +300,8 @@ void BuildHomeScene(Scene& scene) {
 
   BuildSelectLevel(canvas, home);
   BuildSettings(canvas, gear);
+  // The announcements open once by themselves, and again by the bell.
+  PlaceNoticePanel(canvas, &notice);
 }
 
 }  // namespace geo

@@ -1,7 +1,6 @@
 #include "account/profile/profile_templates.h"
 
 #include "account/avatar/avatar_stage.h"
-#include "account/menus/home_manager.h"
 #include "account/profile/notice_panel.h"
 #include "account/profile/user_edit.h"
 #include "account/profile/user_icon_manager.h"
@@ -13,7 +12,6 @@ void RegisterProfileTemplates(World& world) {
   RegisterAvatarTemplates(world);
   RegisterGalleryPicker(world);
   world.RegisterTemplate(UserEdit::kTemplate, BuildUserEdit);
-  world.RegisterTemplate(HomeManager::kUserEditTemplate, BuildUserEditPanel);
   world.RegisterTemplate(NoticePanelController::kTemplate, BuildNoticePanel);
 }
 

@@ -47,11 +47,6 @@ int ClothesNumber(const std::string& id) {
 }  // namespace
 
 UserEdit& OpenUserEdit() {
-  // On the home screen, the panel that it placed.
-  if (HomeManager* home = HomeManager::instance.get(); home && home->userEditPanel) {
-    home->OpenUserEdit();
-    if (auto* edit = home->userEditPanel->Get<UserEdit>()) return *edit;
-  }
   if (!UserEdit::instance) {
     World& world = World::Current();
     Object* made = world.Instantiate(UserEdit::kTemplate);

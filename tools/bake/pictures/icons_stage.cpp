@@ -21,6 +21,7 @@ constexpr std::array kIcons = {
     Icon{"chevron-left", "chevron-left"},
     Icon{"chevron-right", "chevron-right"},
     Icon{"x", "x"},
+    Icon{"bell", "bell"},
     Icon{"rotate-ccw", "rotate-ccw"},
     Icon{"play", "play"},
     Icon{"pause", "pause"},
