@@ -85,10 +85,10 @@ Globe_InfoPanelControl& BuildGlobeCard(Object& canvas) {
   holder.rect()->Place({1, 0.5f}, {kCardWidth, kCardHeight}, {pos_x, kCardY});
   holder.rect()->pivot = {0.5f, 0.5f};  // so that (±posX) put it just on or just off the screen
 
-  // The arrow beside the card's left edge, on screen whether the card is in or out.
+  // The arrow beside the card's upper corner, on screen whether the card is in or out: there the
+  // globe's round edge leaves room on every screen, and the arrow keeps a margin from the
+  // screen's edge while the card is away.
   Button& arrow = ui::MakeButton(holder, "btn_Arrow", {.kind = ui::ButtonKind::Round});
-  // At the card's upper corner, where the globe's round edge leaves room on every screen, and a
-  // margin from the screen's edge while the card is away.
   ui::Place(arrow.object(), ui::Anchor::TopLeft, {kPillHeight, kPillHeight},
             {-1.5f * kMargin - kPillHeight, 0});
   Image& chevron = ui::MakeIcon(arrow.object(), "image_Arrow", "Icons/chevron-right");

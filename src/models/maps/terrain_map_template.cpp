@@ -121,6 +121,11 @@ void ApplyPreset(Object& root, bool world) {
     // Centred in the room between the topic list and the info panel, the inset clear of both.
     preset.modelLocalPosition = {0.1f, 0, 0.2f};
   }
+  // Wider than 16:9 the canvas follows the height and the panels keep to the edges: the map
+  // comes nearer, to fill the room between them.
+  const Vec2 screen = root.scene().world().screenSize();
+  const float aspect = screen.y > 0 ? screen.x / screen.y : 16.f / 9;
+  preset.targetDistance *= std::clamp(16.f / 9 / aspect, 0.8f, 1.f);
 }
 
 // ---- the relief ----

@@ -1,10 +1,14 @@
 #pragma once
 
+#include <chrono>
+#include <thread>
+
 #include <filesystem>
 #include <string>
 
 #include "foundation/core/global.h"
 #include "foundation/shell/shell_templates.h"
+#include "models/globe/globe_load_asset_control.h"
 #include "models/host/model_manager.h"
 #include "models/host/model_scene.h"
 #include "models/maps/terrain_map_faces.h"
@@ -22,8 +26,10 @@ namespace geo::testing {
 // The model viewer on one relief map at 1920 x 1080, driven through the window's events.
 // Without baked content the relief is flat and the info panel has no texts.
 struct MapViewer {
-  // With a window, it draws there, from the content baked beside the test program.
-  explicit MapViewer(std::string model, Window* window = nullptr) : content(window != nullptr) {
+  // With a window, it draws there, from the content baked beside the test program; `baked`
+  // takes that content without a window.
+  explicit MapViewer(std::string model, Window* window = nullptr, bool baked = false)
+      : content(window != nullptr || baked) {
     Global::ModelName = std::move(model);
     world.SetScreenSize({1920, 1080});
     if (window) world.Service<SceneRenderer>().SetWindow(window);
@@ -40,6 +46,16 @@ struct MapViewer {
   void Frame() { world.Step(1 / 60.f); }
   void Wait(float seconds) {
     for (int i = 0; i < static_cast<int>(seconds * 60 + 0.5f); ++i) Frame();
+  }
+  // Steps until the info panel's load has ended, with real time between the frames, as the
+  // bundle is read on the worker.
+  void UntilCardLoaded() {
+    Object* panel = Find("InfoPanel");
+    auto* card = panel ? panel->Get<Globe_LoadAssetControl>() : nullptr;
+    for (int i = 0; card && i < 3000 && !card->isload; ++i) {
+      Frame();
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
   }
   void Mouse(WindowEvent::Type type, Vec2 at) {
     world.input().Feed({.type = type, .position = at, .button = 0});
