@@ -64,6 +64,7 @@ Result<void> App::Start() {
   SetFolders(*folders);
   Preferences::Load();
   if (!settings_.api.empty()) Settings().release_api = Settings().test_api = settings_.api;
+  if (!settings_.content.empty()) Settings().content_host = settings_.content;
 
   // The headless app draws offscreen whether or not the machine has a display.
   if (mode_ == AppMode::Headless) setenv("SDL_VIDEODRIVER", "offscreen", 0);

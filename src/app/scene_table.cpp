@@ -1,5 +1,6 @@
 #include "app/scene_table.h"
 
+#include "account/menus/menu_scenes.h"
 #include "app/login_scene.h"
 #include "foundation/core/names.h"
 #include "models/host/model_scene.h"
@@ -10,6 +11,7 @@ namespace geo {
 
 void RegisterScenes(World& world) {
   world.RegisterScene(SceneName::Login, BuildLoginScene);
+  RegisterAccountScenes(world);
   RegisterModelScenes(world);
   RegisterPuzzleScenes(world);
 }

@@ -9,7 +9,7 @@ std::vector<Stage> AllStages() {
       StarsStage(),         SpeechStage(),      PlatesStage(),        CountryDataStage(),
       ContentTextsStage(),  IconsStage(),       TileArtStage(),       SoundEffectsStage(),
       CountrySpeechStage(), CloseViewsStage(),  TopicPicturesStage(), SitePagesStage(),
-      PuzzlePiecesStage(),
+      PuzzlePiecesStage(),  NoticeCardsStage(),
   };
 }
 
