@@ -73,6 +73,11 @@ Json ApiFixture::Get(const std::string& path, const Fields& query) {
   return EnvelopeOf(client_->Get(httplib::append_query_params(path, params)));
 }
 
+int ApiFixture::PostStatus(const std::string& path, const std::string& body) {
+  auto result = client_->Post(path, body, "application/octet-stream");
+  return result ? result->status : 0;
+}
+
 std::pair<int, std::string> ApiFixture::Fetch(const std::string& path) {
   auto result = client_->Get(path);
   if (!result) return {0, ""};

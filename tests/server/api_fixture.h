@@ -39,6 +39,8 @@ class ApiFixture {
   // A multipart form with the file part "icon" named "icon.jpg", as the app sends it.
   Json PostWithIcon(const std::string& path, const Fields& fields, const std::string& icon);
   Json Get(const std::string& path, const Fields& query);
+  // The status of a POST of raw bytes, 0 when no answer came.
+  int PostStatus(const std::string& path, const std::string& body);
   // The status and body of a plain GET, as for a picture.
   std::pair<int, std::string> Fetch(const std::string& path);
 

@@ -105,6 +105,12 @@ TEST_F(Profile, RefusesUploadsThatAreNotSmallPictures) {
   EXPECT_TRUE(icons->empty());
 }
 
+// A body far beyond any picture is refused before it is read whole.
+TEST_F(Profile, HugeBodiesAreRefusedUnread) {
+  EXPECT_EQ(api_.PostStatus("/api/edit", std::string(9 << 20, 'x')), 413);
+  EXPECT_EQ(api_.Post("/api/edit", Edit("小明", "1"))["code"], 0);  // and the server goes on
+}
+
 TEST_F(Profile, RefusesFieldsOutOfRange) {
   const struct {
     const char* what;

@@ -1,4 +1,8 @@
 #include <gtest/gtest.h>
+#include <httplib.h>
+
+#include <atomic>
+#include <thread>
 
 #include "api_fixture.h"
 #include "platform/base/json.h"
@@ -53,6 +57,38 @@ TEST(Progress, TrainingScoreCountsBestStars) {
   EXPECT_EQ(save("bad tag!", "3")["code"], 2);
   EXPECT_EQ(save("earth_1", "-1")["code"], 2);
   EXPECT_EQ(api.Get("/api/score", {{"api_token", token}})["data"], 60);
+}
+
+// Requests run on the server's worker threads at once; each one's change is kept.
+TEST(Progress, PupilsSavingAtOnceAllCount) {
+  ApiFixture api;
+  constexpr int kPupils = 8, kRuns = 10;
+  std::vector<std::string> tokens;
+  for (int i = 0; i < kPupils; ++i) {
+    tokens.push_back(api.SignIn("1370000000" + std::to_string(i))["api_token"]);
+  }
+  const int port = std::stoi(api.base().substr(api.base().rfind(':') + 1));
+  std::atomic<int> saved = 0;
+  std::vector<std::thread> pupils;
+  for (int i = 0; i < kPupils; ++i) {
+    pupils.emplace_back([&, i] {
+      httplib::Client client("127.0.0.1", port);
+      for (int run = 0; run < kRuns; ++run) {
+        const httplib::Params fields = {{"api_token", tokens[i]},
+                                        {"level", "0"},
+                                        {"tag", "course_" + std::to_string(run)},
+                                        {"star_count", "1"},
+                                        {"time", "30"}};
+        auto result = client.Post("/api/trainingRecord/save", fields);
+        if (result && result->body.starts_with(R"({"code":0)")) ++saved;
+      }
+    });
+  }
+  for (auto& pupil : pupils) pupil.join();
+  EXPECT_EQ(saved, kPupils * kRuns);
+  for (const std::string& token : tokens) {
+    EXPECT_EQ(api.Get("/api/score", {{"api_token", token}})["data"], 10 * kRuns);
+  }
 }
 
 TEST(Progress, DeviceReportNeedsAnId) {

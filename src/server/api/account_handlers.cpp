@@ -181,7 +181,9 @@ std::string AccountHandlers::Login(const ApiCall& call) {
   const auto user = store_.LogIn(phone, *client, BeijingTime(now));
   if (!user) return Trouble();
   const std::string token = RandomToken();
-  if (!store_.AddSession(Sha256Hex(token), user->id, now)) return Trouble();
+  if (!store_.AddSession(Sha256Hex(token), user->id, now, settings_.session_idle)) {
+    return Trouble();
+  }
   Log::Info("api: account {} signed in", user->id);
   return Envelope(kOk, "登录成功", UserJson(call, *user, token));
 }
@@ -232,12 +234,13 @@ std::string AccountHandlers::Edit(const ApiCall& call) {
     }
     change.icon = *saved;
   }
-  if (!store_.UpdateProfile(user.id, change)) {
+  const auto replaced = store_.UpdateProfile(user.id, change);
+  if (!replaced) {
     if (change.icon) (void)RemoveFile(icon_folder_ + "/" + *change.icon);
     return Trouble();
   }
   // The old picture goes only once nothing refers to it any more.
-  if (change.icon && !user.icon.empty()) (void)RemoveFile(icon_folder_ + "/" + user.icon);
+  if (!replaced->empty()) (void)RemoveFile(icon_folder_ + "/" + *replaced);
 
   const auto updated = store_.FindUser(user.id);
   if (!updated || !*updated) return Trouble();

@@ -10,8 +10,9 @@
 namespace geo {
 namespace {
 
-int BigEndian(std::string_view bytes, size_t at, int count) {
-  int value = 0;
+// Up to four bytes: a PNG side may claim 2^32 - 1, which a check of the limits then refuses.
+std::int64_t BigEndian(std::string_view bytes, size_t at, int count) {
+  std::uint32_t value = 0;
   for (int i = 0; i < count; ++i) value = value << 8 | static_cast<std::uint8_t>(bytes[at + i]);
   return value;
 }
@@ -31,7 +32,7 @@ Result<PictureSize> JpegSize(std::string_view bytes) {
       ++at;
       continue;
     }
-    const int length = BigEndian(bytes, at + 2, 2);
+    const std::int64_t length = BigEndian(bytes, at + 2, 2);
     if (length < 2) return Failure{"a damaged JPEG"};
     // Start-of-frame markers C0–CF, except C4 (tables), C8 (reserved) and CC (arithmetic).
     const bool frame =

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -19,7 +20,7 @@ struct IconLimits {
 
 // The width and height that a PNG or JPEG header declares; a failure for anything else.
 struct PictureSize {
-  int width = 0, height = 0;
+  std::int64_t width = 0, height = 0;
 };
 Result<PictureSize> SniffPictureSize(std::string_view bytes);
 

@@ -100,6 +100,10 @@ Result<std::optional<std::int64_t>> AccountStore::CodeSentAt(const std::string& 
 Result<void> AccountStore::PutCode(const std::string& phone, const std::string& code_hash,
                                    std::int64_t sent_at, std::int64_t expires_at, int tries) {
   return Guarded(*impl_, "put code", [&]() -> Result<void> {
+    SQLite::Transaction transaction(impl_->db);
+    SQLite::Statement prune(impl_->db, "DELETE FROM sms_codes WHERE expires_at <= ?");
+    prune.bind(1, sent_at);
+    prune.exec();
     SQLite::Statement put(impl_->db,
                           "INSERT OR REPLACE INTO sms_codes (phone, code_hash, sent_at, "
                           "expires_at, tries_left) VALUES (?, ?, ?, ?, ?)");
@@ -109,6 +113,7 @@ Result<void> AccountStore::PutCode(const std::string& phone, const std::string& 
     put.bind(4, expires_at);
     put.bind(5, tries);
     put.exec();
+    transaction.commit();
     return {};
   });
 }
@@ -177,8 +182,12 @@ Result<UserRecord> AccountStore::LogIn(const std::string& phone, const ClientInf
 }
 
 Result<void> AccountStore::AddSession(const std::string& token_hash, std::int64_t user_id,
-                                      std::int64_t now) {
+                                      std::int64_t now, std::int64_t max_idle) {
   return Guarded(*impl_, "add session", [&]() -> Result<void> {
+    SQLite::Transaction transaction(impl_->db);
+    SQLite::Statement prune(impl_->db, "DELETE FROM sessions WHERE last_used < ?");
+    prune.bind(1, now - max_idle);
+    prune.exec();
     SQLite::Statement add(impl_->db,
                           "INSERT INTO sessions (token_hash, user_id, created, last_used) "
                           "VALUES (?, ?, ?, ?)");
@@ -187,6 +196,7 @@ Result<void> AccountStore::AddSession(const std::string& token_hash, std::int64_
     add.bind(3, now);
     add.bind(4, now);
     add.exec();
+    transaction.commit();
     return {};
   });
 }
@@ -233,8 +243,15 @@ Result<void> AccountStore::TouchLogin(std::int64_t id, const ClientInfo& client,
   });
 }
 
-Result<void> AccountStore::UpdateProfile(std::int64_t id, const ProfileChange& change) {
-  return Guarded(*impl_, "update profile", [&]() -> Result<void> {
+Result<std::string> AccountStore::UpdateProfile(std::int64_t id, const ProfileChange& change) {
+  return Guarded(*impl_, "update profile", [&]() -> Result<std::string> {
+    SQLite::Transaction transaction(impl_->db);
+    std::string replaced;
+    if (change.icon) {
+      SQLite::Statement old_icon(impl_->db, "SELECT icon FROM users WHERE id = ?");
+      old_icon.bind(1, id);
+      if (old_icon.executeStep()) replaced = old_icon.getColumn(0).getString();
+    }
     SQLite::Statement update(impl_->db,
                              "UPDATE users SET nickname = ?, gender = ?, avatar_face = ?, "
                              "avatar_clothes = ?, icon = COALESCE(?, icon) WHERE id = ?");
@@ -249,7 +266,8 @@ Result<void> AccountStore::UpdateProfile(std::int64_t id, const ProfileChange& c
     }
     update.bind(6, id);
     update.exec();
-    return {};
+    transaction.commit();
+    return replaced;
   });
 }
 

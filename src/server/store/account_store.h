@@ -65,7 +65,9 @@ class AccountStore {
   // Finds the account of the phone or opens a new one, and records this login.
   Result<UserRecord> LogIn(const std::string& phone, const ClientInfo& client,
                            const std::string& time_text);
-  Result<void> AddSession(const std::string& token_hash, std::int64_t user_id, std::int64_t now);
+  // Also ends every session left unused for longer than `max_idle` seconds.
+  Result<void> AddSession(const std::string& token_hash, std::int64_t user_id, std::int64_t now,
+                          std::int64_t max_idle);
   // The account of a session used within `max_idle` seconds; using it keeps it alive.
   Result<std::optional<UserRecord>> UserOfSession(const std::string& token_hash, std::int64_t now,
                                                   std::int64_t max_idle);
@@ -73,7 +75,8 @@ class AccountStore {
   // Also records the login time and the client, as a silent login is a login.
   Result<void> TouchLogin(std::int64_t id, const ClientInfo& client, const std::string& time_text);
 
-  Result<void> UpdateProfile(std::int64_t id, const ProfileChange& change);
+  // Gives the file name of the picture that a new one replaced, or "" when none was.
+  Result<std::string> UpdateProfile(std::int64_t id, const ProfileChange& change);
   Result<void> SetLevel(std::int64_t id, int level);
   // Keeps the best stars of each course and level and the last run's time; the score is ten
   // points for each best star, so replaying a course never inflates it.
