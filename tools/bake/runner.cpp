@@ -26,13 +26,12 @@ Result<> RunGuarded(const Task& task) {
   }
 }
 
-}  // namespace
-
-RunReport RunStages(const std::vector<Stage>& stages, const Folders& folders,
-                    const RunOptions& options) {
-  RunReport report;
+// Plans and runs the stages of one phase.
+void RunPhase(const std::vector<const Stage*>& stages, const Folders& folders,
+              const RunOptions& options, RunReport& report) {
   std::vector<Job> jobs;
-  for (const auto& stage : stages) {
+  for (const Stage* stage_pointer : stages) {
+    const Stage& stage = *stage_pointer;
     auto tasks = stage.plan(folders);
     if (!tasks) {
       report.failures.push_back(stage.name + ": " + tasks.error());
@@ -77,6 +76,24 @@ RunReport RunStages(const std::vector<Stage>& stages, const Folders& folders,
   for (int i = 1; i < threads; ++i) pool.emplace_back(work);
   work();
   for (auto& thread : pool) thread.join();
+}
+
+}  // namespace
+
+RunReport RunStages(const std::vector<Stage>& stages, const Folders& folders,
+                    const RunOptions& options) {
+  RunReport report;
+  std::vector<int> phases;
+  for (const Stage& stage : stages) phases.push_back(stage.phase);
+  std::sort(phases.begin(), phases.end());
+  phases.erase(std::unique(phases.begin(), phases.end()), phases.end());
+  for (const int phase : phases) {
+    std::vector<const Stage*> members;
+    for (const Stage& stage : stages) {
+      if (stage.phase == phase) members.push_back(&stage);
+    }
+    RunPhase(members, folders, options, report);
+  }
   return report;
 }
 

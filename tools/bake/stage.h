@@ -35,6 +35,9 @@ struct Task {
 struct Stage {
   std::string name;  // as the progress lines show it, "earth textures"
   int version = 1;   // raise it when the stage's output changes for the same inputs
+  // Stages of a later phase are planned and run once every earlier phase has finished, so that
+  // a stage can pack what others made.
+  int phase = 0;
   std::function<Result<std::vector<Task>>(const Folders&)> plan;
 };
 

@@ -26,6 +26,9 @@ Stage TopicPicturesStage();
 Stage SitePagesStage();
 Stage PuzzlePiecesStage();
 Stage NoticeCardsStage();
+Stage TopicLocatorsStage();
+Stage InfoBundlesStage();
+Stage BundleManifestStage();
 
 std::vector<Stage> AllStages();
 

@@ -17,6 +17,7 @@
 
 #include "app/app.h"
 #include "bench/download_bench.h"
+#include "bench/web_picture_bench.h"
 #include "foundation/core/global.h"
 #include "foundation/shell/tips_canvas.h"
 #include "foundation/ui/demo_carousel.h"
@@ -261,5 +262,14 @@ int main(int argc, char** argv) {
               "memory", ResidentKiB("VmRSS:") / 1024.0, after_start / 1024.0);
   std::printf("  %-38s %8.1f MiB (target <= 450 MiB)\n", "peak memory",
               ResidentKiB("VmHWM:") / 1024.0);
+  // Last, so that the large pictures leave the memory figures above alone.
+  for (auto [resource, label] : {std::tuple{"Textures/Earth/Day2k", "2048 x 1024"},
+                                 std::tuple{"Textures/Earth/Day", "4096 x 2048"}}) {
+    const WebPictureTimes web = TimeWebPicture(world, [&] { return bench.Frame(); }, resource);
+    Row((std::string("longest frame, URL picture ") + label).c_str(), web.fromNetwork, reference,
+        "<= 5x");
+    Row((std::string("  the same from its cache file")).c_str(), web.fromCache, reference, "<= 5x");
+  }
+
   return 0;
 }

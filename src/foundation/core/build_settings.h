@@ -14,7 +14,8 @@ struct BuildSettings {
   std::string release_api = "http://127.0.0.1:8080";
   std::string test_api = "http://127.0.0.1:8081";
 
-  // The host of the help and legal pages, without a trailing slash. The app's --content sets it.
+  // Scheme and host of the content host (bundles, pictures, packages), without a trailing slash;
+  // the app's --content replaces it.
   std::string content_host = "http://127.0.0.1:8080";
 
   // The application's version, as the account API is told it at login.

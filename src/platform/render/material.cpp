@@ -39,15 +39,22 @@ const TextureRef& Material::texture(TextureSlot slot) const {
 
 void Material::SetTexture(std::string path, TextureSlot slot) {
   TextureRef& ref = textures_[static_cast<int>(slot)];
-  if (ref.path == path && !ref.texture) return;
+  if (ref.path == path && !ref.texture && !ref.picture) return;
   ref = {.path = std::move(path)};
   MarkChanged();
 }
 
 void Material::SetTexture(std::shared_ptr<Texture> texture, TextureSlot slot) {
   TextureRef& ref = textures_[static_cast<int>(slot)];
-  if (ref.texture == texture && ref.path.empty()) return;
+  if (ref.texture == texture && ref.path.empty() && !ref.picture) return;
   ref = {.texture = std::move(texture)};
+  MarkChanged();
+}
+
+void Material::SetTexture(std::shared_ptr<const Picture> picture, TextureSlot slot) {
+  TextureRef& ref = textures_[static_cast<int>(slot)];
+  if (ref.picture == picture && ref.path.empty() && !ref.texture) return;
+  ref = {.picture = std::move(picture)};
   MarkChanged();
 }
 

@@ -11,17 +11,20 @@
 namespace geo {
 
 class Texture;
+struct Picture;
 
 enum class MaterialKind { Unlit, Lit, Earth, Atmosphere, Stars };
 
 // A picture for a material: a resource path ("Textures/Earth/Day2k"), loaded once by the scene
-// renderer, or a texture made elsewhere (a render target, a video frame). None reads as the
-// kind's default: white, or nothing for night lights and clouds.
+// renderer, a texture made elsewhere (a render target, a video frame), or a picture made at run
+// time (one fetched by URL), uploaded on first use. None reads as the kind's default: white, or
+// nothing for night lights and clouds.
 struct TextureRef {
   std::string path;
   std::shared_ptr<Texture> texture;
+  std::shared_ptr<const Picture> picture;
 
-  bool empty() const { return path.empty() && !texture; }
+  bool empty() const { return path.empty() && !texture && !picture; }
   bool operator==(const TextureRef&) const = default;
 };
 
@@ -49,6 +52,7 @@ class Material {
   const TextureRef& texture(TextureSlot slot = TextureSlot::Main) const;
   void SetTexture(std::string path, TextureSlot slot = TextureSlot::Main);
   void SetTexture(std::shared_ptr<Texture> texture, TextureSlot slot = TextureSlot::Main);
+  void SetTexture(std::shared_ptr<const Picture> picture, TextureSlot slot = TextureSlot::Main);
   // uv * scale + offset; the texture must repeat for the offset to scroll it.
   UvTransform uv() const { return uv_; }
   void SetTextureOffset(Vec2 offset);
