@@ -25,6 +25,7 @@ Stage CloseViewsStage();
 Stage TopicPicturesStage();
 Stage SitePagesStage();
 Stage PuzzlePiecesStage();
+Stage RankingPicturesStage();
 Stage NoticeCardsStage();
 Stage TopicLocatorsStage();
 Stage InfoBundlesStage();

@@ -1,0 +1,79 @@
+// The ranking lists' pictures: the medals of the first three places and the picture of a pupil
+// without one of their own.
+//   Texture/Game/Rank0.png, Rank1.png, Rank2.png   gold, silver and bronze, 128 × 128
+//   Texture/Game/DefautIcon.png                    a pupil's head and shoulders, 160 × 160
+
+#include <fmt/core.h>
+
+#include "bake/files.h"
+#include "bake/pictures/picture_files.h"
+#include "bake/pictures/svg_picture.h"
+#include "bake/stages.h"
+
+namespace geo::bake {
+namespace {
+
+struct Medal {
+  const char* face;  // the disc
+  const char* rim;
+  const char* ribbon;
+};
+constexpr Medal kMedals[] = {
+    {"#FFC93C", "#C58A10", "#E2493B"},
+    {"#DDE3EA", "#8F9AA6", "#3D7BD9"},
+    {"#E39A5B", "#9C5A25", "#3AA76D"},
+};
+
+std::string MedalSvg(const Medal& medal, int place) {
+  return fmt::format(
+      R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 128 128">
+  <path d="M34 4 L58 4 L70 56 L46 62 Z" fill="{2}"/>
+  <path d="M94 4 L70 4 L58 56 L82 62 Z" fill="{2}" opacity="0.85"/>
+  <circle cx="64" cy="82" r="42" fill="{1}"/>
+  <circle cx="64" cy="82" r="35" fill="{0}"/>
+  <circle cx="64" cy="82" r="29" fill="none" stroke="{1}" stroke-width="2.5" opacity="0.6"/>
+  <text x="64" y="99" font-family="sans-serif" font-weight="bold" font-size="46"
+        text-anchor="middle" fill="{1}">{3}</text>
+</svg>)",
+      medal.face, medal.rim, medal.ribbon, place);
+}
+
+constexpr const char* kDefaultIcon =
+    R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 160 160">
+  <circle cx="80" cy="80" r="80" fill="#2F5E9E"/>
+  <circle cx="80" cy="62" r="30" fill="#CFE0F5"/>
+  <path d="M28 140 C32 106 54 96 80 96 C106 96 128 106 132 140 A80 80 0 0 1 28 140 Z"
+        fill="#CFE0F5"/>
+</svg>)";
+
+Result<> BakeRankingPictures(const Folders& folders) {
+  for (int place = 0; place < 3; ++place) {
+    auto medal = RasteriseSvg(MedalSvg(kMedals[place], place + 1), "medal", 128, 128);
+    if (!medal) return Failure{medal.error()};
+    const std::string target = folders.Resource(fmt::format("Texture/Game/Rank{}.png", place));
+    if (auto written = WritePng(target, *medal); !written) return written;
+  }
+  auto icon = RasteriseSvg(kDefaultIcon, "default icon", 160, 160);
+  if (!icon) return Failure{icon.error()};
+  return WritePng(folders.Resource("Texture/Game/DefautIcon.png"), *icon);
+}
+
+}  // namespace
+
+Stage RankingPicturesStage() {
+  return {
+      .name = "ranking pictures",
+      .version = 1,
+      .plan = [](const Folders& folders) -> Result<std::vector<Task>> {
+        return std::vector<Task>{
+            {.name = "Medals",
+             .inputs = {},
+             .outputs = {folders.Resource("Texture/Game/Rank0.png"),
+                         folders.Resource("Texture/Game/DefautIcon.png")},
+             .run = [folders] { return BakeRankingPictures(folders); }},
+        };
+      },
+  };
+}
+
+}  // namespace geo::bake
