@@ -22,6 +22,7 @@
 #include "platform/ui/ui_system.h"
 #include "topics/puzzles/puzzle_panels.h"
 #include "topics/puzzles/puzzle_piece.h"
+#include "topics/rankings/ranking_list.h"
 
 namespace geo {
 
@@ -61,6 +62,7 @@ void MapPuzzle::OnCreate() {
 
 void MapPuzzle::OnBegin() {
   itemCanDrag() = true;
+  if (rankingListPanel) rankingList = rankingListPanel->Get<GameRankingList>();
   ReadData();
   if (rules_.teachingAid) {
     if (readyPanel) readyPanel->SetActive(true);

@@ -163,13 +163,14 @@ Routine ScoreCountUp::AutoScore() {
   counting_ = false;
 }
 
+// The teaching aids' panels have nothing to do here: their replay is bound in their template.
 void ScoreCountUp::ButtonEvent() {
-  if (!game) return;
-  if (game->isPractice || game->rules().teachingAid) {
+  if (!game || game->rules().teachingAid) return;
+  if (game->isPractice) {
     game->Reset();
+  } else {
+    game->GetRankListGaming();
   }
-  // A ranked game's list is asked for by the ranking panel, which this panel's ranking button
-  // opens.
 }
 
 // Practice toolbar ----------------------------------------------------------------------------

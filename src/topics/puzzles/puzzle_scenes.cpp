@@ -26,6 +26,7 @@
 #include "platform/ui/text.h"
 #include "platform/ui/ui_tweens.h"
 #include "topics/puzzles/puzzle_faces.h"
+#include "topics/rankings/ranking_scenes.h"
 
 namespace geo {
 
@@ -370,7 +371,18 @@ Score& BuildScore(Object& parent, MapPuzzle& game, bool leave) {
   score.buttonBack = &again;
   score.buttonCom = &rank;
   Handle<ScoreCountUp> self(&score);
-  again.onClick.Add([self] {
+  Handle<MapPuzzle> game_handle(&game);
+  // A teaching aid's replay button replays; the regular panel's buttons both go through
+  // ButtonEvent: the replay of a practice game, the ranking of a ranked one.
+  again.onClick.Add([self, game_handle] {
+    if (!self || !game_handle) return;
+    if (game_handle->rules().teachingAid) {
+      game_handle->Reset();
+    } else {
+      self->ButtonEvent();
+    }
+  });
+  rank.onClick.Add([self] {
     if (self) self->ButtonEvent();
   });
   Handle<MapPuzzle> puzzle(&game);
@@ -548,6 +560,7 @@ void BuildRegular(Scene& scene, const PuzzleRules& rules, const char* title) {
   game.comboPanel = &BuildCombo<Combo>(canvas, {-230, -150});
   BuildReady<Ready>(canvas, game);
   BuildScore<Score>(canvas, game, true);
+  BuildPuzzleRankingPanel(canvas, game);
   BuildChoice<Choose>(canvas, game, toolbar);
 }
 
@@ -613,6 +626,7 @@ void RegisterPuzzleScenes(World& world) {
   world.RegisterScene("Gavo_ProvincesGame", BuildProvincesGame);
   world.RegisterScene("Gavo_NeighboursGame", BuildNeighboursGame);
   world.RegisterTemplate(kSparkle, BuildSparkle);
+  RegisterRankingTemplates(world);
   world.RegisterTemplate("JiaoFu/Provinces", BuildTeachingProvinces);
   world.RegisterTemplate("JiaoFu/Neighbours", BuildTeachingNeighbours);
   RegisterPieces<GameManager_Provinces, DragableImage>(world, kProvincesRules);

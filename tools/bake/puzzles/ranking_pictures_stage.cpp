@@ -2,6 +2,8 @@
 // without one of their own.
 //   Texture/Game/Rank0.png, Rank1.png, Rank2.png   gold, silver and bronze, 128 × 128
 //   Texture/Game/DefautIcon.png                    a pupil's head and shoulders, 160 × 160
+//   Texture/Game/RowBG.png                         a row's deep blue, tinted by the list
+//   Texture/Game/Level0.png .. Level2.png          the list's title badge of each level
 
 #include <fmt/core.h>
 
@@ -46,12 +48,41 @@ constexpr const char* kDefaultIcon =
         fill="#CFE0F5"/>
 </svg>)";
 
+constexpr const char* kRowBackground =
+    R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 16 16">
+  <rect width="16" height="16" fill="#1E4275"/>
+</svg>)";
+
+// A rounded badge in the level's medal colour with its name.
+std::string LevelSvg(const char* name, const Medal& medal) {
+  return fmt::format(
+      R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 240 80">
+  <rect x="2" y="2" width="236" height="76" rx="38" fill="{1}"/>
+  <rect x="8" y="8" width="224" height="64" rx="32" fill="{0}"/>
+  <text x="120" y="54" font-family="sans-serif" font-weight="bold" font-size="38"
+        text-anchor="middle" fill="#1B2433">{2}</text>
+</svg>)",
+      medal.face, medal.rim, name);
+}
+
 Result<> BakeRankingPictures(const Folders& folders) {
   for (int place = 0; place < 3; ++place) {
     auto medal = RasteriseSvg(MedalSvg(kMedals[place], place + 1), "medal", 128, 128);
     if (!medal) return Failure{medal.error()};
     const std::string target = folders.Resource(fmt::format("Texture/Game/Rank{}.png", place));
     if (auto written = WritePng(target, *medal); !written) return written;
+  }
+  constexpr const char* kLevels[] = {"第一关", "第二关", "第三关"};
+  for (int level = 0; level < 3; ++level) {
+    auto badge = RasteriseSvg(LevelSvg(kLevels[level], kMedals[level]), "level badge", 240, 80);
+    if (!badge) return Failure{badge.error()};
+    const std::string target = folders.Resource(fmt::format("Texture/Game/Level{}.png", level));
+    if (auto written = WritePng(target, *badge); !written) return written;
+  }
+  auto row = RasteriseSvg(kRowBackground, "row background", 16, 16);
+  if (!row) return Failure{row.error()};
+  if (auto written = WritePng(folders.Resource("Texture/Game/RowBG.png"), *row); !written) {
+    return written;
   }
   auto icon = RasteriseSvg(kDefaultIcon, "default icon", 160, 160);
   if (!icon) return Failure{icon.error()};
@@ -63,13 +94,14 @@ Result<> BakeRankingPictures(const Folders& folders) {
 Stage RankingPicturesStage() {
   return {
       .name = "ranking pictures",
-      .version = 1,
+      .version = 2,
       .plan = [](const Folders& folders) -> Result<std::vector<Task>> {
         return std::vector<Task>{
-            {.name = "Medals",
+            {.name = "Pictures",
              .inputs = {},
              .outputs = {folders.Resource("Texture/Game/Rank0.png"),
-                         folders.Resource("Texture/Game/DefautIcon.png")},
+                         folders.Resource("Texture/Game/DefautIcon.png"),
+                         folders.Resource("Texture/Game/Level2.png")},
              .run = [folders] { return BakeRankingPictures(folders); }},
         };
       },
