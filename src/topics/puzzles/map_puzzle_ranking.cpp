@@ -75,6 +75,7 @@ void MapPuzzle::GetRankListGaming() {
 }
 
 Routine MapPuzzle::AskRanking(std::string tag_asked, bool sendResult) {
+  User::Instance();  // the API's address is read at its first use
   const auto& user = User::CurrentUser();
   if (tag_asked.empty() || !user || user->Api_token.empty()) {
     Log::Warning("puzzle: no ranking without a signed-in pupil and a tag");

@@ -22,6 +22,7 @@
 #include "platform/storage/resources.h"
 #include "platform/ui/canvas_group.h"
 #include "platform/ui/graphic.h"
+#include "platform/ui/layout.h"
 #include "platform/ui/selectable.h"
 #include "platform/ui/text.h"
 #include "platform/ui/ui_tweens.h"
@@ -359,12 +360,18 @@ Score& BuildScore(Object& parent, MapPuzzle& game, bool leave) {
   score.timeText = &line("timeText", "用时", -300);
   score.comboText = &line("comboText", "最高连击", -360);
 
+  // The buttons shown sit together in the middle: a ranked game has no replay here.
   Object& row = ui::Child(card.object(), "buttons");
   ui::Place(row, ui::Anchor::Bottom, {820, 100}, {0, 44});
+  auto& buttons = row.Add<HorizontalLayoutGroup>();
+  buttons.spacing = 30;
+  buttons.childAlignment = Alignment::Center;
+  buttons.lineAlignment = Alignment::Center;
   Button& again =
       ui::MakeButton(row, "buttonBack", {.label = "再玩一次", .kind = ui::ButtonKind::Primary});
   ui::Place(again.object(), ui::Anchor::Left, {250, 96});
-  Button& rank = ui::MakeButton(row, "buttonCom", {.label = "排行榜"});
+  Button& rank =
+      ui::MakeButton(row, "buttonCom", {.label = "排行榜", .kind = ui::ButtonKind::Primary});
   ui::Place(rank.object(), ui::Anchor::Center, {250, 96});
   Button& back = ui::MakeButton(row, "leave", {.label = leave ? "返回" : "关闭"});
   ui::Place(back.object(), ui::Anchor::Right, {250, 96});

@@ -46,6 +46,7 @@ void JiaoFuRankControl::GetmyChapterRank(std::string sessionToken, std::string t
 Routine JiaoFuRankControl::Request(std::string route, std::pair<std::string, std::string> field,
                                    std::string sessionToken, bool overlay, bool verify,
                                    HttpCallBackStr callback) {
+  User::Instance();  // the API's address is read at its first use
   if (overlay) LoadingPanel::Show();
   // The token goes only into the form; the log names the route.
   std::shared_ptr<ApiExchange> exchange =

@@ -11,6 +11,7 @@
 #include "bake/pictures/picture_files.h"
 #include "bake/pictures/svg_picture.h"
 #include "bake/stages.h"
+#include "platform/ui/text_layout.h"
 
 namespace geo::bake {
 namespace {
@@ -26,7 +27,7 @@ constexpr Medal kMedals[] = {
     {"#E39A5B", "#9C5A25", "#3AA76D"},
 };
 
-std::string MedalSvg(const Medal& medal, int place) {
+std::string MedalSvg(const Medal& medal) {
   return fmt::format(
       R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 128 128">
   <path d="M34 4 L58 4 L70 56 L46 62 Z" fill="{2}"/>
@@ -34,10 +35,8 @@ std::string MedalSvg(const Medal& medal, int place) {
   <circle cx="64" cy="82" r="42" fill="{1}"/>
   <circle cx="64" cy="82" r="35" fill="{0}"/>
   <circle cx="64" cy="82" r="29" fill="none" stroke="{1}" stroke-width="2.5" opacity="0.6"/>
-  <text x="64" y="99" font-family="sans-serif" font-weight="bold" font-size="46"
-        text-anchor="middle" fill="{1}">{3}</text>
 </svg>)",
-      medal.face, medal.rim, medal.ribbon, place);
+      medal.face, medal.rim, medal.ribbon);
 }
 
 constexpr const char* kDefaultIcon =
@@ -53,29 +52,48 @@ constexpr const char* kRowBackground =
   <rect width="16" height="16" fill="#1E4275"/>
 </svg>)";
 
-// A rounded badge in the level's medal colour with its name.
-std::string LevelSvg(const char* name, const Medal& medal) {
+// A rounded badge in the level's medal colour; its name is laid over it.
+std::string LevelSvg(const Medal& medal) {
   return fmt::format(
       R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 240 80">
   <rect x="2" y="2" width="236" height="76" rx="38" fill="{1}"/>
   <rect x="8" y="8" width="224" height="64" rx="32" fill="{0}"/>
-  <text x="120" y="54" font-family="sans-serif" font-weight="bold" font-size="38"
-        text-anchor="middle" fill="#1B2433">{2}</text>
 </svg>)",
-      medal.face, medal.rim, name);
+      medal.face, medal.rim);
+}
+
+// The text laid over the picture, centred across it and on the row `middle` (pixels from the top).
+void Overlay(Picture& picture, std::string_view text, float size, Color colour, int middle) {
+  const Picture words =
+      MakeTextLayout(text, {.size = size, .bold = true, .colour = colour}).Rasterise();
+  const int left = (picture.width - words.width) / 2, top = middle - words.height / 2;
+  for (int y = 0; y < words.height; ++y) {
+    for (int x = 0; x < words.width; ++x) {
+      const Color top_colour = words.Get(x, y);
+      if (top_colour.a <= 0) continue;
+      const Color under = picture.Get(left + x, top + y);
+      const float a = top_colour.a;
+      picture.Set(left + x, top + y,
+                  {top_colour.r * a + under.r * (1 - a), top_colour.g * a + under.g * (1 - a),
+                   top_colour.b * a + under.b * (1 - a), std::max(under.a, a)});
+    }
+  }
 }
 
 Result<> BakeRankingPictures(const Folders& folders) {
   for (int place = 0; place < 3; ++place) {
-    auto medal = RasteriseSvg(MedalSvg(kMedals[place], place + 1), "medal", 128, 128);
+    auto medal = RasteriseSvg(MedalSvg(kMedals[place]), "medal", 128, 128);
     if (!medal) return Failure{medal.error()};
+    const Color rim = Color::Hex(std::stoul(std::string(kMedals[place].rim + 1), nullptr, 16));
+    Overlay(*medal, std::to_string(place + 1), 46, rim, 82);
     const std::string target = folders.Resource(fmt::format("Texture/Game/Rank{}.png", place));
     if (auto written = WritePng(target, *medal); !written) return written;
   }
   constexpr const char* kLevels[] = {"第一关", "第二关", "第三关"};
   for (int level = 0; level < 3; ++level) {
-    auto badge = RasteriseSvg(LevelSvg(kLevels[level], kMedals[level]), "level badge", 240, 80);
+    auto badge = RasteriseSvg(LevelSvg(kMedals[level]), "level badge", 240, 80);
     if (!badge) return Failure{badge.error()};
+    Overlay(*badge, kLevels[level], 40, Color::Hex(0x1B2433), 40);
     const std::string target = folders.Resource(fmt::format("Texture/Game/Level{}.png", level));
     if (auto written = WritePng(target, *badge); !written) return written;
   }
@@ -94,7 +112,7 @@ Result<> BakeRankingPictures(const Folders& folders) {
 Stage RankingPicturesStage() {
   return {
       .name = "ranking pictures",
-      .version = 2,
+      .version = 3,
       .plan = [](const Folders& folders) -> Result<std::vector<Task>> {
         return std::vector<Task>{
             {.name = "Pictures",
