@@ -202,6 +202,7 @@ void BuildPuzzleRankingPanel(Object& parent, MapPuzzle& game) {
     list.sp[level] = "Texture/Game/Level" + std::to_string(level);
   }
   Image& badge = ui::MakeIcon(*parts.card, "imgTitle", list.sp[0], Color::White());
+  badge.preserveAspect = false;
   ui::Place(badge.object(), ui::Anchor::TopLeft, {210, 70}, {36, -40});
   list.imgTitle = &badge;
 
