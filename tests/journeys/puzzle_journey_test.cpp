@@ -1,5 +1,3 @@
-#include <httplib.h>
-
 #include <functional>
 #include <string>
 
@@ -30,24 +28,7 @@ class PuzzleJourney : public Journey {
 
   // A pupil signed in on the server under the nickname, made the app's current pupil.
   void SignIn(ServerProcess& server, const std::string& phone, const std::string& nickname) {
-    httplib::Client client(server.url());
-    ASSERT_TRUE(client.Post("/api/smsCode", httplib::Params{{"phone", phone}}));
-    const std::string code = server.NextCode();
-    ASSERT_EQ(code.size(), 6u);
-    auto login = client.Post("/api/login", httplib::Params{{"phone", phone}, {"code", code}});
-    ASSERT_TRUE(login);
-    auto signed_in = ParseJson(login->body);
-    ASSERT_TRUE(signed_in && (*signed_in)["code"] == 0) << login->body;
-    const std::string token = (*signed_in)["data"]["api_token"];
-    auto edit = client.Post("/api/edit", httplib::Params{{"api_token", token},
-                                                         {"nickname", nickname},
-                                                         {"gender", "1"},
-                                                         {"avatar_face", "#FF0000FF"},
-                                                         {"avatar_clothes", "0012"}});
-    ASSERT_TRUE(edit);
-    auto edited = ParseJson(edit->body);
-    ASSERT_TRUE(edited && (*edited)["code"] == 0) << edit->body;
-    auto user = UserInfoFromReply((*edited)["data"]);
+    auto user = SignInPupil(server, phone, nickname);
     ASSERT_TRUE(user) << user.error();
     User::Instance();
     User::SetCurrentUser(*user);

@@ -4,8 +4,13 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <httplib.h>
+
 #include <cstdio>
 #include <string>
+
+#include "account/api/user_info.h"
+#include "platform/base/json.h"
 
 namespace geo {
 
@@ -68,5 +73,26 @@ class ServerProcess {
   FILE* lines_ = nullptr;
   std::string url_;
 };
+
+// A pupil signed in on the server through its own requests and given the nickname: the account
+// as the app keeps it, or a failure naming the step.
+inline Result<UserInfo> SignInPupil(ServerProcess& server, const std::string& phone,
+                                    const std::string& nickname) {
+  httplib::Client client(server.url());
+  if (!client.Post("/api/smsCode", httplib::Params{{"phone", phone}})) return Failure{"smsCode"};
+  const std::string code = server.NextCode();
+  auto login = client.Post("/api/login", httplib::Params{{"phone", phone}, {"code", code}});
+  auto signed_in = login ? ParseJson(login->body) : Result<Json>(Failure{"login"});
+  if (!signed_in || (*signed_in)["code"] != 0) return Failure{"login"};
+  const std::string token = (*signed_in)["data"]["api_token"];
+  auto edit = client.Post("/api/edit", httplib::Params{{"api_token", token},
+                                                       {"nickname", nickname},
+                                                       {"gender", "1"},
+                                                       {"avatar_face", "#FF0000FF"},
+                                                       {"avatar_clothes", "0012"}});
+  auto edited = edit ? ParseJson(edit->body) : Result<Json>(Failure{"edit"});
+  if (!edited || (*edited)["code"] != 0) return Failure{"edit"};
+  return UserInfoFromReply((*edited)["data"]);
+}
 
 }  // namespace geo
