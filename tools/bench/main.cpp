@@ -17,6 +17,7 @@
 
 #include "app/app.h"
 #include "bench/download_bench.h"
+#include "bench/puzzle_bench.h"
 #include "bench/web_picture_bench.h"
 #include "foundation/core/global.h"
 #include "foundation/shell/tips_canvas.h"
@@ -249,6 +250,10 @@ int main(int argc, char** argv) {
     std::printf("  %-38s %8.1f MiB\n", (std::string("memory on the ") + label).c_str(),
                 ResidentKiB("VmRSS:") / 1024.0);
   }
+
+  BenchPuzzles(
+      world, reference, [&](const std::function<void()>& input) { return bench.Frame(input); },
+      [&](const std::string& scene) { return bench.Open(scene); });
 
   // Over the title, a screen that animates, as a menu does while its package downloads.
   if (download_mb > 0) {

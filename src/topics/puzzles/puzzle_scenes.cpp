@@ -560,9 +560,12 @@ void BuildRegular(Scene& scene, const PuzzleRules& rules, const char* title) {
   game.timeText = &time;
   game.scoreText = &points;
 
+  // The board and its tray keep together in the middle of a wide screen.
   constexpr float kTop = 136;
-  BuildBoard(canvas, game, rules, layout, {48, -kTop});
-  BuildTray(canvas, game, {-48, -kTop + 8}, kBoard.y + 16);
+  Object& area = ui::Child(canvas, "playArea");
+  ui::Place(area, ui::Anchor::Top, {1920, 1080});
+  BuildBoard(area, game, rules, layout, {48, -kTop});
+  BuildTray(area, game, {-48, -kTop + 8}, kBoard.y + 16);
   Object& toolbar = BuildToolbar(canvas, game, {-30, -28});
   game.comboPanel = &BuildCombo<Combo>(canvas, {-230, -150});
   BuildReady<Ready>(canvas, game);
