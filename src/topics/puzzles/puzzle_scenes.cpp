@@ -211,12 +211,14 @@ void BuildSparkle(Object& root) {
 // The board: the map, its border, and an empty place for every piece.
 Object& BuildBoard(Object& parent, MapPuzzle& game, const PuzzleRules& rules, const Layout& layout,
                    Vec2 offset) {
-  Image& frame = ui::MakePanel(parent, "boardFrame", {.radius = theme::kSmallCorner});
-  ui::Place(frame.object(), ui::Anchor::TopLeft, kBoard + Vec2{16, 16}, offset - Vec2{8, -8});
   Object& board = ui::Child(parent, "board");
   ui::Place(board, ui::Anchor::TopLeft, kBoard, offset);
   Image& map = ui::MakeIcon(board, "boardImage", std::string(rules.art) + "board", Color::White());
   map.preserveAspect = false;
+  // The map is opaque: its own rounded edge frames it, with nothing drawn beneath.
+  map.SetRadius(theme::kSmallCorner);
+  map.borderWidth = theme::kEdge;
+  map.borderColor = theme::kCardEdge;
   ui::Fill(map.object());
   Image& border = ui::MakeIcon(board, "border", std::string(rules.art) + "border", Color::White());
   border.preserveAspect = false;
@@ -244,7 +246,7 @@ Object& BuildBoard(Object& parent, MapPuzzle& game, const PuzzleRules& rules, co
 }
 
 Object& BuildTray(Object& parent, MapPuzzle& game, Vec2 offset, float height) {
-  Image& tray = ui::MakePanel(parent, "tray");
+  Image& tray = ui::MakePanel(parent, "tray", {.shadow = false});
   ui::Place(tray.object(), ui::Anchor::TopRight, {kSlot.x + 36, height}, offset);
   Text& title = ui::MakeLabel(tray.object(), "trayTitle", "拖到地图上",
                               {.size = theme::kSmallSize,
