@@ -77,6 +77,35 @@ TEST_F(PuzzleScreens, EveryScreenAtEveryShape) {
   }
 }
 
+// The provinces list shows 15 rows, and 15 more each time it is dragged to its end.
+TEST_F(PuzzleScreens, TheProvincesListGrowsPageByPage) {
+  ASSERT_NO_FATAL_FAILURE(Open());
+  Do("load Gavo_ProvincesGame");
+  Do("until Button01");
+  Game().CallBack_GetRankList(RankingOf(40, 0));
+  Do("wait 1");
+  Object& rows = *Game().rankingList->listRoot;
+  EXPECT_EQ(rows.childCount(), 15);
+  const Vec2 centre = CentreOf(*rows.parent());
+  // Up the view, one drag at a time, until a page is added or ten drags went by.
+  const auto drag_to_end = [&] {
+    const int before = rows.childCount();
+    for (int i = 0; i < 10 && rows.childCount() == before; ++i) {
+      Do(fmt::format("drag {},{} {},{}", centre.x, centre.y - 280, centre.x, centre.y + 280));
+      Do("wait 1");
+    }
+  };
+  drag_to_end();
+  EXPECT_EQ(rows.childCount(), 30);
+  drag_to_end();
+  EXPECT_EQ(rows.childCount(), 40);
+  Shot("provinces-ranking-paged");
+  drag_to_end();
+  EXPECT_EQ(rows.childCount(), 40);  // nothing more to build
+  EXPECT_EQ(rows.child(39).Get<RankingListItem>()->index->text, "40");
+  EXPECT_TRUE(Game().canGetListButton);
+}
+
 // The server's reply decides the list, and any reply that is no list closes the overlay.
 TEST_F(PuzzleScreens, RefusedOrBrokenRepliesCloseTheOverlay) {
   ASSERT_NO_FATAL_FAILURE(Open());

@@ -133,7 +133,10 @@ void MapPuzzle::CallBack_GetRankList(const std::string& json) {
     rankingList->SetTitleTextProvince(titleText);
   }
   Log::Info("puzzle: {} ranking rows", reply->rows.size());
-  if (rankingListPanel) rankingListPanel->SetActive(true);
+  if (rankingListPanel) {
+    rankingListPanel->SetAsLastSibling();  // over the score panel and the level choice
+    rankingListPanel->SetActive(true);
+  }
   if (rankingList) rankingList->SetInfo();
   LoadingPanel::Show();
   if (!rules_.pagedRanking) return LoadAddressButton(std::move(reply->rows));
