@@ -488,6 +488,16 @@ void BuildChoice(Object& parent, MapPuzzle& game, Object& toolbar) {
                                  .align = TextAlign::Centre,
                                  .maxLines = 2});
     ui::Place(about.object(), ui::Anchor::Top, {360, 90}, {(level - 1) * 390.f, -345});
+    // The level's national list, before or between games.
+    Button& ranks = ui::MakeButton(card.object(), "rank" + std::to_string(level + 1),
+                                   {.label = "查看排行",
+                                    .icon = "Icons/trophy",
+                                    .kind = ui::ButtonKind::Ghost,
+                                    .textSize = theme::kSmallSize});
+    ui::Place(ranks.object(), ui::Anchor::Top, {240, 64}, {(level - 1) * 390.f, -446});
+    ranks.onClick.Add([self, level] {
+      if (self && self->game) self->game->GetRankList(level);
+    });
     tile.onClick.Add([self, level] {
       if (!self) return;
       if (level == 0) self->Button01(true);
