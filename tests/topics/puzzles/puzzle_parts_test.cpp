@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "foundation/shell/shell_templates.h"
 #include "foundation/ui/widgets.h"
 #include "platform/scene/object.h"
 #include "platform/scene/world.h"
@@ -193,6 +194,28 @@ TEST(PuzzleScorePanel, ATeachingReplayCountsFromZeroAndZeroEnds) {
   ASSERT_GE(again.size(), 2u);
   EXPECT_EQ(again[1], "10");  // the first step of the new count, from 0
   EXPECT_EQ(again.back(), "1000");
+}
+
+// The last two pieces may land within one deal's wait: each deal then ends the game, and only
+// the first counts.
+TEST(PuzzleEnd, AGameEndsOnce) {
+  Bench bench;
+  RegisterShellTemplates(bench.world);  // the end closes the loading overlay
+  auto& game = bench.canvas->Add<GameManager_Provinces>();
+  bench.world.WakePending();
+  bench.Frames(1);
+  game.SetTime({});
+  game.SetNum(34);
+  bench.Frames(30);
+  game.GameOver();
+  const double ended = game.timeServer_End;
+  const float scored = game.usedTime_Server;
+  EXPECT_FALSE(game.itemCanDrag());
+  bench.Frames(6);
+  game.GameOver();
+  EXPECT_EQ(game.timeServer_End, ended);
+  EXPECT_EQ(game.usedTime_Server, scored);
+  EXPECT_NEAR(scored, 0.5f - 2.8f, 0.02f);
 }
 
 TEST(RankingRow, MedalsNumbersShadingAndTexts) {
