@@ -395,8 +395,12 @@ Score& BuildScore(Object& parent, MapPuzzle& game, bool leave) {
     if (self) self->ButtonEvent();
   });
   Handle<MapPuzzle> puzzle(&game);
-  back.onClick.Add([puzzle] {
-    if (puzzle) puzzle->LoadScene();
+  // A teaching aid stays on its screen: closing the panel leaves the finished map in view.
+  Handle<Object> panel_handle(&panel);
+  back.onClick.Add([puzzle, panel_handle] {
+    if (!puzzle) return;
+    if (puzzle->rules().teachingAid && panel_handle) panel_handle->SetActive(false);
+    puzzle->LoadScene();
   });
   panel.SetActive(false);
   game.scorePanel = &panel;
