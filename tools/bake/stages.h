@@ -26,6 +26,7 @@ Stage TopicPicturesStage();
 Stage AvatarClothesStage();
 Stage SitePagesStage();
 Stage PuzzlePiecesStage();
+Stage RankingPicturesStage();
 Stage NoticeCardsStage();
 Stage TopicLocatorsStage();
 Stage InfoBundlesStage();

@@ -18,8 +18,9 @@
 #include "account/profile/user_edit.h"
 #include "app/app.h"
 #include "bench/download_bench.h"
-#include "bench/web_picture_bench.h"
+#include "bench/puzzle_bench.h"
 #include "bench/unpack_bench.h"
+#include "bench/web_picture_bench.h"
 #include "foundation/core/global.h"
 #include "foundation/shell/tips_canvas.h"
 #include "foundation/ui/demo_carousel.h"
@@ -331,6 +332,10 @@ int main(int argc, char** argv) {
         reference, "<= 2x");
     memory(label);
   }
+
+  BenchPuzzles(
+      world, reference, [&](const std::function<void()>& input) { return bench.Frame(input); },
+      [&](const std::string& scene) { return bench.Open(scene); });
 
   // Over the title, a screen that animates, as a menu does while its package downloads or
   // unpacks.

@@ -7,6 +7,7 @@
 #include "platform/base/log.h"
 #include "platform/storage/files.h"
 #include "server/api/account_handlers.h"
+#include "server/api/ranking_handlers.h"
 
 namespace geo {
 
@@ -14,6 +15,8 @@ struct ApiService::Impl {
   ApiSettings settings;
   std::unique_ptr<AccountStore> store;
   std::unique_ptr<AccountHandlers> handlers;
+  std::unique_ptr<RankingStore> rankings;
+  std::unique_ptr<RankingHandlers> ranking_handlers;
 };
 
 namespace {
@@ -82,16 +85,38 @@ Result<std::unique_ptr<ApiService>> ApiService::Open(ApiSettings settings) {
     announcements = std::move(*loaded);
   }
 
+  auto rankings = RankingStore::Open(settings.data_folder + "/api.db");
+  if (!rankings) return Failure{rankings.error()};
+
   auto impl = std::make_shared<Impl>();
   impl->settings = std::move(settings);
   impl->store = std::move(*store);
   impl->handlers =
       std::make_unique<AccountHandlers>(impl->settings, *impl->store, std::move(announcements));
+  impl->rankings = std::move(*rankings);
+  impl->ranking_handlers =
+      std::make_unique<RankingHandlers>(impl->settings, *impl->store, *impl->rankings);
   return std::unique_ptr<ApiService>(new ApiService(std::move(impl)));
 }
 
 ApiService::ApiService(std::shared_ptr<Impl> impl) : impl_(std::move(impl)) {}
 ApiService::~ApiService() = default;
+
+void ApiService::MountRankings(httplib::Server& server) {
+  using RankingHandler = std::string (RankingHandlers::*)(const ApiCall&);
+  const auto route = [impl = impl_](RankingHandler handler) {
+    return [impl, handler](const httplib::Request& request, httplib::Response& response) {
+      Reply(response, (impl->ranking_handlers.get()->*handler)(ReadCall(request, impl->settings)));
+    };
+  };
+  server.Post("/api/puzzle/save", route(&RankingHandlers::PuzzleSave));
+  server.Post("/api/puzzle/rank", route(&RankingHandlers::PuzzleRank));
+  server.Post("/teaching/pointRank", route(&RankingHandlers::PointRank));
+  server.Post("/teaching/topicRank", route(&RankingHandlers::TopicRank));
+  server.Post("/teaching/achievementRank", route(&RankingHandlers::AchievementRank));
+  server.Post("/teaching/myTopicRank", route(&RankingHandlers::MyTopicRank));
+  server.Post("/teaching/myChapterRank", route(&RankingHandlers::MyChapterRank));
+}
 
 void ApiService::Mount(httplib::Server& server) {
   const auto route = [impl = impl_](Handler handler) {
@@ -108,6 +133,8 @@ void ApiService::Mount(httplib::Server& server) {
   server.Get("/api/score", route(&AccountHandlers::Score));
   server.Post("/api/device/adid", route(&AccountHandlers::DeviceReport));
   server.Get("/api/announcement", route(&AccountHandlers::Announcements));
+
+  MountRankings(server);
 
   const std::string icon_folder = impl_->settings.data_folder + "/icons";
   server.Get(R"(/icons/([^/]+))",

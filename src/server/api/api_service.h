@@ -57,6 +57,8 @@ class ApiService {
 
  private:
   explicit ApiService(std::shared_ptr<Impl> impl);
+  // The puzzle rankings under /api/puzzle/ and the teaching lists under /teaching/.
+  void MountRankings(httplib::Server& server);
   std::shared_ptr<Impl> impl_;
 };
 

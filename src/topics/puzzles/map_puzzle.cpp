@@ -22,6 +22,7 @@
 #include "platform/ui/ui_system.h"
 #include "topics/puzzles/puzzle_panels.h"
 #include "topics/puzzles/puzzle_piece.h"
+#include "topics/rankings/ranking_list.h"
 
 namespace geo {
 
@@ -61,6 +62,7 @@ void MapPuzzle::OnCreate() {
 
 void MapPuzzle::OnBegin() {
   itemCanDrag() = true;
+  if (rankingListPanel) rankingList = rankingListPanel->Get<GameRankingList>();
   ReadData();
   if (rules_.teachingAid) {
     if (readyPanel) readyPanel->SetActive(true);
@@ -169,7 +171,9 @@ void MapPuzzle::GameOver() {
 void MapPuzzle::GameEndTime(const std::string& time) {
   LoadingPanel::Close();
   timeServer_End = ParseSeconds(time);
-  usedTime_Server = puzzle::RoundedSeconds(timeServer_End - timeServer_Start, 3) - 2.8f;
+  // Rounded again after the subtraction, so that 27.7 − 2.8 shows as 24.9 and not 24.900002.
+  const float span = puzzle::RoundedSeconds(timeServer_End - timeServer_Start, 3);
+  usedTime_Server = puzzle::RoundedSeconds(static_cast<double>(span) - 2.8, 3);
   if (timeText) timeText->SetText("时间：" + puzzle::ShortestText(usedTime_Server));
   if (bgAudio) bgAudio->Pause();
   PlayAudio(finish);

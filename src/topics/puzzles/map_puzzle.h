@@ -13,12 +13,14 @@
 #include "platform/scene/component.h"
 #include "platform/scene/handle.h"
 #include "topics/puzzles/puzzle_rules.h"
+#include "topics/rankings/ranking_reply.h"
 
 namespace geo {
 
 class AudioClip;
 class AudioSource;
 class ComboDisplay;
+class GameRankingList;
 class Object;
 class Text;
 
@@ -71,6 +73,16 @@ class MapPuzzle : public Component {
   int standardCombo = 34;
   float comboScoreAdd = 1.0f;
 
+  // Ranking (regular puzzles). The list asked for after a ranked game first sends its result.
+  Handle<GameRankingList> rankingList;
+  std::string rankButtonPrefab;    // row template
+  std::string titleText = "排行";  // the title of the next list
+  bool canGetListButton = true;    // false while rows are being built
+  bool isQueryRanking = false;     // the list was asked for from the level choice, not a game
+  std::vector<ScoreInfo> listSI;   // rows received (the provinces list pages through them)
+  int currentCount = 0;            // rows built so far
+  int defaultCount = 15, addCount = 15;
+
   // The teaching-aid puzzles' records for their in-place replay.
   std::vector<std::string> provinceProList;
   std::vector<Handle<Object>> provinceObjList;
@@ -108,6 +120,26 @@ class MapPuzzle : public Component {
   void LoadScene();
   static bool GetRandom(int index) { return index == 0; }
 
+  // Ranking: each shows the loading overlay, clears the rows and asks the server; the reply goes
+  // to CallBack_GetRankList. A failed exchange closes the overlay with "网络连接失败".
+  void GetRankList();
+  void GetRankList(int _level);
+  void GetRankListProvince();
+  void GetRankListProvince(int _level);
+  // The score panel's ranking button: the ranked game's result is sent, then its list asked for.
+  void GetRankListGaming();
+  void ResetAddress();
+  void SetQueryBool(bool tf) { isQueryRanking = tf; }
+  // A list reply. Any failure, a non-zero code included, closes the overlay; a code's msg is
+  // toasted.
+  void CallBack_GetRankList(const std::string& json);
+  void LoadAddressButton(std::vector<ScoreInfo> rows);
+  void ResourcesLoadAddressButon(const ScoreInfo& info, int index);
+  // Provinces: the next page once the list was dragged to its end.
+  void EndDragRankEvent();
+  // The tag of a level: "pk_china_0" and so on; empty for the teaching aids.
+  std::string TagOf(int level) const;
+
   // Takes a colour from what is left, at random; white when none is left.
   Color TakeColor();
   // Every piece waiting in a slot.
@@ -128,12 +160,16 @@ class MapPuzzle : public Component {
 
  private:
   Routine Deal(Handle<Object> slot);
+  Routine AskRanking(std::string tag, bool sendResult);
+  Routine BuildRows(std::vector<ScoreInfo> rows, int firstIndex);
+  Routine NextPage();
   void ReadData();
   void ReplayInPlace();
   double Now() const;
 
   const PuzzleRules& rules_;
   int num_ = 0;
+  bool resultSent_ = false;  // a ranked game's result goes to the server once
 };
 
 }  // namespace geo

@@ -3,9 +3,11 @@
 #include <fmt/core.h>
 
 #include "platform/audio/audio_source.h"
+#include "platform/motion/clock.h"
 #include "platform/motion/easing.h"
 #include "platform/motion/tween.h"
 #include "platform/scene/object.h"
+#include "platform/scene/world.h"
 #include "platform/ui/canvas_group.h"
 #include "platform/ui/graphic.h"
 #include "platform/ui/selectable.h"
@@ -76,7 +78,9 @@ Routine ReadyBanner::Sequence() {
   AnchorPosTo(*ready, {0, 0}, 0.5f).SetEase(Ease::InOutQuad).OnComplete([sound] {
     if (sound) sound->Play();
   });
-  co_await WaitSeconds(0.5 + 1.8);
+  // The slide runs while the banner waits: 1.8 s, then 1.2 s and the 0.5 s slide of "go", 3.5 s
+  // in all.
+  co_await WaitSeconds(1.8);
   ready->SetActive(false);
   go->SetActive(true);
   Handle<ReadyBanner> self(this);
@@ -153,9 +157,15 @@ Routine ScoreCountUp::AutoScore() {
   const int final_score = game->GetAllScore();
   // Steps of a hundredth, at least 1, so that every count ends.
   const int step = std::max(1, final_score / 100);
+  // One step every 0.02 s of the clock: a frame that lasts longer takes the steps that fell due.
+  const Clock& clock = world().clock();
+  double next = clock.time() + 0.02;
   while (final_score >= score) {
-    co_await WaitSeconds(0.02);
-    score += step;
+    co_await WaitUntil([&clock, next] { return clock.time() >= next; });
+    while (final_score >= score && clock.time() >= next) {
+      score += step;
+      next += 0.02;
+    }
     if (scoreText) scoreText->SetText(std::to_string(score));
   }
   co_await WaitSeconds(0.03);
@@ -163,13 +173,14 @@ Routine ScoreCountUp::AutoScore() {
   counting_ = false;
 }
 
+// The teaching aids' panels have nothing to do here: their replay is bound in their template.
 void ScoreCountUp::ButtonEvent() {
-  if (!game) return;
-  if (game->isPractice || game->rules().teachingAid) {
+  if (!game || game->rules().teachingAid) return;
+  if (game->isPractice) {
     game->Reset();
+  } else {
+    game->GetRankListGaming();
   }
-  // A ranked game's list is asked for by the ranking panel, which this panel's ranking button
-  // opens.
 }
 
 // Practice toolbar ----------------------------------------------------------------------------

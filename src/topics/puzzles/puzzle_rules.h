@@ -40,6 +40,7 @@ struct PuzzleRules {
   bool timeClosesOverlay;  // SetTime and GameStartTime close the loading overlay
   TypeName firstTypeName;  // the label kind before any choice
   const char* tagPrefix;   // ranking tags: prefix + level; empty for none
+  bool pagedRanking;       // the ranking list grows page by page as it is dragged to its end
   float goEndX;            // where the "go" banner leaves to, canvas units
   puzzle::ScoreRules score;
 };
@@ -57,6 +58,7 @@ inline constexpr PuzzleRules kProvincesRules{
     .timeClosesOverlay = false,
     .firstTypeName = TypeName::Province,
     .tagPrefix = "pk_china_",
+    .pagedRanking = true,
     .goEndX = 1000,
     .score = {.standardCombo = 34},
 };
@@ -74,6 +76,7 @@ inline constexpr PuzzleRules kNeighboursRules{
     .timeClosesOverlay = true,
     .firstTypeName = TypeName::Province,
     .tagPrefix = "pk_neighbor_",
+    .pagedRanking = false,
     .goEndX = 1000,
     .score = {.standardCombo = 24},
 };
@@ -91,6 +94,7 @@ inline constexpr PuzzleRules kTeachingProvincesRules{
     .timeClosesOverlay = false,
     .firstTypeName = TypeName::Null,
     .tagPrefix = "",
+    .pagedRanking = false,
     .goEndX = 1500,
     .score = {.standardCombo = 34},
 };
@@ -108,6 +112,7 @@ inline constexpr PuzzleRules kTeachingNeighboursRules{
     .timeClosesOverlay = false,
     .firstTypeName = TypeName::Province,
     .tagPrefix = "",
+    .pagedRanking = false,
     .goEndX = 1000,
     .score = {.standardCombo = 24},
 };

@@ -22,10 +22,12 @@
 #include "platform/storage/resources.h"
 #include "platform/ui/canvas_group.h"
 #include "platform/ui/graphic.h"
+#include "platform/ui/layout.h"
 #include "platform/ui/selectable.h"
 #include "platform/ui/text.h"
 #include "platform/ui/ui_tweens.h"
 #include "topics/puzzles/puzzle_faces.h"
+#include "topics/rankings/ranking_scenes.h"
 
 namespace geo {
 
@@ -209,12 +211,14 @@ void BuildSparkle(Object& root) {
 // The board: the map, its border, and an empty place for every piece.
 Object& BuildBoard(Object& parent, MapPuzzle& game, const PuzzleRules& rules, const Layout& layout,
                    Vec2 offset) {
-  Image& frame = ui::MakePanel(parent, "boardFrame", {.radius = theme::kSmallCorner});
-  ui::Place(frame.object(), ui::Anchor::TopLeft, kBoard + Vec2{16, 16}, offset - Vec2{8, -8});
   Object& board = ui::Child(parent, "board");
   ui::Place(board, ui::Anchor::TopLeft, kBoard, offset);
   Image& map = ui::MakeIcon(board, "boardImage", std::string(rules.art) + "board", Color::White());
   map.preserveAspect = false;
+  // The map is opaque: its own rounded edge frames it, with nothing drawn beneath.
+  map.SetRadius(theme::kSmallCorner);
+  map.borderWidth = theme::kEdge;
+  map.borderColor = theme::kCardEdge;
   ui::Fill(map.object());
   Image& border = ui::MakeIcon(board, "border", std::string(rules.art) + "border", Color::White());
   border.preserveAspect = false;
@@ -242,7 +246,7 @@ Object& BuildBoard(Object& parent, MapPuzzle& game, const PuzzleRules& rules, co
 }
 
 Object& BuildTray(Object& parent, MapPuzzle& game, Vec2 offset, float height) {
-  Image& tray = ui::MakePanel(parent, "tray");
+  Image& tray = ui::MakePanel(parent, "tray", {.shadow = false});
   ui::Place(tray.object(), ui::Anchor::TopRight, {kSlot.x + 36, height}, offset);
   Text& title = ui::MakeLabel(tray.object(), "trayTitle", "拖到地图上",
                               {.size = theme::kSmallSize,
@@ -358,24 +362,45 @@ Score& BuildScore(Object& parent, MapPuzzle& game, bool leave) {
   score.timeText = &line("timeText", "用时", -300);
   score.comboText = &line("comboText", "最高连击", -360);
 
+  // The buttons shown sit together in the middle: a ranked game has no replay here.
   Object& row = ui::Child(card.object(), "buttons");
   ui::Place(row, ui::Anchor::Bottom, {820, 100}, {0, 44});
+  auto& buttons = row.Add<HorizontalLayoutGroup>();
+  buttons.spacing = 30;
+  buttons.childAlignment = Alignment::Center;
+  buttons.lineAlignment = Alignment::Center;
   Button& again =
       ui::MakeButton(row, "buttonBack", {.label = "再玩一次", .kind = ui::ButtonKind::Primary});
   ui::Place(again.object(), ui::Anchor::Left, {250, 96});
-  Button& rank = ui::MakeButton(row, "buttonCom", {.label = "排行榜"});
+  Button& rank =
+      ui::MakeButton(row, "buttonCom", {.label = "排行榜", .kind = ui::ButtonKind::Primary});
   ui::Place(rank.object(), ui::Anchor::Center, {250, 96});
   Button& back = ui::MakeButton(row, "leave", {.label = leave ? "返回" : "关闭"});
   ui::Place(back.object(), ui::Anchor::Right, {250, 96});
   score.buttonBack = &again;
   score.buttonCom = &rank;
   Handle<ScoreCountUp> self(&score);
-  again.onClick.Add([self] {
+  Handle<MapPuzzle> game_handle(&game);
+  // A teaching aid's replay button replays; the regular panel's buttons both go through
+  // ButtonEvent: the replay of a practice game, the ranking of a ranked one.
+  again.onClick.Add([self, game_handle] {
+    if (!self || !game_handle) return;
+    if (game_handle->rules().teachingAid) {
+      game_handle->Reset();
+    } else {
+      self->ButtonEvent();
+    }
+  });
+  rank.onClick.Add([self] {
     if (self) self->ButtonEvent();
   });
   Handle<MapPuzzle> puzzle(&game);
-  back.onClick.Add([puzzle] {
-    if (puzzle) puzzle->LoadScene();
+  // A teaching aid stays on its screen: closing the panel leaves the finished map in view.
+  Handle<Object> panel_handle(&panel);
+  back.onClick.Add([puzzle, panel_handle] {
+    if (!puzzle) return;
+    if (puzzle->rules().teachingAid && panel_handle) panel_handle->SetActive(false);
+    puzzle->LoadScene();
   });
   panel.SetActive(false);
   game.scorePanel = &panel;
@@ -467,6 +492,16 @@ void BuildChoice(Object& parent, MapPuzzle& game, Object& toolbar) {
                                  .align = TextAlign::Centre,
                                  .maxLines = 2});
     ui::Place(about.object(), ui::Anchor::Top, {360, 90}, {(level - 1) * 390.f, -345});
+    // The level's national list, before or between games.
+    Button& ranks = ui::MakeButton(card.object(), "rank" + std::to_string(level + 1),
+                                   {.label = "查看排行",
+                                    .icon = "Icons/trophy",
+                                    .kind = ui::ButtonKind::Ghost,
+                                    .textSize = theme::kSmallSize});
+    ui::Place(ranks.object(), ui::Anchor::Top, {240, 64}, {(level - 1) * 390.f, -446});
+    ranks.onClick.Add([self, level] {
+      if (self && self->game) self->game->GetRankList(level);
+    });
     tile.onClick.Add([self, level] {
       if (!self) return;
       if (level == 0) self->Button01(true);
@@ -541,13 +576,17 @@ void BuildRegular(Scene& scene, const PuzzleRules& rules, const char* title) {
   game.timeText = &time;
   game.scoreText = &points;
 
+  // The board and its tray keep together in the middle of a wide screen.
   constexpr float kTop = 136;
-  BuildBoard(canvas, game, rules, layout, {48, -kTop});
-  BuildTray(canvas, game, {-48, -kTop + 8}, kBoard.y + 16);
+  Object& area = ui::Child(canvas, "playArea");
+  ui::Place(area, ui::Anchor::Top, {1920, 1080});
+  BuildBoard(area, game, rules, layout, {48, -kTop});
+  BuildTray(area, game, {-48, -kTop + 8}, kBoard.y + 16);
   Object& toolbar = BuildToolbar(canvas, game, {-30, -28});
   game.comboPanel = &BuildCombo<Combo>(canvas, {-230, -150});
   BuildReady<Ready>(canvas, game);
   BuildScore<Score>(canvas, game, true);
+  BuildPuzzleRankingPanel(canvas, game);
   BuildChoice<Choose>(canvas, game, toolbar);
 }
 
@@ -613,6 +652,7 @@ void RegisterPuzzleScenes(World& world) {
   world.RegisterScene("Gavo_ProvincesGame", BuildProvincesGame);
   world.RegisterScene("Gavo_NeighboursGame", BuildNeighboursGame);
   world.RegisterTemplate(kSparkle, BuildSparkle);
+  RegisterRankingTemplates(world);
   world.RegisterTemplate("JiaoFu/Provinces", BuildTeachingProvinces);
   world.RegisterTemplate("JiaoFu/Neighbours", BuildTeachingNeighbours);
   RegisterPieces<GameManager_Provinces, DragableImage>(world, kProvincesRules);

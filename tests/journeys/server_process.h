@@ -1,0 +1,98 @@
+#pragma once
+
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <httplib.h>
+
+#include <cstdio>
+#include <string>
+
+#include "account/api/user_info.h"
+#include "platform/base/json.h"
+
+namespace geo {
+
+// geocourse-server as ./run starts it, on a free loopback port, from the folder the tests run
+// in. It shows each SMS code on its standard output in place of a text message: a journey reads
+// the codes there.
+class ServerProcess {
+ public:
+  explicit ServerProcess(const std::string& data) {
+    int out[2];
+    if (::pipe(out) != 0) return;
+    child_ = ::fork();
+    if (child_ == 0) {
+      ::dup2(out[1], STDOUT_FILENO);
+      ::close(out[0]);
+      ::execl("./geocourse-server", "geocourse-server", "--port", "0", "--quiz-port", "0",
+              "--data-dir", data.c_str(), nullptr);
+      ::_exit(127);
+    }
+    ::close(out[1]);
+    lines_ = ::fdopen(out[0], "r");
+    const std::string said = NextLine();
+    if (said.starts_with("listening on ")) url_ = said.substr(13);
+  }
+  ~ServerProcess() { Stop(); }
+  ServerProcess(const ServerProcess&) = delete;
+  ServerProcess& operator=(const ServerProcess&) = delete;
+
+  const std::string& url() const { return url_; }
+
+  // Ends the server, as when it goes down under the app.
+  void Stop() {
+    if (child_ > 0) {
+      ::kill(child_, SIGTERM);
+      ::waitpid(child_, nullptr, 0);
+      child_ = -1;
+    }
+    if (lines_) std::fclose(lines_);
+    lines_ = nullptr;
+  }
+
+  // The code of the next text message, "验证码 138****5678: 123456".
+  std::string NextCode() {
+    for (std::string line = NextLine(); !line.empty(); line = NextLine()) {
+      if (line.starts_with("验证码")) return line.substr(line.rfind(' ') + 1);
+    }
+    return "";
+  }
+
+ private:
+  std::string NextLine() {
+    char line[512] = {};
+    if (!lines_ || !std::fgets(line, sizeof line, lines_)) return "";
+    std::string text = line;
+    if (!text.empty() && text.back() == '\n') text.pop_back();
+    return text;
+  }
+
+  pid_t child_ = -1;
+  FILE* lines_ = nullptr;
+  std::string url_;
+};
+
+// A pupil signed in on the server through its own requests and given the nickname: the account
+// as the app keeps it, or a failure naming the step.
+inline Result<UserInfo> SignInPupil(ServerProcess& server, const std::string& phone,
+                                    const std::string& nickname) {
+  httplib::Client client(server.url());
+  if (!client.Post("/api/smsCode", httplib::Params{{"phone", phone}})) return Failure{"smsCode"};
+  const std::string code = server.NextCode();
+  auto login = client.Post("/api/login", httplib::Params{{"phone", phone}, {"code", code}});
+  auto signed_in = login ? ParseJson(login->body) : Result<Json>(Failure{"login"});
+  if (!signed_in || (*signed_in)["code"] != 0) return Failure{"login"};
+  const std::string token = (*signed_in)["data"]["api_token"];
+  auto edit = client.Post("/api/edit", httplib::Params{{"api_token", token},
+                                                       {"nickname", nickname},
+                                                       {"gender", "1"},
+                                                       {"avatar_face", "#FF0000FF"},
+                                                       {"avatar_clothes", "0012"}});
+  auto edited = edit ? ParseJson(edit->body) : Result<Json>(Failure{"edit"});
+  if (!edited || (*edited)["code"] != 0) return Failure{"edit"};
+  return UserInfoFromReply((*edited)["data"]);
+}
+
+}  // namespace geo
