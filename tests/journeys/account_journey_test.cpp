@@ -12,6 +12,7 @@
 #include "account/screens/login_manager.h"
 #include "foundation/shell/tips_canvas.h"
 #include "journey.h"
+#include "platform/picture/picture.h"
 #include "platform/scene/world.h"
 #include "platform/storage/files.h"
 #include "platform/ui/text.h"
@@ -148,6 +149,12 @@ TEST_F(AccountJourney, ANewPupilLogsInChoosesALevelExploresRestartsSwitchesAndLo
   ServerProcess server(scratch->Path("server"));
   ASSERT_FALSE(server.url().empty());
   settings.api = settings.content = server.url();
+  // One photo in the pupil's pictures folder, for the profile picture.
+  const std::string pictures = scratch->Path("Pictures");
+  ASSERT_TRUE(MakeFolders(pictures));
+  ASSERT_TRUE(
+      WriteFileAtomic(pictures + "/me.png", EncodePng(Picture(600, 400, Color::Hex(0x66AADD)))));
+  setenv("XDG_PICTURES_DIR", pictures.c_str(), 1);
   ASSERT_NO_FATAL_FAILURE(Open());
   Do("until scene Login");
   Shot("login");
@@ -184,6 +191,32 @@ TEST_F(AccountJourney, ANewPupilLogsInChoosesALevelExploresRestartsSwitchesAndLo
   Do("tap btnOK");
   Do("wait 0.3");
   Shot("home");
+
+  // A picture from the gallery, through the crop frame, saved on the server.
+  Do("tap btnUserEdit");
+  Do("until btnAlbum");
+  Do("tap btnAlbum");
+  Do("tap \"确 定\"");
+  Do("until picture0");
+  Do("tap picture0");
+  Do("until btnSubmit");
+  Do("tap btnSubmit");
+  Do("wait 0.2");
+  Do("tap btnSure");
+  StepUntil([] { return User::CurrentUser() && !User::CurrentUser()->Icon.empty(); },
+            "the saved picture");
+  EXPECT_TRUE(User::CurrentUser()->Icon.starts_with(server.url() + "/icons/"));
+  Do("wait 0.5");
+  Shot("home-with-picture");
+
+  // The help page, from the content host, in its portrait panel; closing it brings Home back.
+  Do("tap btnHelp");
+  Do("until \"使用帮助\"");
+  EXPECT_TRUE(UntilPagePainted());
+  Shot("help-page");
+  Do("tap btn_Close");
+  Do("wait 0.2");
+  Do("until btnSingle");
 
   // Without a level, study asks for one first.
   Do("tap btnSingle");

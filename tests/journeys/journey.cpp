@@ -1,9 +1,13 @@
 #include "journey.h"
 
+#include <chrono>
 #include <cstdlib>
+#include <thread>
 
 #include "platform/base/json.h"
+#include "platform/scene/object.h"
 #include "platform/scene/world.h"
+#include "platform/ui/graphic.h"
 
 namespace geo {
 
@@ -43,6 +47,22 @@ void Journey::Shot(const std::string& name) {
   const char* folder = std::getenv("GEOCOURSE_SHOTS");
   if (!folder || !*folder) return;
   Do("shot " + std::string(folder) + "/" + name + ".png");
+}
+
+bool Journey::UntilPagePainted() {
+  const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(15);
+  while (std::chrono::steady_clock::now() < end) {
+    Object* surface = app->world().FindObject("WebViewSurface");
+    auto* image = surface ? surface->Get<RawImage>() : nullptr;
+    if (image && image->source.picture) {
+      const Picture& page = *image->source.picture;
+      const Color corner = page.Get(page.width - 4, page.height - 4);
+      if (corner.a == 1 && corner.b > corner.r + 0.1f) return true;
+    }
+    Do("wait 0.05");
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  }
+  return false;
 }
 
 }  // namespace geo

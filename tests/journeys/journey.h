@@ -26,6 +26,9 @@ class Journey : public ::testing::Test {
   std::string Fails(const std::string& command);
   // Saves a picture of the screen under the name, when shots are wanted.
   void Shot(const std::string& name);
+  // The web page engine paints in real time, beside the driver's quick frames: steps until the
+  // open page's picture shows the course's deep blue, for at most 15 real seconds.
+  bool UntilPagePainted();
 
   AppSettings settings;
   std::unique_ptr<App> app;

@@ -32,24 +32,6 @@ class WebPagesJourney : public Journey {
     manager.Load(server->url() + path, false, orientation);
   }
 
-  // The page engine paints in real time, beside the driver's quick frames: steps until the
-  // page's picture shows the page's own deep blue, for at most 15 real seconds.
-  bool UntilPainted() {
-    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(15);
-    while (std::chrono::steady_clock::now() < end) {
-      Object* surface = app->world().FindObject("WebViewSurface");
-      auto* image = surface ? surface->Get<RawImage>() : nullptr;
-      if (image && image->source.picture) {
-        const Picture& page = *image->source.picture;
-        const Color corner = page.Get(page.width - 4, page.height - 4);
-        if (corner.a == 1 && corner.b > corner.r + 0.1f) return true;
-      }
-      Do("wait 0.05");
-      std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    }
-    return false;
-  }
-
   std::unique_ptr<LocalServer> server;
 };
 
@@ -60,7 +42,7 @@ TEST_F(WebPagesJourney, HelpAndAgreementOpenInThePanelAndCloseBackToTheApp) {
 
   OpenPage("/html/gavo-kuzo/help/index.html", ScreenOrientation::Portrait);
   Do("until \"使用帮助\"");  // the title bar shows the page's own title
-  ASSERT_TRUE(UntilPainted());
+  ASSERT_TRUE(UntilPagePainted());
   EXPECT_TRUE(WebViewManager::isOn);
   EXPECT_EQ(AudioListener::volume(), 0);
   Shot("web-help-portrait");
@@ -72,7 +54,7 @@ TEST_F(WebPagesJourney, HelpAndAgreementOpenInThePanelAndCloseBackToTheApp) {
 
   OpenPage("/html/gavo-kuzo/xieyi/agreement.html", ScreenOrientation::LandscapeLeft);
   Do("until \"用户协议\"");
-  ASSERT_TRUE(UntilPainted());
+  ASSERT_TRUE(UntilPagePainted());
   Shot("web-agreement");
   // The back key closes nothing here and offers no quit dialog while the page is open.
   Do("back");
