@@ -28,6 +28,8 @@ Stage PuzzlePiecesStage();
 Stage TopicLocatorsStage();
 Stage InfoBundlesStage();
 Stage BundleManifestStage();
+Stage PointVideosStage();
+Stage CourseArchivesStage();
 
 std::vector<Stage> AllStages();
 

@@ -1,0 +1,289 @@
+// The course videos' pictures: a diagram that moves or builds up, drawn with Cairo, under the
+// point's title and over its subtitles, in the course's dark-blue look.
+
+#include "bake/videos/diagram_frames.h"
+
+#include <cairo.h>
+#include <pango/pangocairo.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <numbers>
+
+namespace geo::bake {
+namespace {
+
+constexpr double kPi = std::numbers::pi;
+constexpr double kTilt = 23.5;  // degrees between the earth's axis and its orbit's normal
+
+struct Rgb {
+  double r, g, b;
+};
+constexpr Rgb kBackTop{0x0A / 255.0, 0x16 / 255.0, 0x30 / 255.0};
+constexpr Rgb kBackBottom{0x14 / 255.0, 0x30 / 255.0, 0x5C / 255.0};
+constexpr Rgb kText{0xF4 / 255.0, 0xF8 / 255.0, 1.0};
+constexpr Rgb kSoftText{0xA9 / 255.0, 0xC0 / 255.0, 0xE4 / 255.0};
+constexpr Rgb kAccent{1.0, 0xC4 / 255.0, 0x3D / 255.0};
+constexpr Rgb kOcean{0.16, 0.45, 0.85};
+constexpr Rgb kNight{0.05, 0.09, 0.2};
+
+void SetColour(cairo_t* cr, Rgb c, double alpha = 1) {
+  cairo_set_source_rgba(cr, c.r, c.g, c.b, alpha);
+}
+
+// Text centred on (x, y) unless left-aligned; `width` wraps it, 0 for one line.
+void Label(cairo_t* cr, const std::string& text, double x, double y, int size, Rgb colour,
+           bool bold = false, bool centred = true, int width = 0) {
+  PangoLayout* layout = pango_cairo_create_layout(cr);
+  PangoFontDescription* font = pango_font_description_from_string("Noto Sans CJK SC");
+  pango_font_description_set_absolute_size(font, size * PANGO_SCALE);
+  pango_font_description_set_weight(font, bold ? PANGO_WEIGHT_BOLD : PANGO_WEIGHT_NORMAL);
+  pango_layout_set_font_description(layout, font);
+  if (width > 0) {
+    pango_layout_set_width(layout, width * PANGO_SCALE);
+    pango_layout_set_wrap(layout, PANGO_WRAP_WORD_CHAR);
+    pango_layout_set_alignment(layout, centred ? PANGO_ALIGN_CENTER : PANGO_ALIGN_LEFT);
+  }
+  pango_layout_set_text(layout, text.c_str(), -1);
+  int w = 0, h = 0;
+  pango_layout_get_pixel_size(layout, &w, &h);
+  double left = centred ? x - (width > 0 ? width : w) / 2.0 : x;
+  cairo_move_to(cr, left, y - h / 2.0);
+  SetColour(cr, colour);
+  pango_cairo_show_layout(cr, layout);
+  pango_font_description_free(font);
+  g_object_unref(layout);
+}
+
+void Arrow(cairo_t* cr, double x0, double y0, double x1, double y1, Rgb colour, double width) {
+  cairo_new_path(cr);
+  SetColour(cr, colour);
+  cairo_set_line_width(cr, width);
+  cairo_move_to(cr, x0, y0);
+  cairo_line_to(cr, x1, y1);
+  cairo_stroke(cr);
+  double a = std::atan2(y1 - y0, x1 - x0), head = width * 4;
+  cairo_move_to(cr, x1, y1);
+  cairo_line_to(cr, x1 - head * std::cos(a - 0.45), y1 - head * std::sin(a - 0.45));
+  cairo_line_to(cr, x1 - head * std::cos(a + 0.45), y1 - head * std::sin(a + 0.45));
+  cairo_close_path(cr);
+  cairo_fill(cr);
+}
+
+void Sun(cairo_t* cr, double x, double y, double radius) {
+  cairo_new_path(cr);
+  cairo_pattern_t* glow = cairo_pattern_create_radial(x, y, radius * 0.2, x, y, radius * 2.2);
+  cairo_pattern_add_color_stop_rgba(glow, 0, 1, 0.85, 0.35, 0.9);
+  cairo_pattern_add_color_stop_rgba(glow, 1, 1, 0.6, 0.1, 0);
+  cairo_set_source(cr, glow);
+  cairo_arc(cr, x, y, radius * 2.2, 0, 2 * kPi);
+  cairo_fill(cr);
+  cairo_pattern_destroy(glow);
+  cairo_set_source_rgb(cr, 1, 0.82, 0.3);
+  cairo_arc(cr, x, y, radius, 0, 2 * kPi);
+  cairo_fill(cr);
+}
+
+// An earth lit from the direction `sun_angle` (radians, screen angle from the earth to the
+// sun): the lit half blue, the far half in night.
+void LitEarth(cairo_t* cr, double x, double y, double radius, double sun_angle) {
+  cairo_new_path(cr);
+  SetColour(cr, kNight);
+  cairo_arc(cr, x, y, radius, 0, 2 * kPi);
+  cairo_fill(cr);
+  SetColour(cr, kOcean);
+  cairo_arc(cr, x, y, radius, sun_angle - kPi / 2, sun_angle + kPi / 2);
+  cairo_close_path(cr);
+  cairo_fill(cr);
+  cairo_set_source_rgba(cr, 1, 1, 1, 0.5);
+  cairo_set_line_width(cr, 1.5);
+  cairo_arc(cr, x, y, radius, 0, 2 * kPi);
+  cairo_stroke(cr);
+}
+
+// The earth seen from above the North Pole, the sun to its left: the left half is day. A place
+// on it goes round anticlockwise (west to east), through day and night, once per 24 hours.
+void PaintRotation(cairo_t* cr, double progress, double beat) {
+  const double cx = 620, cy = 345, radius = 210;
+  Sun(cr, 110, cy, 60);
+  for (int i = -2; i <= 2; ++i) Arrow(cr, 200, cy + i * 70, 380, cy + i * 70, kAccent, 3);
+  LitEarth(cr, cx, cy, radius, kPi);
+  // Parallels and meridians, as seen from above the pole.
+  cairo_set_source_rgba(cr, 1, 1, 1, 0.25);
+  cairo_set_line_width(cr, 1);
+  for (double r : {70.0, 140.0}) {
+    cairo_new_path(cr);
+    cairo_arc(cr, cx, cy, r, 0, 2 * kPi);
+    cairo_stroke(cr);
+  }
+  const double turns = 1.75 * progress;
+  const double turn = 2 * kPi * turns;  // anticlockwise on screen
+  for (int k = 0; k < 12; ++k) {
+    double a = turn + k * kPi / 6;
+    cairo_move_to(cr, cx, cy);
+    cairo_line_to(cr, cx + radius * std::cos(a), cy - radius * std::sin(a));
+    cairo_stroke(cr);
+  }
+  Label(cr, "北极", cx, cy - 22, 22, kText, true);
+  cairo_set_source_rgb(cr, 1, 1, 1);
+  cairo_new_path(cr);
+  cairo_arc(cr, cx, cy, 5, 0, 2 * kPi);
+  cairo_fill(cr);
+  // The place, its trail and whether it is day or night there.
+  const double place_r = 160;
+  cairo_set_source_rgba(cr, 1, 0.77, 0.24, 0.55);
+  cairo_set_line_width(cr, 5);
+  cairo_new_path(cr);
+  double start = kPi * 0.75;  // the place starts in the morning of its day
+  cairo_arc_negative(cr, cx, cy, place_r, -start, -(start + std::min(turn, 2 * kPi)));
+  cairo_stroke(cr);
+  double a = start + turn;
+  double px = cx + place_r * std::cos(a), py = cy - place_r * std::sin(a);
+  cairo_set_source_rgb(cr, 0.95, 0.39, 0.35);
+  cairo_new_path(cr);
+  cairo_arc(cr, px, py, 13, 0, 2 * kPi);
+  cairo_fill(cr);
+  bool day = px < cx;
+  Label(cr, day ? "白天" : "黑夜", px, py + 32, 24, day ? kAccent : kSoftText, true);
+  // The turning arrow outside the earth.
+  cairo_set_source_rgba(cr, kAccent.r, kAccent.g, kAccent.b, 1);
+  cairo_set_line_width(cr, 5);
+  cairo_new_path(cr);
+  cairo_arc_negative(cr, cx, cy, radius + 30, -0.2, -1.3);
+  cairo_stroke(cr);
+  double ax = cx + (radius + 30) * std::cos(1.3), ay = cy - (radius + 30) * std::sin(1.3);
+  Arrow(cr, ax + 12, ay + 3, ax - 2, ay - 1, kAccent, 5);
+  // What builds up on the right.
+  Label(cr, "昼半球", cx - radius / 2, cy + radius + 26, 24, kAccent, true);
+  Label(cr, "夜半球", cx + radius / 2, cy + radius + 26, 24, kSoftText, true);
+  const char* facts[] = {"方向：自西向东", "（北极上空看：逆时针）", "周期：约24小时（一天）",
+                         "现象：昼夜交替"};
+  // Each fact comes with the sentence that says it.
+  const double says[] = {1, 1.4, 2, 4};
+  for (int i = 0; i < 4; ++i) {
+    if (beat < says[i]) continue;
+    Label(cr, facts[i], 895, 210 + i * 62, i == 1 ? 24 : 28, i == 1 ? kSoftText : kText, i != 1,
+          false);
+  }
+}
+
+// The earth round the sun, seen from above and a little in front, anticlockwise (west to east)
+// from the March equinox. Its axis keeps one direction, the North Pole towards the left: at the
+// June solstice (right of the sun) it leans towards the sun, at the December one away.
+// Where the earth is on its orbit, in seasons from the March equinox (0, 1 June, 2 September,
+// 3 December, 4 March again). During the first three sentences it goes once round; from the
+// fourth on, each sentence names one season, and the earth moves on at the end of each.
+double SeasonAt(double beat, int sentences) {
+  constexpr int kFirstSeason = 3;
+  if (sentences < kFirstSeason + 4) return 4 * std::clamp(beat / sentences, 0.0, 1.0);
+  if (beat < kFirstSeason) return 4 * beat / kFirstSeason;
+  double k = beat - kFirstSeason;  // 0 during the sentence on the March equinox
+  double whole = std::floor(k), part = k - whole;
+  double move = std::clamp((part - 0.75) / 0.25, 0.0, 1.0);  // in the last quarter
+  if (whole >= 4) return 4;
+  return whole + move;
+}
+
+// The earth round the sun, seen from above and a little in front, anticlockwise (west to east)
+// from the March equinox. Its axis keeps one direction, the North Pole towards the left: at the
+// June solstice (right of the sun) it leans towards the sun, at the December one away.
+void PaintRevolution(cairo_t* cr, double beat, int sentences) {
+  const double cx = 640, cy = 305, rx = 420, ry = 165;
+  cairo_new_path(cr);
+  cairo_set_source_rgba(cr, 1, 1, 1, 0.35);
+  cairo_set_line_width(cr, 2);
+  cairo_save(cr);
+  cairo_translate(cr, cx, cy);
+  cairo_scale(cr, rx, ry);
+  cairo_arc(cr, 0, 0, 1, 0, 2 * kPi);
+  cairo_restore(cr);
+  cairo_stroke(cr);
+  Sun(cr, cx, cy, 46);
+  Label(cr, "太阳", cx, cy + 72, 24, kAccent, true);
+
+  struct Season {
+    const char* name;
+    const char* date;
+    const char* sun;
+  };
+  const Season seasons[] = {
+      {"春分", "3月21日前后", "直射赤道"},
+      {"夏至", "6月22日前后", "直射北回归线"},
+      {"秋分", "9月23日前后", "直射赤道"},
+      {"冬至", "12月22日前后", "直射南回归线"},
+  };
+  double season = SeasonAt(beat, sentences);
+  bool naming = beat >= 3;
+  auto angle_of = [](double s) { return 1.5 * kPi + s * kPi / 2; };
+  auto at = [&](double a) { return std::pair{cx + rx * std::cos(a), cy - ry * std::sin(a)}; };
+  for (int i = 0; i < 4; ++i) {
+    auto [x, y] = at(angle_of(i));
+    LitEarth(cr, x, y, 22, std::atan2(cy - y, cx - x));
+    if (!naming || beat < 3 + i) continue;
+    bool now = beat < 4 + i && beat >= 3 + i;
+    // Beside the orbit, clear of the earth that passes: below the two ends, right of the others.
+    bool end = i == 1 || i == 3;
+    double label_x = end ? x : x + 170;
+    double label_y = end ? y + 92 : y - 16;
+    Label(cr, seasons[i].name, label_x, label_y, 28, now ? kAccent : kText, true);
+    Label(cr, std::string(seasons[i].date) + " " + seasons[i].sun, label_x, label_y + 32, 20,
+          now ? kText : kSoftText);
+  }
+  // The moving earth with its tilted axis.
+  double angle = angle_of(season);
+  auto [ex, ey] = at(angle);
+  LitEarth(cr, ex, ey, 38, std::atan2(cy - ey, cx - ex));
+  double t = kTilt * kPi / 180;
+  double dx = -std::sin(t), dy = -std::cos(t);  // towards the North Pole: up and to the left
+  cairo_new_path(cr);
+  cairo_set_source_rgb(cr, 1, 1, 1);
+  cairo_set_line_width(cr, 3);
+  cairo_move_to(cr, ex - dx * 56, ey - dy * 56);
+  cairo_line_to(cr, ex + dx * 56, ey + dy * 56);
+  cairo_stroke(cr);
+  Label(cr, "北", ex + dx * 72, ey + dy * 72, 20, kText, true);
+  // The latitude where the sun stands overhead, from the position on the orbit.
+  double overhead = kTilt * std::sin(season * kPi / 2);
+  char text[64];
+  std::snprintf(text, sizeof text, "%.1f°%s", std::abs(overhead),
+                std::abs(overhead) < 0.05 ? "（赤道）"
+                : overhead > 0            ? "N"
+                                          : "S");
+  Label(cr, std::string("太阳直射点：") + text, 60, 120, 26, kText, true, false);
+  Label(cr, "公转方向：自西向东", 60, 160, 22, kSoftText, false, false);
+  // Arrowheads along the orbit, anticlockwise, between the seasons.
+  for (double a : {0.25 * kPi, 0.75 * kPi, 1.25 * kPi, 1.75 * kPi}) {
+    auto [x0, y0] = at(a - 0.06);
+    auto [x1, y1] = at(a + 0.06);
+    Arrow(cr, x0, y0, x1, y1, kAccent, 4);
+  }
+}
+
+void PaintSubtitle(cairo_t* cr, const std::string& text) {
+  if (text.empty()) return;
+  const double top = kVideoHeight - 118;
+  cairo_set_source_rgba(cr, 0.04, 0.08, 0.19, 0.82);
+  cairo_rectangle(cr, 0, top, kVideoWidth, 118);
+  cairo_fill(cr);
+  Label(cr, text, kVideoWidth / 2.0, top + 59, 34, kText, false, true, 1160);
+}
+
+}  // namespace
+
+bool DiagramKnown(const std::string& kind) { return kind == "rotation" || kind == "revolution"; }
+
+void PaintFrame(cairo_t* cr, const FrameContent& content) {
+  cairo_pattern_t* back = cairo_pattern_create_linear(0, 0, 0, kVideoHeight);
+  cairo_pattern_add_color_stop_rgb(back, 0, kBackTop.r, kBackTop.g, kBackTop.b);
+  cairo_pattern_add_color_stop_rgb(back, 1, kBackBottom.r, kBackBottom.g, kBackBottom.b);
+  cairo_set_source(cr, back);
+  cairo_paint(cr);
+  cairo_pattern_destroy(back);
+  Label(cr, content.title, 60, 56, 40, kAccent, true, false);
+  if (content.diagram == "rotation") PaintRotation(cr, content.progress, content.beat);
+  if (content.diagram == "revolution") PaintRevolution(cr, content.beat, content.sentences);
+  PaintSubtitle(cr, content.subtitle);
+}
+
+}  // namespace geo::bake
