@@ -105,6 +105,7 @@ void VideoPlayer::Present() {
     source.picture = picture;
     source.version = presented_;
     image->SetSource(std::move(source));
+    image->SetAlpha(picture ? 1.f : 0.f);  // without a picture, nothing rather than a blank
     image->sourceAspect =
         picture ? static_cast<float>(picture->width) / static_cast<float>(picture->height) : 0;
   }

@@ -19,7 +19,8 @@ class RawImage;
 // milliseconds, as the screens count them. The video goes on on unscaled time, so a paused
 // lesson does not freeze it, and pauses while its object is hidden.
 //
-// A missing or damaged file raises Error and shows no picture: the image shows its plain colour.
+// A missing or damaged file raises Error and shows no picture: the image turns clear until a
+// picture comes, so what lies below it shows.
 class VideoPlayer : public Component {
  public:
   Handle<RawImage> targetImage;
