@@ -216,6 +216,13 @@ int main(int argc, char** argv) {
   std::printf("  %-38s %8.2f %% of one core (target <= 3 %%)\n", "still screen, CPU",
               bench.StillCpu(3));
 
+  // The menus, as a pupil without an account sees them.
+  for (auto [scene, label] : {std::tuple{"Home", "Home"}, std::tuple{"ExploreMenu", "study menu"},
+                              std::tuple{"GameMenu", "game menu"}}) {
+    Row((std::string("open the ") + label).c_str(), bench.Open(scene), reference, "<= 55x");
+    Row((std::string(label) + " (median frame)").c_str(), bench.Screen(60), reference, "<= 1x");
+  }
+
   bench.Open("BenchCarousel");
   Input& input = world.input();
   const Vec2 from{1300, 540};

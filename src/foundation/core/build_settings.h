@@ -18,6 +18,9 @@ struct BuildSettings {
   // the app's --content replaces it.
   std::string content_host = "http://127.0.0.1:8080";
 
+  // The application's version, as the account API is told it at login.
+  std::string app_version = "1.0.0";
+
   // 4 characters: their UTF-16LE bytes are the DES key and IV of the user record. Records already
   // on devices were written with this default, so changing it makes them unreadable.
   std::string user_record_key = "Wepf";

@@ -1,158 +1,74 @@
 #include <gtest/gtest.h>
 
-#include <string>
-#include <vector>
+#include <filesystem>
+#include <fstream>
 
-#include "foundation/kit/architecture.h"
-#include "foundation/kit/bindable_property.h"
-#include "foundation/kit/unregister_trigger.h"
-#include "platform/scene/object.h"
-#include "platform/scene/scene.h"
+#include "foundation/kit/color_picker.h"
+#include "foundation/kit/crop_image.h"
+#include "foundation/kit/gallery_picture.h"
+#include "foundation/kit/rich_text_links.h"
+#include "foundation/ui/widgets.h"
 #include "platform/scene/world.h"
+#include "support/scratch_folders.h"
 
-namespace geo::Framework {
+namespace geo {
 namespace {
 
-std::vector<std::string> journal;
-
-struct Ping {
-  int n = 0;
-};
-
-struct ICounter : virtual ISystem {
-  virtual int Count() const = 0;
-};
-struct Counter : AbstractSystem, ICounter {
-  int Count() const override { return count; }
-  int count = 0;
-
- protected:
-  void OnInit() override { journal.push_back("system"); }
-};
-struct Score : AbstractModel {
-  BindableProperty<int> value;
-
- protected:
-  void OnInit() override { journal.push_back("model"); }
-};
-struct Late : AbstractSystem {
- protected:
-  void OnInit() override { journal.push_back("late"); }
-};
-
-// The system is registered before the model: the model still starts first.
-struct Game : Architecture<Game> {
- protected:
-  void Init() override {
-    RegisterSystem<ICounter>(std::make_shared<Counter>());
-    RegisterModel<Score>(std::make_shared<Score>());
-  }
-};
-
-struct AddPoints : AbstractCommand {
-  int points = 0;
-
- protected:
-  void OnExecute() override {
-    auto* score = GetModel<Score>();
-    score->value.SetValue(score->value.Value() + points);
-    SendEvent<Ping>({points});
-  }
-};
-
-TEST(Kit, ModelsStartBeforeSystemsAndLaterPartsStartAtOnce) {
-  journal.clear();
-  IArchitecture* game = Game::Interface();
-  EXPECT_EQ(Game::Interface(), game);
-  EXPECT_EQ(journal, (std::vector<std::string>{"model", "system"}));
-  game->RegisterSystem<Late>(std::make_shared<Late>());
-  EXPECT_EQ(journal.back(), "late");
-  // Found under the type it was registered as, not under its own class.
-  EXPECT_NE(game->GetSystem<ICounter>(), nullptr);
-  EXPECT_EQ(game->GetSystem<Counter>(), nullptr);
-  EXPECT_EQ(game->GetModel<Ping>(), nullptr);  // never registered
-}
-
-TEST(Kit, ACommandChangesTheModelAndItsEventReachesListeners) {
-  IArchitecture* game = Game::Interface();
-  std::vector<int> heard;
-  auto handle = game->RegisterEvent<Ping>([&](const Ping& ping) { heard.push_back(ping.n); });
-  AddPoints add;
-  add.points = 3;
-  game->SendCommand(add);
-  game->SendCommand<AddPoints>();
-  EXPECT_EQ(game->GetModel<Score>()->value.Value(), 3);
-  EXPECT_EQ(heard, (std::vector<int>{3, 0}));
-  handle->UnRegister();
-  handle->UnRegister();  // the second does nothing
-  game->SendEvent<Ping>();
-  EXPECT_EQ(heard.size(), 2u);
-}
-
-TEST(Kit, APropertyCallsOnlyOnChangeInOrder) {
-  BindableProperty<int> value;
-  std::vector<int> seen;
-  value.RegisterOnValueChanged([&](const int& v) { seen.push_back(v); });
-  value.SetValue(0);
-  value.SetValue(1);
-  value.SetValue(1);
-  value.SetValue(0);
-  EXPECT_EQ(seen, (std::vector<int>{1, 0}));
-}
-
-TEST(Kit, APropertyHandleRemovesItsOwnCallback) {
-  BindableProperty<int> value;
-  int a = 0, b = 0;
-  auto first = value.RegisterOnValueChanged([&](const int&) { ++a; });
-  value.RegisterOnValueChanged([&](const int&) { ++b; });
-  first->UnRegister();
-  value.SetValue(5);
-  EXPECT_EQ(a, 0);
-  EXPECT_EQ(b, 1);
-}
-
-TEST(Kit, TwiceRegisteredRunsTwiceAndOneRemovalLeavesOne) {
-  TypeEventSystem bus;
-  int calls = 0;
-  Action<Ping> count = [&](const Ping&) { ++calls; };
-  bus.Register<Ping>(count);
-  bus.Register<Ping>(count);
-  bus.Send<Ping>();
-  EXPECT_EQ(calls, 2);
-  bus.UnRegister<Ping>(count);
-  bus.Send<Ping>();
-  EXPECT_EQ(calls, 3);
-}
-
-TEST(Kit, ARemovalDuringASendCountsFromTheNextSend) {
-  TypeEventSystem bus;
-  int second_calls = 0;
-  Action<Ping> second = [&](const Ping&) { ++second_calls; };
-  bus.Register<Ping>([&](const Ping&) { bus.UnRegister<Ping>(second); });
-  bus.Register<Ping>(second);
-  bus.Send<Ping>();
-  EXPECT_EQ(second_calls, 1);
-  bus.Send<Ping>();
-  EXPECT_EQ(second_calls, 1);
-  bus.Send<int>(4);  // nobody listens: nothing happens
-}
-
-TEST(Kit, DestroyingAnObjectEndsExactlyTheRegistrationsTiedToIt) {
+TEST(Kit, ColourCodesAndHueStrip) {
+  EXPECT_EQ(ColorCode({0, 1, 0, 1}), "00FF00");
   World world;
-  TypeEventSystem bus;
-  int tied = 0, free = 0;
-  Object& holder = world.activeScene().Create("holder");
-  holder.Awaken();
-  UnRegisterExtension::UnRegisterWhenObjectDestroyed(
-      bus.Register<Ping>([&](const Ping&) { ++tied; }), holder);
-  bus.Register<Ping>([&](const Ping&) { ++free; });
-  bus.Send<Ping>();
-  world.Destroy(holder);
-  world.Step(0.016f);
-  bus.Send<Ping>();
-  EXPECT_EQ(tied, 1);
-  EXPECT_EQ(free, 2);
+  Object& root = world.activeScene().Create("strip");
+  auto& strip = root.Add<ColorRGB>();
+  strip.TexPixelHeight = 301;  // H - 1 a multiple of 3
+  world.WakePending();
+  EXPECT_EQ(strip.GetColorBySliderValue(0), (Color{1, 0, 0, 1}));
+  EXPECT_EQ(strip.GetColorBySliderValue(1.f / 3), (Color{0, 0, 1, 1}));
+}
+
+TEST(Kit, WebLinksOnly) {
+  EXPECT_TRUE(IsWebLink("https://example.org"));
+  EXPECT_TRUE(IsWebLink("HTTP://example.org"));
+  for (const char* bad : {"file:///etc/passwd", "javascript:alert('http')", "mailto:a@b", ""}) {
+    EXPECT_FALSE(IsWebLink(bad)) << bad;
+  }
+  EXPECT_EQ(AnchorsToLinks("看<a href=https://x.org/a>这里</a>!"),
+            "看<color=#00AEFF><link=\"https://x.org/a\">这里</link></color>!");
+}
+
+TEST(Kit, CropFitsTheShorterSideAndStaysOnThePicture) {
+  World world;
+  world.SetScreenSize({1920, 1080});
+  Object& root = world.activeScene().Create("crop");
+  BuildCropCanvas(root);
+  auto& crop = *root.Get<CropImageManager>();
+  crop.cropArea->rect()->sizeDelta = {500, 500};
+  crop.CropImage(std::make_shared<const Picture>(256, 128), {});
+  world.Step(1 / 60.f);
+  EXPECT_EQ(crop.image->object().rect()->sizeDelta, Vec2(1000, 500));
+  // Dragged far off, the frame still lies on the picture.
+  crop.image->object().rect()->anchoredPosition = {5000, 0};
+  world.Step(1 / 60.f);
+  const auto part = crop.FramedPart();
+  EXPECT_EQ(part.side, 128);
+  EXPECT_GE(part.x, 0);
+  EXPECT_LE(part.x + part.side, 256);
+}
+
+TEST(Kit, GalleryRefusesANonPictureAndScalesALargeOne) {
+  testing::ScratchFolders scratch;
+  const auto folder = std::filesystem::temp_directory_path() / "kit_gallery_test";
+  std::filesystem::create_directories(folder);
+  const std::string text = (folder / "notes.png").string();
+  std::ofstream(text) << "not a picture";
+  EXPECT_FALSE(LoadGalleryPicture(text));
+  const std::string big = (folder / "big.png").string();
+  std::ofstream(big, std::ios::binary) << EncodePng(Picture(2000, 1000, Color::White()));
+  auto scaled = LoadGalleryPicture(big, 256);
+  ASSERT_TRUE(scaled) << scaled.error();
+  EXPECT_EQ(scaled->width, 256);
+  EXPECT_EQ(scaled->height, 128);
+  std::filesystem::remove_all(folder);
 }
 
 }  // namespace
-}  // namespace geo::Framework
+}  // namespace geo

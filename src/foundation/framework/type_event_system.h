@@ -5,7 +5,7 @@
 #include <typeindex>
 #include <vector>
 
-#include "foundation/kit/action.h"
+#include "foundation/framework/action.h"
 
 namespace geo::Framework {
 

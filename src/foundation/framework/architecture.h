@@ -4,9 +4,9 @@
 #include <memory>
 #include <vector>
 
-#include "foundation/kit/action.h"
-#include "foundation/kit/ioc_container.h"
-#include "foundation/kit/type_event_system.h"
+#include "foundation/framework/action.h"
+#include "foundation/framework/ioc_container.h"
+#include "foundation/framework/type_event_system.h"
 
 // A small kit that splits a feature into one architecture object, models (state), systems
 // (logic beside the screens), commands (one object per user action) and events keyed by type.

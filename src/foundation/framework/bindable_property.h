@@ -3,7 +3,7 @@
 #include <memory>
 #include <vector>
 
-#include "foundation/kit/action.h"
+#include "foundation/framework/action.h"
 
 namespace geo::Framework {
 

@@ -3,7 +3,7 @@
 #include <memory>
 #include <set>
 
-#include "foundation/kit/action.h"
+#include "foundation/framework/action.h"
 #include "platform/scene/component.h"
 
 namespace geo {

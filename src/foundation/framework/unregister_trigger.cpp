@@ -1,4 +1,4 @@
-#include "foundation/kit/unregister_trigger.h"
+#include "foundation/framework/unregister_trigger.h"
 
 #include "platform/scene/object.h"
 
