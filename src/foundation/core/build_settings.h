@@ -43,6 +43,11 @@ struct BuildSettings {
       "OfficialSite", "HuaweiStore",  "XiaomiStore", "OppoStore",    "VivoStore",
       "TencentStore", "BaiduStore",   "QihooStore",  "AndroidStore", "MeizuStore",
       "LenovoStore",  "SamsungStore", "HonorStore",  "SchoolTablet"};
+
+  // The password of downloaded course archives; empty when they are not encrypted.
+  std::string archive_password;
+  // The password that the video archives are packed with: 10 characters.
+  std::string video_archive_password = "GeoMovie#7";
 };
 
 // The one set of settings of the process.

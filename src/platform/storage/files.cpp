@@ -153,6 +153,24 @@ Result<void> RenameFile(std::string_view from, std::string_view to) {
   return {};
 }
 
+Result<void> RemoveFolderTree(std::string_view path) {
+  std::error_code error;
+  const fs::path root(path);
+  if (!fs::is_directory(fs::symlink_status(root, error))) return {};
+  // A folder without write permission cannot lose its entries.
+  fs::permissions(root, fs::perms::owner_all, fs::perm_options::add, error);
+  for (auto entry = fs::recursive_directory_iterator(root, error);
+       !error && entry != fs::recursive_directory_iterator(); entry.increment(error)) {
+    std::error_code ignored;
+    if (entry->is_directory(ignored) && !entry->is_symlink(ignored))
+      fs::permissions(entry->path(), fs::perms::owner_all, fs::perm_options::add, ignored);
+  }
+  if (error) return Failed("list", path, error);
+  fs::remove_all(root, error);
+  if (error) return Failed("remove", path, error);
+  return {};
+}
+
 Result<std::vector<FolderEntry>> ListFolder(std::string_view path) {
   std::error_code error;
   std::vector<FolderEntry> list;

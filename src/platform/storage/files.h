@@ -28,6 +28,9 @@ bool FileExists(std::string_view path);           // a regular file, not a folde
 bool FolderExists(std::string_view path);
 Result<void> RemoveFile(std::string_view path);                       // a missing file is fine
 Result<void> RenameFile(std::string_view from, std::string_view to);  // replaces `to`
+// The folder and everything below it, made writable first; a missing folder is fine. Links
+// inside are removed, never followed.
+Result<void> RemoveFolderTree(std::string_view path);
 
 struct FolderEntry {
   std::string name;  // without the folder
