@@ -1,5 +1,6 @@
 #include "app/login_scene.h"
 
+#include "account/screens/login_ui.h"
 #include "foundation/core/analytics_start.h"
 #include "foundation/shell/screen_match.h"
 #include "foundation/ui/widgets.h"
@@ -31,6 +32,7 @@ void BuildLoginScene(Scene& scene) {
   start.Add<CanvasMatchStart>();
   start.Add<AnalyticsStart>();  // counts usage only once the pupil has agreed to it
   BuildView(scene);
+  BuildLoginUi(scene, start);
 
   Object& canvas = ui::MakeCanvas(scene, "Canvas");
   canvas.Add<CanvasMatch>();

@@ -1,7 +1,10 @@
 #include "app/scene_table.h"
 
+#include "account/menus/menu_scenes.h"
+#include "account/profile/profile_templates.h"
 #include "app/login_scene.h"
 #include "foundation/core/names.h"
+#include "foundation/kit/kit_templates.h"
 #include "models/host/model_scene.h"
 #include "platform/scene/world.h"
 #include "topics/puzzles/puzzle_scenes.h"
@@ -10,7 +13,10 @@ namespace geo {
 
 void RegisterScenes(World& world) {
   world.RegisterScene(SceneName::Login, BuildLoginScene);
+  RegisterAccountScenes(world);
   RegisterModelScenes(world);
+  RegisterKitTemplates(world);
+  RegisterProfileTemplates(world);
   RegisterPuzzleScenes(world);
 }
 

@@ -17,11 +17,14 @@ struct LocalServer::Impl {
   std::thread thread;
   std::atomic<bool> ended{false};  // listen_after_bind has returned
   int port = 0;
+  std::string mount_failure;  // why a part could not be mounted; Start reports it
 };
 
 LocalServer::LocalServer(ServerOptions options) : impl_(std::make_unique<Impl>()) {
   impl_->options = std::move(options);
-  MountApi(impl_->http, impl_->options);
+  if (auto mounted = MountApi(impl_->http, impl_->options); !mounted) {
+    impl_->mount_failure = mounted.error();
+  }
   MountContent(impl_->http, impl_->options);
   impl_->http.set_logger([](const httplib::Request& request, const httplib::Response& response) {
     if (response.status >= 500) {
@@ -33,6 +36,7 @@ LocalServer::LocalServer(ServerOptions options) : impl_(std::make_unique<Impl>()
 LocalServer::~LocalServer() { Stop(); }
 
 Result<int> LocalServer::Start() {
+  if (!impl_->mount_failure.empty()) return Failure{impl_->mount_failure};
   const ServerOptions& options = impl_->options;
   int port = options.port;
   if (port == 0) {

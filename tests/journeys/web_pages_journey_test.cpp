@@ -20,6 +20,7 @@ class WebPagesJourney : public Journey {
   void StartServer() {
     ServerOptions options;
     options.data_dir = scratch->Path("server");
+    // Empty: the site beside the program, build/site, from whatever folder the test runs in.
     options.port = 0;
     server = std::make_unique<LocalServer>(options);
     auto started = server->Start();

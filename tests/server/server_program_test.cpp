@@ -46,12 +46,13 @@ TEST(ServerProgram, SaysItListensServesAndStopsOnTerm) {
   int out[2];
   ASSERT_EQ(::pipe(out), 0);
   const std::string site = scratch.Path("site");
+  const std::string data = scratch.Path("data");
   const pid_t child = ::fork();
   if (child == 0) {
     ::dup2(out[1], STDOUT_FILENO);
     ::close(out[0]);
     ::execl("./geocourse-server", "geocourse-server", "--port", "0", "--site", site.c_str(),
-            nullptr);
+            "--data-dir", data.c_str(), nullptr);
     ::_exit(127);
   }
   ::close(out[1]);

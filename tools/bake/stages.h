@@ -23,6 +23,8 @@ Stage LocatorMapsStage();
 Stage CountrySpeechStage();
 Stage CloseViewsStage();
 Stage TopicPicturesStage();
+Stage NoticeCardsStage();
+Stage AvatarClothesStage();
 Stage SitePagesStage();
 Stage PuzzlePiecesStage();
 Stage TopicLocatorsStage();

@@ -20,6 +20,7 @@
 
 #include "app/app.h"
 #include "bench/download_bench.h"
+#include "bench/unpack_bench.h"
 #include "bench/video_bench.h"
 #include "bench/web_picture_bench.h"
 #include "foundation/core/global.h"
@@ -168,6 +169,8 @@ int main(int argc, char** argv) {
   settings.size = "1920x1080";
   Options options("geocourse-bench", "Times every screen at 1920x1080 beside a reference frame.");
   DeclareAppOptions(options, settings);
+  int unpack_mb = 200;
+  options.AddInt("unpack-mb", &unpack_mb, "size of the archive to unpack, in MB; 0 skips it");
   int download_mb = 200;
   options.AddInt("download-mb", &download_mb, "size of the file to download, in MB; 0 skips it");
   const auto parsed = options.Parse(argc, argv);
@@ -220,6 +223,13 @@ int main(int argc, char** argv) {
   std::printf("  %-38s %8.2f %% of one core (target <= 3 %%)\n", "still screen, CPU",
               bench.StillCpu(3));
 
+  // The menus, as a pupil without an account sees them.
+  for (auto [scene, label] : {std::tuple{"Home", "Home"}, std::tuple{"ExploreMenu", "study menu"},
+                              std::tuple{"GameMenu", "game menu"}}) {
+    Row((std::string("open the ") + label).c_str(), bench.Open(scene), reference, "<= 55x");
+    Row((std::string(label) + " (median frame)").c_str(), bench.Screen(60), reference, "<= 1x");
+  }
+
   bench.Open("BenchCarousel");
   Input& input = world.input();
   const Vec2 from{1300, 540};
@@ -254,10 +264,15 @@ int main(int argc, char** argv) {
                 ResidentKiB("VmRSS:") / 1024.0);
   }
 
-  // Over the title, a screen that animates, as a menu does while its package downloads.
+  // Over the title, a screen that animates, as a menu does while its package downloads or
+  // unpacks.
   if (download_mb > 0) {
     bench.Open("Login");
     BenchDownloads(download_mb, reference, [&] { return bench.Frame(); });
+  }
+  if (unpack_mb > 0) {
+    bench.Open("Login");
+    BenchUnpack(unpack_mb, reference, [&] { return bench.Frame(); });
   }
 
   const long after_start = ResidentKiB("VmRSS:");

@@ -18,6 +18,9 @@ struct BuildSettings {
   // the app's --content replaces it.
   std::string content_host = "http://127.0.0.1:8080";
 
+  // The application's version, as the account API is told it at login.
+  std::string app_version = "1.0.0";
+
   // 4 characters: their UTF-16LE bytes are the DES key and IV of the user record. Records already
   // on devices were written with this default, so changing it makes them unreadable.
   std::string user_record_key = "Wepf";
@@ -40,6 +43,11 @@ struct BuildSettings {
       "OfficialSite", "HuaweiStore",  "XiaomiStore", "OppoStore",    "VivoStore",
       "TencentStore", "BaiduStore",   "QihooStore",  "AndroidStore", "MeizuStore",
       "LenovoStore",  "SamsungStore", "HonorStore",  "SchoolTablet"};
+
+  // The password of downloaded course archives; empty when they are not encrypted.
+  std::string archive_password;
+  // The password that the video archives are packed with: 10 characters.
+  std::string video_archive_password = "GeoMovie#7";
 };
 
 // The one set of settings of the process.

@@ -2,10 +2,13 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
+
 #include "foundation/core/names.h"
 #include "foundation/shell/shell_state.h"
 #include "platform/base/log.h"
 #include "platform/scene/object.h"
+#include "platform/scene/rect_transform.h"
 #include "platform/scene/world.h"
 #include "platform/ui/canvas_group.h"
 #include "platform/ui/graphic.h"
@@ -231,13 +234,31 @@ void MessagesPanel::SetOkLabel(const std::string& label) {
   if (Text* text = LabelOf(*BtnOK)) text->SetText(label);
 }
 
+namespace {
+
+// The dialog's card grows with a long text, so that the text never runs under the buttons. The
+// text sits 80 units in from each side, 136 below the top and 168 above the bottom.
+void FitCardToText(Text& content) {
+  constexpr float kLeastHeight = 480, kAbove = 136, kBelow = 168, kSides = 160;
+  Object* card = content.object().parent();
+  if (!card || !card->rect()) return;
+  RectTransform& rect = *card->rect();
+  const float needed = content.PreferredSize(rect.sizeDelta.x - kSides).y;
+  rect.sizeDelta.y = std::max(kLeastHeight, kAbove + kBelow + needed + 8);
+}
+
+}  // namespace
+
 void MessagesPanel::Open(std::string title_text, std::string content_text,
                          std::function<void()> actionOK, std::function<void()> actionClose,
                          int autoActionOKTime, std::string closeName) {
   if (countdown_) StopRoutine(std::exchange(countdown_, 0));
   SetOkLabel("确 定");
   if (title) title->SetText(std::move(title_text));
-  if (content) content->SetText(std::move(content_text));
+  if (content) {
+    content->SetText(std::move(content_text));
+    FitCardToText(*content);
+  }
   if (BtnOK) BtnOK->onClick.Clear();
   if (BtnClose) {
     BtnClose->onClick.Clear();

@@ -65,8 +65,8 @@ void FlushFolder(const fs::path& folder) {
   if (fd.ok()) ::fsync(fd.get());
 }
 
-Result<void> WriteScratch(const std::string& scratch, std::string_view bytes) {
-  Descriptor fd(::open(scratch.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644));
+Result<void> WriteScratch(const std::string& scratch, std::string_view bytes, mode_t mode) {
+  Descriptor fd(::open(scratch.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, mode));
   if (!fd.ok()) return Failed("create", scratch, errno);
   if (auto written = WriteAll(fd.get(), bytes, scratch); !written) return written;
   if (::fsync(fd.get()) != 0) return Failed("flush", scratch, errno);
@@ -96,13 +96,13 @@ Result<std::string> ReadFile(std::string_view path) {
   }
 }
 
-Result<void> WriteFileAtomic(std::string_view path, std::string_view bytes) {
+Result<void> WriteFileAtomic(std::string_view path, std::string_view bytes, FileAccess access) {
   const fs::path target(path);
   if (target.has_parent_path()) {
     if (auto made = MakeFolders(target.parent_path().native()); !made) return made;
   }
   const std::string scratch = ScratchNameFor(path);
-  auto written = WriteScratch(scratch, bytes);
+  auto written = WriteScratch(scratch, bytes, access == FileAccess::OwnerOnly ? 0600 : 0644);
   if (written && ::rename(scratch.c_str(), target.c_str()) != 0) {
     written = Failed("replace", path, errno);
   }
@@ -153,6 +153,24 @@ Result<void> RenameFile(std::string_view from, std::string_view to) {
   return {};
 }
 
+Result<void> RemoveFolderTree(std::string_view path) {
+  std::error_code error;
+  const fs::path root(path);
+  if (!fs::is_directory(fs::symlink_status(root, error))) return {};
+  // A folder without write permission cannot lose its entries.
+  fs::permissions(root, fs::perms::owner_all, fs::perm_options::add, error);
+  for (auto entry = fs::recursive_directory_iterator(root, error);
+       !error && entry != fs::recursive_directory_iterator(); entry.increment(error)) {
+    std::error_code ignored;
+    if (entry->is_directory(ignored) && !entry->is_symlink(ignored))
+      fs::permissions(entry->path(), fs::perms::owner_all, fs::perm_options::add, ignored);
+  }
+  if (error) return Failed("list", path, error);
+  fs::remove_all(root, error);
+  if (error) return Failed("remove", path, error);
+  return {};
+}
+
 Result<std::vector<FolderEntry>> ListFolder(std::string_view path) {
   std::error_code error;
   std::vector<FolderEntry> list;
@@ -170,7 +188,7 @@ Result<std::vector<FolderEntry>> ListFolder(std::string_view path) {
 Result<void> CheckWritable(std::string_view folder) {
   if (auto made = MakeFolders(folder); !made) return made;
   const std::string probe = ScratchNameFor(fmt::format("{}/.writable", folder));
-  if (auto written = WriteScratch(probe, "ok"); !written) {
+  if (auto written = WriteScratch(probe, "ok", 0644); !written) {
     ::unlink(probe.c_str());
     return written;
   }

@@ -14,7 +14,10 @@ Result<std::string> ReadFile(std::string_view path);
 
 // Writes a new file beside the old one, flushes it to the disk and renames it into place, so that
 // a crash or a kill leaves either the old file or the new one whole. Makes the folder if needed.
-Result<void> WriteFileAtomic(std::string_view path, std::string_view bytes);
+// An owner-only file (mode 0600) is never readable by others, not even for a moment.
+enum class FileAccess { Shared, OwnerOnly };
+Result<void> WriteFileAtomic(std::string_view path, std::string_view bytes,
+                             FileAccess access = FileAccess::Shared);
 
 // Adds to the end of the file in one write, making it when it is missing. Not flushed to the
 // disk: for logs, where losing the last lines in a power cut is acceptable.
@@ -25,6 +28,9 @@ bool FileExists(std::string_view path);           // a regular file, not a folde
 bool FolderExists(std::string_view path);
 Result<void> RemoveFile(std::string_view path);                       // a missing file is fine
 Result<void> RenameFile(std::string_view from, std::string_view to);  // replaces `to`
+// The folder and everything below it, made writable first; a missing folder is fine. Links
+// inside are removed, never followed.
+Result<void> RemoveFolderTree(std::string_view path);
 
 struct FolderEntry {
   std::string name;  // without the folder

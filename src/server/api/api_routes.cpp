@@ -1,11 +1,36 @@
 #include <httplib.h>
 
+#include "platform/base/log.h"
+#include "platform/storage/files.h"
+#include "server/api/api_service.h"
 #include "server/routes.h"
 #include "server/server_options.h"
 
 namespace geo {
 
-// The API answers nothing yet: its routes come with the account store.
-void MountApi(httplib::Server& /*server*/, const ServerOptions& /*options*/) {}
+// The API's settings from the server's options: its store under the data folder, the
+// announcements from the site that the bake made.
+namespace {
+
+ApiSettings ApiSettingsFor(const ServerOptions& options) {
+  ApiSettings settings;
+  settings.data_folder = DataFolder(options);
+  const std::string notices = SiteFolder(options) + "/notices/announcements.json";
+  if (FileExists(notices)) {
+    settings.announcements = notices;
+  } else {
+    Log::Warning("api: no {}: no announcements are served", notices);
+  }
+  return settings;
+}
+
+}  // namespace
+
+Result<void> MountApi(httplib::Server& server, const ServerOptions& options) {
+  auto api = ApiService::Open(ApiSettingsFor(options));
+  if (!api) return Failure{api.error()};
+  (*api)->Mount(server);  // the routes keep what they need alive
+  return {};
+}
 
 }  // namespace geo

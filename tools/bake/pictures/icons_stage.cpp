@@ -46,6 +46,11 @@ constexpr std::array kIcons = {
     Icon{"clock", "clock"},
     Icon{"image", "image"},
     Icon{"sparkles", "sparkles"},
+    Icon{"smartphone", "smartphone"},
+    Icon{"message-square-more", "message-square-more"},
+    Icon{"shield-check", "shield-check"},
+    Icon{"users", "users"},
+    Icon{"camera", "camera"},
     // Renamed in the package: the question mark in a circle.
     Icon{"help-circle", "circle-help"},
 };

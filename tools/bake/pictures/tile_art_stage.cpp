@@ -16,12 +16,38 @@ struct Art {
 };
 
 constexpr std::array kArt = {
-    Art{"Globe", "1f30f"},     Art{"WorldMap", "1f5fa"}, Art{"ChinaMap", "1f3de"},
-    Art{"Books", "1f4da"},     Art{"Clapper", "1f3ac"},  Art{"Puzzle", "1f9e9"},
-    Art{"Pencil", "270f"},     Art{"Rocket", "1f680"},   Art{"Telescope", "1f52d"},
-    Art{"Trophy", "1f3c6"},    Art{"Star", "2b50"},      Art{"Compass", "1f9ed"},
-    Art{"Satellite", "1f6f0"}, Art{"Volcano", "1f30b"},  Art{"Sun", "2600"},
-    Art{"Moon", "1f319"},      Art{"Medal", "1f3c5"},
+    Art{"Globe", "1f30f"},
+    Art{"WorldMap", "1f5fa"},
+    Art{"ChinaMap", "1f3de"},
+    Art{"Books", "1f4da"},
+    Art{"Clapper", "1f3ac"},
+    Art{"Puzzle", "1f9e9"},
+    Art{"Pencil", "270f"},
+    Art{"Rocket", "1f680"},
+    Art{"Telescope", "1f52d"},
+    Art{"Trophy", "1f3c6"},
+    Art{"Star", "2b50"},
+    Art{"Compass", "1f9ed"},
+    Art{"Satellite", "1f6f0"},
+    Art{"Volcano", "1f30b"},
+    Art{"Sun", "2600"},
+    Art{"Moon", "1f319"},
+    Art{"Medal", "1f3c5"},
+    // The menus' and the account's: the pupil without a picture, the AR lessons, the quizzes.
+    Art{"Student", "1f9d1-200d-1f393"},
+    Art{"Camera", "1f4f7"},
+    Art{"GameController", "1f3ae"},
+    Art{"Memo", "1f4dd"},
+    Art{"Target", "1f3af"},
+    // The course quiz's course icons.
+    Art{"Earth", "1f30d"},
+    Art{"SunCloud", "26c5"},
+    Art{"Thermometer", "1f321"},
+    Art{"Rain", "1f327"},
+    Art{"Mountain", "26f0"},
+    Art{"SnowMountain", "1f3d4"},
+    Art{"Wave", "1f30a"},
+    Art{"Cloud", "2601"},
 };
 
 // Some files carry the emoji-presentation selector in their name.

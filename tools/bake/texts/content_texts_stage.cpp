@@ -59,10 +59,13 @@ Stage ContentTextsStage() {
       .plan = [](const Folders& folders) -> Result<std::vector<Task>> {
         std::vector<Task> tasks;
         for (const auto& relative : ListFiles(folders.content)) {
-          // Speech lines are read, checked and written by the speech stage, and the site's
-          // pages by the site stage.
-          if (!IsText(relative) || relative.starts_with("speech/") || relative.starts_with("site/"))
+          // Speech lines are read, checked and written by the speech stage, the site's pages by
+          // the site stage; the announcements are the server's, and go to the site with their
+          // pictures.
+          if (!IsText(relative) || relative.starts_with("speech/") ||
+              relative.starts_with("site/") || relative.starts_with("notices/")) {
             continue;
+          }
           const std::string source = folders.Content(relative);
           const std::string target = folders.Resource(relative);
           tasks.push_back({

@@ -1,4 +1,4 @@
-#include "models/host/lazy_mesh.h"
+#include "platform/render/lazy_mesh.h"
 
 #include <memory>
 
