@@ -3,12 +3,18 @@
 
 #include "bake/videos/diagram_frames.h"
 
+#include "platform/picture/picture.h"
+
 #include <cairo.h>
 #include <pango/pangocairo.h>
 
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <fstream>
+#include <map>
+#include <memory>
+#include <mutex>
 #include <numbers>
 
 namespace geo::bake {
@@ -260,6 +266,155 @@ void PaintRevolution(cairo_t* cr, double beat, int sentences) {
   }
 }
 
+// The five zones between the tropics and the polar circles, lit up one after another: the torrid
+// zone between 23.5° N and S, the temperate zones to 66.5°, the frigid zones beyond.
+void PaintZones(cairo_t* cr, double beat) {
+  const double cx = 560, cy = 340, radius = 230;
+  Sun(cr, 90, cy, 50);
+  auto y_of = [&](double latitude) { return cy - radius * std::sin(latitude * kPi / 180); };
+  struct Zone {
+    const char* name;
+    double from, to;
+    Rgb colour;
+  };
+  const Zone zones[] = {
+      {"热带", -23.5, 23.5, {0.95, 0.45, 0.3}},    {"北温带", 23.5, 66.5, {0.3, 0.75, 0.45}},
+      {"南温带", -66.5, -23.5, {0.3, 0.75, 0.45}}, {"北寒带", 66.5, 90, {0.6, 0.8, 0.95}},
+      {"南寒带", -90, -66.5, {0.6, 0.8, 0.95}},
+  };
+  cairo_new_path(cr);
+  SetColour(cr, kOcean);
+  cairo_arc(cr, cx, cy, radius, 0, 2 * kPi);
+  cairo_fill(cr);
+  // Zone k lights up with the narration: all of them by the second half.
+  double lit = std::clamp(beat * 2.2, 0.0, 5.0);
+  for (int k = 0; k < 5; ++k) {
+    double alpha = std::clamp(lit - k, 0.0, 1.0);
+    if (alpha <= 0) continue;
+    const Zone& z = zones[k];
+    cairo_save(cr);
+    cairo_new_path(cr);
+    cairo_arc(cr, cx, cy, radius, 0, 2 * kPi);
+    cairo_clip(cr);
+    cairo_rectangle(cr, cx - radius, y_of(z.to), 2 * radius, y_of(z.from) - y_of(z.to));
+    SetColour(cr, z.colour, 0.85 * alpha);
+    cairo_fill(cr);
+    cairo_restore(cr);
+    double mid = (z.from + z.to) / 2;
+    Label(cr, z.name, cx, y_of(mid), std::abs(mid) > 70 ? 20 : 28, kText, true);
+  }
+  cairo_set_line_width(cr, 2);
+  const struct {
+    const char* name;
+    double latitude;
+  } lines[] = {{"北极圈 66.5°N", 66.5},
+               {"北回归线 23.5°N", 23.5},
+               {"赤道 0°", 0},
+               {"南回归线 23.5°S", -23.5},
+               {"南极圈 66.5°S", -66.5}};
+  for (const auto& line : lines) {
+    double y = y_of(line.latitude);
+    double half = radius * std::cos(line.latitude * kPi / 180);
+    cairo_new_path(cr);
+    cairo_set_source_rgba(cr, 1, 1, 1, 0.8);
+    cairo_move_to(cr, cx - half, y);
+    cairo_line_to(cr, cx + half + 40, y);
+    cairo_stroke(cr);
+    Label(cr, line.name, cx + half + 50, y, 22, kText, false, false);
+  }
+  cairo_new_path(cr);
+  cairo_set_source_rgba(cr, 1, 1, 1, 0.6);
+  cairo_arc(cr, cx, cy, radius, 0, 2 * kPi);
+  cairo_stroke(cr);
+  // The sun's rays reach the torrid zone overhead, the frigid zones at a slant or not at all.
+  for (int i = -1; i <= 1; ++i) Arrow(cr, 160, cy + i * 60, 300, cy + i * 60, kAccent, 3);
+}
+
+struct SurfaceDeleter {
+  void operator()(cairo_surface_t* surface) const { cairo_surface_destroy(surface); }
+};
+
+// A relief map, decoded and shrunk to `width` once for every video that shows it; none when
+// the picture is missing or damaged.
+cairo_surface_t* ReliefMap(const std::string& path, int width) {
+  static std::mutex mutex;
+  static std::map<std::string, std::unique_ptr<cairo_surface_t, SurfaceDeleter>> maps;
+  std::lock_guard lock(mutex);
+  auto [at, added] = maps.try_emplace(path);
+  if (!added) return at->second.get();
+  std::ifstream in(path, std::ios::binary);
+  std::string bytes((std::istreambuf_iterator<char>(in)), {});
+  auto decoded = DecodePicture(bytes);
+  if (!decoded || decoded->width <= 0) return nullptr;
+  int height = decoded->height * width / decoded->width;
+  Picture map = Resized(*decoded, width, height);
+  cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_RGB24, width, height);
+  cairo_surface_flush(surface);
+  unsigned char* data = cairo_image_surface_get_data(surface);
+  int stride = cairo_image_surface_get_stride(surface);
+  for (int y = 0; y < height; ++y) {
+    auto* row = reinterpret_cast<std::uint32_t*>(data + static_cast<ptrdiff_t>(y) * stride);
+    for (int x = 0; x < width; ++x) {
+      const std::uint8_t* p = map.At(x, y);
+      row[x] = (std::uint32_t{p[0]} << 16) | (std::uint32_t{p[1]} << 8) | p[2];
+    }
+  }
+  cairo_surface_mark_dirty(surface);
+  at->second.reset(surface);
+  return surface;
+}
+
+// The relief map of China or the world beside the sentences' key phrases, each of which appears
+// as it is spoken and stays lit while it is. The map holds still, so that its frames are held.
+void PaintMap(cairo_t* cr, const FrameContent& content) {
+  const bool china = content.diagram == "china_map";
+  const double box_x = 40, box_y = 100, box_w = 780, box_h = 470;
+  cairo_surface_t* map = ReliefMap(
+      content.resources + (china ? "Textures/Relief/China.jpg" : "Textures/Relief/World.jpg"),
+      static_cast<int>(box_w));
+  cairo_save(cr);
+  cairo_new_path(cr);
+  cairo_rectangle(cr, box_x, box_y, box_w, box_h);
+  cairo_clip(cr);
+  SetColour(cr, kNight);
+  cairo_paint(cr);
+  if (map) {
+    double map_w = cairo_image_surface_get_width(map);
+    double map_h = cairo_image_surface_get_height(map);
+    double zoom = std::min(box_w / map_w, box_h / map_h);
+    double w = map_w * zoom, h = map_h * zoom;
+    cairo_translate(cr, box_x + (box_w - w) / 2, box_y + (box_h - h) / 2);
+    cairo_scale(cr, zoom, zoom);
+    cairo_set_source_surface(cr, map, 0, 0);
+    cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_BILINEAR);
+    cairo_paint(cr);
+  }
+  cairo_restore(cr);
+  cairo_new_path(cr);
+  cairo_set_source_rgba(cr, kAccent.r, kAccent.g, kAccent.b, 0.8);
+  cairo_set_line_width(cr, 3);
+  cairo_rectangle(cr, box_x, box_y, box_w, box_h);
+  cairo_stroke(cr);
+  if (!content.narration) return;
+  // Key phrases: each sentence up to its first comma, at most six.
+  const auto& sentences = *content.narration;
+  const size_t count = std::min<size_t>(sentences.size(), 6);
+  for (size_t i = 0; i < count; ++i) {
+    if (content.beat < static_cast<double>(i)) break;
+    std::string phrase = sentences[i];
+    size_t comma = phrase.find("，");
+    if (comma != std::string::npos) phrase = phrase.substr(0, comma);
+    if (phrase.ends_with("。")) phrase.resize(phrase.size() - 3);
+    bool now = content.beat < static_cast<double>(i) + 1;
+    double y = 130 + static_cast<double>(i) * 76;
+    cairo_new_path(cr);
+    SetColour(cr, now ? kAccent : kSoftText);
+    cairo_arc(cr, 858, y, 7, 0, 2 * kPi);
+    cairo_fill(cr);
+    Label(cr, phrase, 876, y, 24, now ? kText : kSoftText, now, false, 370);
+  }
+}
+
 void PaintSubtitle(cairo_t* cr, const std::string& text) {
   if (text.empty()) return;
   const double top = kVideoHeight - 118;
@@ -271,7 +426,10 @@ void PaintSubtitle(cairo_t* cr, const std::string& text) {
 
 }  // namespace
 
-bool DiagramKnown(const std::string& kind) { return kind == "rotation" || kind == "revolution"; }
+bool DiagramKnown(const std::string& kind) {
+  return kind == "rotation" || kind == "revolution" || kind == "zones" || kind == "china_map" ||
+         kind == "world_map";
+}
 
 void PaintFrame(cairo_t* cr, const FrameContent& content) {
   cairo_pattern_t* back = cairo_pattern_create_linear(0, 0, 0, kVideoHeight);
@@ -283,6 +441,10 @@ void PaintFrame(cairo_t* cr, const FrameContent& content) {
   Label(cr, content.title, 60, 56, 40, kAccent, true, false);
   if (content.diagram == "rotation") PaintRotation(cr, content.progress, content.beat);
   if (content.diagram == "revolution") PaintRevolution(cr, content.beat, content.sentences);
+  if (content.diagram == "zones") PaintZones(cr, content.beat);
+  if (content.diagram == "china_map" || content.diagram == "world_map") {
+    PaintMap(cr, content);
+  }
   PaintSubtitle(cr, content.subtitle);
 }
 

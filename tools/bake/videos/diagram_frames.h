@@ -12,12 +12,14 @@ constexpr int kVideoWidth = 1280, kVideoHeight = 720;
 // What one frame of a knowledge point's video shows: the title, the diagram at `progress`
 // (0 at the start of the video, 1 at its end) and the subtitle of the sentence being spoken.
 struct FrameContent {
+  std::string resources;  // the baked resources' folder, for the relief maps
   std::string title;
   std::string diagram;  // a kind that DiagramKnown accepts
   double progress = 0;
   // Where the narration is: sentence i runs from i to i + 1; between sentences it holds.
   double beat = 0;
   int sentences = 1;
+  const std::vector<std::string>* narration = nullptr;  // the sentences
   std::string subtitle;
 };
 

@@ -19,7 +19,7 @@
 namespace geo::bake {
 namespace {
 
-constexpr const char* kScript = "course/point_videos.json";
+constexpr const char* kDiagrams = "course/point_videos.json";  // point tag → diagram kind
 constexpr double kFrameRate = 10;   // frames drawn a second; unchanged ones are merged
 constexpr double kLeadIn = 0.8;     // seconds before the first sentence
 constexpr double kGap = 0.45;       // between sentences
@@ -28,8 +28,9 @@ constexpr double kShortest = 20.5;  // no video is shorter
 constexpr const char* kArchives = "zip/course/";  // on the content host: <course>.zip
 
 struct PointVideo {
+  std::string source;  // the chapter file it comes from
   std::string course, point, title, diagram;
-  std::vector<std::string> narration;
+  std::vector<std::string> narration;  // one sentence each, as the subtitles show them
 };
 
 bool IsSafeName(const std::string& name) {
@@ -38,33 +39,88 @@ bool IsSafeName(const std::string& name) {
   });
 }
 
-Result<std::vector<PointVideo>> ReadScript(const std::string& path) {
-  auto text = ReadFile(path);
-  if (!text) return Failure{text.error()};
-  auto json = nlohmann::json::parse(*text, nullptr, false);
-  if (!json.is_array()) return Failure{path + ": must be a list of videos"};
+// The chapter files of the course: content/course/<nn>_<chapter>.json.
+std::vector<std::string> ChapterFiles(const Folders& folders) {
+  std::vector<std::string> files;
+  for (const auto& name : ListFiles(folders.Content("course"))) {
+    if (name.ends_with(".json") && name.find('/') == std::string::npos &&
+        "course/" + name != kDiagrams) {
+      files.push_back(folders.Content("course/" + name));
+    }
+  }
+  std::ranges::sort(files);
+  return files;
+}
+
+// Sentences end at 。！？; each keeps its mark.
+std::vector<std::string> Sentences(const std::string& text) {
+  std::vector<std::string> sentences;
+  std::string current;
+  for (size_t i = 0; i < text.size();) {
+    size_t length = 1;
+    auto byte = static_cast<unsigned char>(text[i]);
+    if (byte >= 0xF0)
+      length = 4;
+    else if (byte >= 0xE0)
+      length = 3;
+    else if (byte >= 0xC0)
+      length = 2;
+    std::string glyph = text.substr(i, length);
+    current += glyph;
+    i += length;
+    if (glyph == "。" || glyph == "！" || glyph == "？") {
+      sentences.push_back(std::move(current));
+      current.clear();
+    }
+  }
+  if (current.find_first_not_of(" \n") != std::string::npos) sentences.push_back(current);
+  return sentences;
+}
+
+// Every knowledge point of every course, with the diagram the table names for it; a point the
+// table leaves out is shown on the relief map of China (its chapter on China) or the world.
+Result<std::vector<PointVideo>> ReadPoints(const Folders& folders) {
+  const std::string table_path = folders.Content(kDiagrams);
+  auto table_text = ReadFile(table_path);
+  if (!table_text) return Failure{table_text.error()};
+  auto table = nlohmann::json::parse(*table_text, nullptr, false);
+  if (!table.is_object()) return Failure{table_path + ": must map point tags to diagrams"};
   std::vector<PointVideo> videos;
-  for (size_t i = 0; i < json.size(); ++i) {
-    const auto& entry = json[i];
-    const std::string where = path + ": entry " + std::to_string(i);
-    PointVideo video;
+  for (const auto& path : ChapterFiles(folders)) {
+    auto text = ReadFile(path);
+    if (!text) return Failure{text.error()};
+    auto chapter = nlohmann::json::parse(*text, nullptr, false);
+    if (!chapter.is_object()) return Failure{path + ": not a JSON object"};
     try {
-      video.course = entry.at("course").get<std::string>();
-      video.point = entry.at("point").get<std::string>();
-      video.title = entry.at("title").get<std::string>();
-      video.diagram = entry.at("diagram").get<std::string>();
-      video.narration = entry.at("narration").get<std::vector<std::string>>();
+      const std::string chapter_tag = chapter.at("tag").get<std::string>();
+      const auto& courses = chapter.at("courses");
+      for (size_t c = 0; c < courses.size(); ++c) {
+        const auto& points = courses[c].at("points");
+        for (size_t p = 0; p < points.size(); ++p) {
+          const std::string where =
+              path + ": course " + std::to_string(c) + ", point " + std::to_string(p);
+          PointVideo video;
+          video.source = path;
+          video.course = courses[c].at("tag").get<std::string>();
+          video.point = points[p].at("tag").get<std::string>();
+          video.title = points[p].at("name").get<std::string>();
+          video.narration = Sentences(points[p].at("narration").get<std::string>());
+          video.diagram = table.value(
+              video.point,
+              std::string(chapter_tag.starts_with("china") ? "china_map" : "world_map"));
+          if (!IsSafeName(video.course) || !IsSafeName(video.point)) {
+            return Failure{where + ": tags must be letters, digits, _ or -"};
+          }
+          if (!DiagramKnown(video.diagram)) {
+            return Failure{table_path + ": no diagram \"" + video.diagram + "\""};
+          }
+          if (video.narration.empty()) return Failure{where + ": \"narration\" is empty"};
+          videos.push_back(std::move(video));
+        }
+      }
     } catch (const nlohmann::json::exception& error) {
-      return Failure{where + ": " + error.what()};
+      return Failure{path + ": " + error.what()};
     }
-    if (!IsSafeName(video.course) || !IsSafeName(video.point)) {
-      return Failure{where + ": \"course\" and \"point\" must be letters, digits, _ or -"};
-    }
-    if (!DiagramKnown(video.diagram)) {
-      return Failure{where + ": no diagram \"" + video.diagram + "\""};
-    }
-    if (video.narration.empty()) return Failure{where + ": \"narration\" is empty"};
-    videos.push_back(std::move(video));
   }
   return videos;
 }
@@ -165,8 +221,8 @@ std::string SubtitleAt(const PointVideo& video, const Narration& narration, doub
 
 // Draws the frames into `folder` and writes the concat list that gives each its duration;
 // a frame that does not change is held rather than drawn again.
-Result<std::string> DrawFrames(const PointVideo& video, const Narration& narration,
-                               const std::string& folder) {
+Result<std::string> DrawFrames(const std::string& resources, const PointVideo& video,
+                               const Narration& narration, const std::string& folder) {
   cairo_surface_t* surface =
       cairo_image_surface_create(CAIRO_FORMAT_RGB24, kVideoWidth, kVideoHeight);
   cairo_t* cr = cairo_create(surface);
@@ -179,11 +235,13 @@ Result<std::string> DrawFrames(const PointVideo& video, const Narration& narrati
   Result<std::string> result = std::string();
   for (int i = 0; i < frames; ++i) {
     double t = i / kFrameRate;
-    PaintFrame(cr, {.title = video.title,
+    PaintFrame(cr, {.resources = resources,
+                    .title = video.title,
                     .diagram = video.diagram,
                     .progress = t / narration.length,
                     .beat = BeatAt(narration, t),
                     .sentences = static_cast<int>(narration.spans.size()),
+                    .narration = &video.narration,
                     .subtitle = SubtitleAt(video, narration, t)});
     cairo_surface_flush(surface);
     const auto* data = reinterpret_cast<const char*>(cairo_image_surface_get_data(surface));
@@ -220,7 +278,7 @@ Result<> BakeVideo(const Folders& folders, const PointVideo& video) {
   const std::string work = target + ".frames";
   std::filesystem::remove_all(work);
   MakeFolders(work);
-  auto list = DrawFrames(video, *narration, work);
+  auto list = DrawFrames(folders.Resource(""), video, *narration, work);
   Result<> result;
   if (!list) result = Failure{list.error()};
   if (result) result = WriteFile(work + "/list.txt", *list);
@@ -269,18 +327,24 @@ std::map<std::string, std::vector<PointVideo>> ByCourse(const std::vector<PointV
 Stage PointVideosStage() {
   return {
       .name = "point videos",
-      .version = 3,
+      .version = 4,
+      .phase = 1,  // after the relief maps it draws on
       .plan = [](const Folders& folders) -> Result<std::vector<Task>> {
-        const std::string script = folders.Content(kScript);
-        auto videos = ReadScript(script);
+        auto videos = ReadPoints(folders);
         if (!videos) return Failure{videos.error()};
         std::vector<std::string> inputs = VoiceInputs(folders);
-        inputs.push_back(script);
+        inputs.push_back(folders.Content(kDiagrams));
+        for (const auto& name : {"China.jpg", "World.jpg"}) {
+          inputs.push_back(folders.Resource(std::string("Textures/Relief/") + name));
+        }
         std::vector<Task> tasks;
         for (const auto& video : *videos) {
+          // Only its own chapter's file: editing one chapter bakes only its videos again.
+          std::vector<std::string> own = inputs;
+          own.push_back(video.source);
           tasks.push_back({
               .name = video.course + "/" + video.point,
-              .inputs = inputs,
+              .inputs = own,
               .outputs = {VideoPath(folders, video)},
               .run =
                   [folders, video] {
@@ -299,9 +363,9 @@ Stage CourseArchivesStage() {
   return {
       .name = "course archives",
       .version = 1,
-      .phase = 1,
+      .phase = 2,
       .plan = [](const Folders& folders) -> Result<std::vector<Task>> {
-        auto videos = ReadScript(folders.Content(kScript));
+        auto videos = ReadPoints(folders);
         if (!videos) return Failure{videos.error()};
         std::vector<Task> tasks;
         for (const auto& [course, points] : ByCourse(*videos)) {
