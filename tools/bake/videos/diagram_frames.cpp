@@ -38,9 +38,9 @@ void SetColour(cairo_t* cr, Rgb c, double alpha = 1) {
   cairo_set_source_rgba(cr, c.r, c.g, c.b, alpha);
 }
 
-// Text centred on (x, y) unless left-aligned; `width` wraps it, 0 for one line.
-void Label(cairo_t* cr, const std::string& text, double x, double y, int size, Rgb colour,
-           bool bold = false, bool centred = true, int width = 0) {
+// Text centred on (x, y) unless left-aligned; `width` wraps it, 0 for one line. Its height.
+int Label(cairo_t* cr, const std::string& text, double x, double y, int size, Rgb colour,
+          bool bold = false, bool centred = true, int width = 0) {
   PangoLayout* layout = pango_cairo_create_layout(cr);
   PangoFontDescription* font = pango_font_description_from_string("Noto Sans CJK SC");
   pango_font_description_set_absolute_size(font, size * PANGO_SCALE);
@@ -60,6 +60,7 @@ void Label(cairo_t* cr, const std::string& text, double x, double y, int size, R
   pango_cairo_show_layout(cr, layout);
   pango_font_description_free(font);
   g_object_unref(layout);
+  return h;
 }
 
 void Arrow(cairo_t* cr, double x0, double y0, double x1, double y1, Rgb colour, double width) {
@@ -399,6 +400,7 @@ void PaintMap(cairo_t* cr, const FrameContent& content) {
   // Key phrases: each sentence up to its first comma, at most six.
   const auto& sentences = *content.narration;
   const size_t count = std::min<size_t>(sentences.size(), 6);
+  double y = 114;  // the top of the next phrase
   for (size_t i = 0; i < count; ++i) {
     if (content.beat < static_cast<double>(i)) break;
     std::string phrase = sentences[i];
@@ -406,12 +408,15 @@ void PaintMap(cairo_t* cr, const FrameContent& content) {
     if (comma != std::string::npos) phrase = phrase.substr(0, comma);
     if (phrase.ends_with("。")) phrase.resize(phrase.size() - 3);
     bool now = content.beat < static_cast<double>(i) + 1;
-    double y = 130 + static_cast<double>(i) * 76;
     cairo_new_path(cr);
     SetColour(cr, now ? kAccent : kSoftText);
-    cairo_arc(cr, 858, y, 7, 0, 2 * kPi);
+    cairo_arc(cr, 858, y + 17, 7, 0, 2 * kPi);
     cairo_fill(cr);
-    Label(cr, phrase, 876, y, 24, now ? kText : kSoftText, now, false, 370);
+    // Label centres on y: lay it out once to learn its height, then place its top at y.
+    int height = Label(cr, phrase, 876, -1000, 24, now ? kText : kSoftText, now, false, 370);
+    Label(cr, phrase, 876, y + height / 2.0, 24, now ? kText : kSoftText, now, false, 370);
+    y += height + 22;
+    if (y > 560) break;
   }
 }
 
@@ -421,7 +426,7 @@ void PaintSubtitle(cairo_t* cr, const std::string& text) {
   cairo_set_source_rgba(cr, 0.04, 0.08, 0.19, 0.82);
   cairo_rectangle(cr, 0, top, kVideoWidth, 118);
   cairo_fill(cr);
-  Label(cr, text, kVideoWidth / 2.0, top + 59, 34, kText, false, true, 1160);
+  Label(cr, text, kVideoWidth / 2.0, top + 59, 32, kText, false, true, 1160);
 }
 
 }  // namespace

@@ -205,10 +205,12 @@ Result<Narration> Narrate(const Folders& folders, const PointVideo& video) {
 double BeatAt(const Narration& narration, double t) {
   for (size_t i = 0; i < narration.spans.size(); ++i) {
     auto [start, end] = narration.spans[i];
-    if (t < start) return static_cast<double>(i);
+    if (t < start) return i == 0 ? 0 : static_cast<double>(i) - 1e-3;  // the gap: it holds
     if (t < end) return static_cast<double>(i) + (t - start) / (end - start);
   }
-  return static_cast<double>(narration.spans.size());
+  // The last sentence holds while its subtitle does.
+  bool heard = narration.spans.empty() || t >= narration.spans.back().second + kGap;
+  return static_cast<double>(narration.spans.size()) - (heard ? 0 : 1e-3);
 }
 
 std::string SubtitleAt(const PointVideo& video, const Narration& narration, double t) {
@@ -327,7 +329,7 @@ std::map<std::string, std::vector<PointVideo>> ByCourse(const std::vector<PointV
 Stage PointVideosStage() {
   return {
       .name = "point videos",
-      .version = 4,
+      .version = 7,
       .phase = 1,  // after the relief maps it draws on
       .plan = [](const Folders& folders) -> Result<std::vector<Task>> {
         auto videos = ReadPoints(folders);
