@@ -221,14 +221,17 @@ void PaintRevolution(cairo_t* cr, double beat, int sentences) {
       {"冬至", "12月22日前后", "直射南回归线"},
   };
   double season = SeasonAt(beat, sentences);
-  bool naming = beat >= 3;
+  // With a sentence for each season, each is named by its own; otherwise as the earth gets there.
+  const bool by_sentence = sentences >= 7;
   auto angle_of = [](double s) { return 1.5 * kPi + s * kPi / 2; };
   auto at = [&](double a) { return std::pair{cx + rx * std::cos(a), cy - ry * std::sin(a)}; };
   for (int i = 0; i < 4; ++i) {
     auto [x, y] = at(angle_of(i));
     LitEarth(cr, x, y, 22, std::atan2(cy - y, cx - x));
-    if (!naming || beat < 3 + i) continue;
-    bool now = beat < 4 + i && beat >= 3 + i;
+    bool reached = by_sentence ? beat >= 3 + i : season >= i - 1e-6;
+    if (!reached) continue;
+    double off = std::fmod(season - i + 4.5, 4.0) - 0.5;  // seasons from this one, −0.5..3.5
+    bool now = by_sentence ? beat < 4 + i : off < 0.5;
     // Beside the orbit, clear of the earth that passes: below the two ends, right of the others.
     bool end = i == 1 || i == 3;
     double label_x = end ? x : x + 170;
