@@ -8,6 +8,7 @@
 #include "foundation/ui/theme.h"
 #include "foundation/ui/widgets.h"
 #include "journey.h"
+#include "platform/render/material.h"
 #include "platform/scene/object.h"
 #include "platform/scene/world.h"
 #include "platform/ui/graphic.h"
@@ -23,7 +24,7 @@ class VideoJourney : public Journey {
   static std::string BakedVideo() {
     std::error_code error;
     auto program = std::filesystem::read_symlink("/proc/self/exe", error);
-    return (program.parent_path() / "videos/diqiu_yundong/zizhuan.mp4").string();
+    return (program.parent_path() / "videos/earth_motion/earth_motion_rotation.mp4").string();
   }
 
   VideoPlayer& MakeVideoCard() {
@@ -41,6 +42,7 @@ class VideoJourney : public Journey {
     auto& image = screen.Add<RawImage>();
     auto& player = screen.Add<VideoPlayer>();
     player.targetImage = &image;
+    player.targetMaterial = Material::Make(MaterialKind::Unlit);
     return player;
   }
 
@@ -71,13 +73,16 @@ TEST_F(VideoJourney, ABakedVideoPlaysOnAnImageSeeksAndADamagedOneShowsNothing) {
   auto* image = player.object().Get<RawImage>();
   ASSERT_TRUE(image->source.picture);
   EXPECT_EQ(image->source.picture->width, 1280);
+  // A material shows the same picture, and uploads again with each new one.
+  EXPECT_EQ(player.targetMaterial->texture().picture, image->source.picture);
+  EXPECT_EQ(player.targetMaterial->texture().version, image->source.version);
   Shot("video-on-image");
 
   player.Pause();
-  player.SeekTo(40000);
+  player.SeekTo(20000);
   auto version = image->source.version;
   ASSERT_TRUE(Until([&] { return image->source.version != version; }));
-  EXPECT_EQ(player.positionMs(), 40000);
+  EXPECT_EQ(player.positionMs(), 20000);
   EXPECT_FALSE(player.isPlaying());
   Shot("video-seeked-paused");
 

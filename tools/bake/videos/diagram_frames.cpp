@@ -167,7 +167,7 @@ void PaintRotation(cairo_t* cr, double progress, double beat) {
   const char* facts[] = {"方向：自西向东", "（北极上空看：逆时针）", "周期：约24小时（一天）",
                          "现象：昼夜交替"};
   // Each fact comes with the sentence that says it.
-  const double says[] = {1, 1.4, 2, 4};
+  const double says[] = {1, 1.3, 1.7, 2.4};
   for (int i = 0; i < 4; ++i) {
     if (beat < says[i]) continue;
     Label(cr, facts[i], 895, 210 + i * 62, i == 1 ? 24 : 28, i == 1 ? kSoftText : kText, i != 1,
