@@ -293,6 +293,7 @@ int main(int argc, char** argv) {
   if (std::system(make_clip.c_str()) == 0) {
     const VideoTimes video = TimeVideo(world, [&] { return bench.Frame(); }, clip, 8);
     Row("720p video playing (median)", video.medianFrame, reference, "<= 2x");
+    Row("  frames with a new picture (median)", video.medianPictureFrame, reference, "<= 2x");
     Row("720p video playing (longest)", video.longestFrame, reference, "<= 2x");
     std::printf("  %-38s %8ld shown, %ld dropped (target 0 dropped)\n", "720p video, 8 s",
                 video.shown, video.dropped);

@@ -51,12 +51,17 @@ VideoTimes TimeVideo(World& world, const std::function<double()>& frame, const s
   const auto end = next + std::chrono::duration<double>(seconds);
   const auto& playback = player->playback();
   const long shown_before = playback.shownFrames(), dropped_before = playback.droppedFrames();
+  std::vector<double> picture_frames;  // the frames that brought a new picture
+  auto* shown_on = player->object().Get<RawImage>();
   while (SteadyClock::now() < end) {
+    const auto version = shown_on->source.version;
     frames.push_back(frame());
+    if (shown_on->source.version != version) picture_frames.push_back(frames.back());
     next += std::chrono::microseconds(16667);
     std::this_thread::sleep_until(next);
   }
   times.medianFrame = Median(frames);
+  times.medianPictureFrame = Median(picture_frames);
   times.longestFrame = frames.empty() ? 0 : *std::ranges::max_element(frames);
   times.shown = playback.shownFrames() - shown_before;
   times.dropped = playback.droppedFrames() - dropped_before;
