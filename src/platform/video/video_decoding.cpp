@@ -507,9 +507,10 @@ void VideoDecoding::Seek(double seconds) {
   worker_->wake.notify_all();
 }
 
-const VideoFrame* VideoDecoding::Front() {
+std::optional<VideoFrame> VideoDecoding::Front() {
   std::lock_guard lock(worker_->mutex);
-  return worker_->frames.empty() ? nullptr : &worker_->frames.front();
+  if (worker_->frames.empty()) return std::nullopt;
+  return worker_->frames.front();
 }
 
 void VideoDecoding::Pop() {

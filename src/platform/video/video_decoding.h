@@ -50,8 +50,8 @@ class VideoDecoding {
 
   void Seek(double seconds);
 
-  // The earliest queued picture, if any.
-  const VideoFrame* Front();
+  // The earliest queued picture, if any: a copy, since the worker adds to the queue meanwhile.
+  std::optional<VideoFrame> Front();
   void Pop();
   // The worker has read and decoded the whole file since the last seek, and the queue is empty.
   bool Drained();

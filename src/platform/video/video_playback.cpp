@@ -141,7 +141,7 @@ void VideoPlayback::MoveClock(double seconds) {
 
 void VideoPlayback::ShowDueFrames() {
   std::shared_ptr<Picture> next;
-  while (const VideoFrame* frame = decoding_->Front()) {
+  while (std::optional<VideoFrame> frame = decoding_->Front()) {
     if (!want_first_ && frame->time > clock_ + kTimeSlack) break;
     if (next && state_ == State::Playing) ++dropped_;
     next = frame->picture;

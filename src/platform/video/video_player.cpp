@@ -77,7 +77,6 @@ std::int64_t VideoPlayer::lengthMs() const {
 }
 
 void VideoPlayer::OnHidden() {
-  resume_on_show_ = false;
   if (playback_ && playback_->isPlaying()) playback_->Pause();
 }
 

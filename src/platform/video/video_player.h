@@ -63,7 +63,6 @@ class VideoPlayer : public Component {
   std::unique_ptr<VideoPlayback> playback_;
   Connection forwarded_;
   std::uint64_t presented_ = 0;
-  bool resume_on_show_ = false;
 };
 
 }  // namespace geo
