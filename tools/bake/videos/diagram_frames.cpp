@@ -371,7 +371,7 @@ cairo_surface_t* ReliefMap(const std::string& path, int width) {
 // The relief map of China or the world beside the sentences' key phrases, each of which appears
 // as it is spoken and stays lit while it is. The map holds still, so that its frames are held.
 void PaintMap(cairo_t* cr, const FrameContent& content) {
-  const bool china = content.diagram == "china_map";
+  const bool china = content.diagram != "world_map";
   const double box_x = 40, box_y = 100, box_w = 780, box_h = 470;
   cairo_surface_t* map = ReliefMap(
       content.resources + (china ? "Textures/Relief/China.jpg" : "Textures/Relief/World.jpg"),
@@ -392,6 +392,44 @@ void PaintMap(cairo_t* cr, const FrameContent& content) {
     cairo_set_source_surface(cr, map, 0, 0);
     cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_BILINEAR);
     cairo_paint(cr);
+    if (content.river && content.river_space > 0) {
+      // The river is drawn from its source during the first two sentences, then glows whole.
+      double drawn = std::clamp(content.beat / 2, 0.0, 1.0);
+      double total = 0;
+      for (const auto& line : *content.river) {
+        for (size_t i = 1; i < line.size(); ++i) {
+          total +=
+              std::hypot(line[i].first - line[i - 1].first, line[i].second - line[i - 1].second);
+        }
+      }
+      double left = drawn * total, to_map = map_w / content.river_space;
+      cairo_scale(cr, to_map, to_map);
+      cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+      cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+      for (double width : {14.0, 6.0}) {
+        double budget = left;
+        cairo_new_path(cr);
+        for (const auto& line : *content.river) {
+          if (line.empty() || budget <= 0) break;
+          cairo_move_to(cr, line[0].first, line[0].second);
+          for (size_t i = 1; i < line.size() && budget > 0; ++i) {
+            double step =
+                std::hypot(line[i].first - line[i - 1].first, line[i].second - line[i - 1].second);
+            double part = std::min(1.0, budget / std::max(step, 1e-9));
+            cairo_line_to(cr, line[i - 1].first + (line[i].first - line[i - 1].first) * part,
+                          line[i - 1].second + (line[i].second - line[i - 1].second) * part);
+            budget -= step;
+          }
+        }
+        cairo_set_line_width(cr, width / (zoom * to_map));
+        if (width > 10) {
+          cairo_set_source_rgba(cr, kAccent.r, kAccent.g, kAccent.b, 0.35);
+        } else {
+          cairo_set_source_rgb(cr, kAccent.r, kAccent.g, kAccent.b);
+        }
+        cairo_stroke(cr);
+      }
+    }
   }
   cairo_restore(cr);
   cairo_new_path(cr);
@@ -435,8 +473,8 @@ void PaintSubtitle(cairo_t* cr, const std::string& text) {
 }  // namespace
 
 bool DiagramKnown(const std::string& kind) {
-  return kind == "rotation" || kind == "revolution" || kind == "zones" || kind == "china_map" ||
-         kind == "world_map";
+  return kind == "rotation" || kind.starts_with("river:") || kind == "revolution" ||
+         kind == "zones" || kind == "china_map" || kind == "world_map";
 }
 
 void PaintFrame(cairo_t* cr, const FrameContent& content) {
@@ -450,7 +488,8 @@ void PaintFrame(cairo_t* cr, const FrameContent& content) {
   if (content.diagram == "rotation") PaintRotation(cr, content.progress, content.beat);
   if (content.diagram == "revolution") PaintRevolution(cr, content.beat, content.sentences);
   if (content.diagram == "zones") PaintZones(cr, content.beat);
-  if (content.diagram == "china_map" || content.diagram == "world_map") {
+  if (content.diagram == "china_map" || content.diagram == "world_map" ||
+      content.diagram.starts_with("river:")) {
     PaintMap(cr, content);
   }
   PaintSubtitle(cr, content.subtitle);

@@ -20,6 +20,10 @@ struct FrameContent {
   double beat = 0;
   int sentences = 1;
   const std::vector<std::string>* narration = nullptr;  // the sentences
+  // A river to draw along its course on the map, from its source: lines of points in the
+  // relief picture's pixels, of a picture `river_space` pixels wide.
+  const std::vector<std::vector<std::pair<double, double>>>* river = nullptr;
+  double river_space = 0;
   std::string subtitle;
 };
 

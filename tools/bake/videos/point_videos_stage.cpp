@@ -11,6 +11,9 @@
 
 #include "bake/bundle_writer.h"
 #include "bake/files.h"
+#include "bake/globe/system_data.h"
+#include "bake/maps/map_projection.h"
+#include "bake/maps/rivers.h"
 #include "bake/run_program.h"
 #include "bake/speech/voice_lines.h"
 #include "bake/stages.h"
@@ -213,6 +216,46 @@ double BeatAt(const Narration& narration, double t) {
   return static_cast<double>(narration.spans.size()) - (heard ? 0 : 1e-3);
 }
 
+using RiverLines = std::vector<std::vector<std::pair<double, double>>>;
+
+// The course of the river a "river:<word>" diagram names, in the pixels of the China relief
+// picture (its own projection: Lambert's conic over 72–136° E, 17–54° N, 2048 × 1536). The lines
+// run west to east, westmost first, as both great rivers flow: so the drawing starts at the source.
+constexpr double kChinaMapWidth = 2048;
+
+Result<RiverLines> RiverCourse(const std::string& diagram) {
+  if (!diagram.starts_with("river:")) return RiverLines{};
+  auto rivers = ReadRivers(kRivers);
+  if (!rivers) return Failure{rivers.error()};
+  const std::string word = diagram.substr(6);
+  auto found = FindRivers(*rivers, {word});
+  if (found.empty()) return Failure{"no river named \"" + word + "\" in " + kRivers};
+  const MapProjection china({.kind = ProjectionOptions::Kind::Conic,
+                             .window = {72, 17, 136, 54},
+                             .area_width = 2048,
+                             .area_height = 1536,
+                             .keep_aspect = true});
+  std::vector<Polyline> lines;
+  for (const River* river : found) {
+    for (Polyline line : river->lines) {
+      if (line.size() < 2) continue;
+      if (line.front().lon > line.back().lon) std::ranges::reverse(line);
+      lines.push_back(std::move(line));
+    }
+  }
+  std::ranges::sort(
+      lines, [](const Polyline& a, const Polyline& b) { return a.front().lon < b.front().lon; });
+  RiverLines pixels;
+  for (const Polyline& line : lines) {
+    auto& out = pixels.emplace_back();
+    for (const LonLat& place : line) {
+      Vec2 at = china.Project(place);
+      out.emplace_back(at.x, at.y);
+    }
+  }
+  return pixels;
+}
+
 std::string SubtitleAt(const PointVideo& video, const Narration& narration, double t) {
   for (size_t i = 0; i < narration.spans.size(); ++i) {
     auto [start, end] = narration.spans[i];
@@ -225,6 +268,8 @@ std::string SubtitleAt(const PointVideo& video, const Narration& narration, doub
 // a frame that does not change is held rather than drawn again.
 Result<std::string> DrawFrames(const std::string& resources, const PointVideo& video,
                                const Narration& narration, const std::string& folder) {
+  auto river = RiverCourse(video.diagram);
+  if (!river) return Failure{river.error()};
   cairo_surface_t* surface =
       cairo_image_surface_create(CAIRO_FORMAT_RGB24, kVideoWidth, kVideoHeight);
   cairo_t* cr = cairo_create(surface);
@@ -244,6 +289,8 @@ Result<std::string> DrawFrames(const std::string& resources, const PointVideo& v
                     .beat = BeatAt(narration, t),
                     .sentences = static_cast<int>(narration.spans.size()),
                     .narration = &video.narration,
+                    .river = &*river,
+                    .river_space = kChinaMapWidth,
                     .subtitle = SubtitleAt(video, narration, t)});
     cairo_surface_flush(surface);
     const auto* data = reinterpret_cast<const char*>(cairo_image_surface_get_data(surface));
@@ -329,7 +376,7 @@ std::map<std::string, std::vector<PointVideo>> ByCourse(const std::vector<PointV
 Stage PointVideosStage() {
   return {
       .name = "point videos",
-      .version = 9,
+      .version = 10,
       .phase = 1,  // after the relief maps it draws on
       .plan = [](const Folders& folders) -> Result<std::vector<Task>> {
         auto videos = ReadPoints(folders);
