@@ -338,6 +338,66 @@ struct SurfaceDeleter {
   void operator()(cairo_surface_t* surface) const { cairo_surface_destroy(surface); }
 };
 
+// China's land from west to east in profile: three steps, each raised and named in turn (the
+// first beyond 4000 m, the second 1000–2000 m, the third mostly below 500 m), with the lines
+// between them.
+void PaintSteps(cairo_t* cr, double progress) {
+  const double left = 90, right = 1190, base = 540, metres = 0.065;  // pixels a metre
+  struct Step {
+    const char* name;
+    const char* land;
+    const char* height;
+    double from, to, top;  // of the width 0..1, and metres
+    Rgb colour;
+  };
+  const Step steps[] = {
+      {"第一级阶梯", "青藏高原", "平均海拔4000米以上", 0, 0.33, 4500, {0.62, 0.42, 0.25}},
+      {"第二级阶梯", "高原、盆地", "海拔1000–2000米", 0.33, 0.68, 1600, {0.8, 0.68, 0.38}},
+      {"第三级阶梯", "平原、丘陵", "海拔多在500米以下", 0.68, 0.92, 300, {0.42, 0.7, 0.38}},
+  };
+  // The sea beyond the coast.
+  SetColour(cr, kOcean, 0.8);
+  cairo_new_path(cr);
+  cairo_rectangle(cr, left + 0.92 * (right - left), base - 12, 0.08 * (right - left), 12);
+  cairo_fill(cr);
+  Label(cr, "海洋", left + 0.96 * (right - left), base - 34, 22, kSoftText);
+  for (int i = 0; i < 3; ++i) {
+    const Step& step = steps[i];
+    double rise = std::clamp(progress * 4.5 - 0.3 - i * 1.0, 0.0, 1.0);  // one after another
+    if (rise <= 0) continue;
+    double x0 = left + step.from * (right - left), x1 = left + step.to * (right - left);
+    double top = base - step.top * metres * rise;
+    cairo_new_path(cr);
+    cairo_move_to(cr, x0, base);
+    // A rugged top: small hills over the step's height.
+    for (int k = 0; k <= 24; ++k) {
+      double x = x0 + (x1 - x0) * k / 24;
+      double bump = std::sin(k * 1.7 + i) * 0.06 + std::sin(k * 0.6) * 0.04;
+      cairo_line_to(cr, x, top - step.top * metres * rise * bump);
+    }
+    cairo_line_to(cr, x1, base);
+    cairo_close_path(cr);
+    SetColour(cr, step.colour);
+    cairo_fill(cr);
+    if (rise < 1) continue;
+    double mid = (x0 + x1) / 2;
+    Label(cr, step.name, mid, top - 96, 30, kAccent, true);
+    Label(cr, step.land, mid, top - 60, 24, kText, true);
+    Label(cr, step.height, mid, top - 30, 22, kText);
+  }
+  cairo_new_path(cr);
+  cairo_set_source_rgba(cr, 1, 1, 1, 0.7);
+  cairo_set_line_width(cr, 2);
+  cairo_move_to(cr, left, base);
+  cairo_line_to(cr, right, base);
+  cairo_stroke(cr);
+  Label(cr, "西", left, base + 26, 24, kSoftText, true);
+  Label(cr, "东", right, base + 26, 24, kSoftText, true);
+  if (progress > 0.75) {
+    Label(cr, "地势西高东低，呈阶梯状分布", 640, 130, 30, kText, true);
+  }
+}
+
 // A relief map, decoded and shrunk to `width` once for every video that shows it; none when
 // the picture is missing or damaged.
 cairo_surface_t* ReliefMap(const std::string& path, int width) {
@@ -473,8 +533,8 @@ void PaintSubtitle(cairo_t* cr, const std::string& text) {
 }  // namespace
 
 bool DiagramKnown(const std::string& kind) {
-  return kind == "rotation" || kind.starts_with("river:") || kind == "revolution" ||
-         kind == "zones" || kind == "china_map" || kind == "world_map";
+  return kind == "rotation" || kind == "steps" || kind.starts_with("river:") ||
+         kind == "revolution" || kind == "zones" || kind == "china_map" || kind == "world_map";
 }
 
 void PaintFrame(cairo_t* cr, const FrameContent& content) {
@@ -488,6 +548,7 @@ void PaintFrame(cairo_t* cr, const FrameContent& content) {
   if (content.diagram == "rotation") PaintRotation(cr, content.progress, content.beat);
   if (content.diagram == "revolution") PaintRevolution(cr, content.beat, content.sentences);
   if (content.diagram == "zones") PaintZones(cr, content.beat);
+  if (content.diagram == "steps") PaintSteps(cr, content.progress);
   if (content.diagram == "china_map" || content.diagram == "world_map" ||
       content.diagram.starts_with("river:")) {
     PaintMap(cr, content);
