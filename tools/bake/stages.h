@@ -31,6 +31,8 @@ Stage NoticeCardsStage();
 Stage TopicLocatorsStage();
 Stage InfoBundlesStage();
 Stage BundleManifestStage();
+Stage PointVideosStage();
+Stage CourseArchivesStage();
 
 std::vector<Stage> AllStages();
 

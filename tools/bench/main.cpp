@@ -4,10 +4,13 @@
 // nothing.
 #include <GLES3/gl3.h>
 #include <sys/resource.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <functional>
 #include <string>
@@ -20,6 +23,7 @@
 #include "bench/download_bench.h"
 #include "bench/puzzle_bench.h"
 #include "bench/unpack_bench.h"
+#include "bench/video_bench.h"
 #include "bench/web_picture_bench.h"
 #include "foundation/core/global.h"
 #include "foundation/shell/tips_canvas.h"
@@ -354,6 +358,27 @@ int main(int argc, char** argv) {
               "memory", ResidentKiB("VmRSS:") / 1024.0, after_start / 1024.0);
   std::printf("  %-38s %8.1f MiB (target <= 450 MiB)\n", "peak memory",
               ResidentKiB("VmHWM:") / 1024.0);
+  // A 720p video at 25 frames a second, made by the ffmpeg program for the run.
+  const std::string clip = (std::filesystem::temp_directory_path() /
+                            ("geocourse-bench-720p-" + std::to_string(getpid()) + ".mp4"))
+                               .string();
+  const std::string make_clip =
+      "ffmpeg -v error -y -f lavfi -i testsrc2=size=1280x720:rate=25:duration=12 -f lavfi -i "
+      "sine=frequency=440:duration=12 -c:v libx264 -preset veryfast -crf 28 -bf 0 -g 50 "
+      "-pix_fmt yuv420p -c:a aac -movflags +faststart " +
+      clip;
+  if (std::system(make_clip.c_str()) == 0) {
+    const VideoTimes video = TimeVideo(world, [&] { return bench.Frame(); }, clip, 8);
+    Row("720p video playing (median)", video.medianFrame, reference, "<= 2x");
+    Row("  frames with a new picture (median)", video.medianPictureFrame, reference, "<= 2x");
+    Row("720p video playing (longest)", video.longestFrame, reference, "<= 2x");
+    std::printf("  %-38s %8ld shown, %ld dropped (target 0 dropped)\n", "720p video, 8 s",
+                video.shown, video.dropped);
+    Row("seek to its picture (median)", video.medianSeek, reference, "<= 15x");
+    Row("seek to its picture (longest)", video.longestSeek, reference, "<= 15x");
+    std::remove(clip.c_str());
+  }
+
   // Last, so that the large pictures leave the memory figures above alone.
   for (auto [resource, label] : {std::tuple{"Textures/Earth/Day2k", "2048 x 1024"},
                                  std::tuple{"Textures/Earth/Day", "4096 x 2048"}}) {

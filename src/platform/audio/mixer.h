@@ -54,6 +54,7 @@ class Mixer {
 
  private:
   friend class MixerSource;
+  friend class MixerStream;
 
   void OpenDevice(int frames);
 

@@ -52,6 +52,23 @@ void MixSource(SourceState& source, std::span<float> stereo) {
 
 }  // namespace
 
+size_t StreamState::Mix(std::span<float> stereo) {
+  if (!is_playing || count == 0) return 0;
+  float target = mute ? 0.f : volume;
+  size_t frames = std::min(count, stereo.size() / 2);
+  size_t cap = capacity();
+  for (size_t i = 0; i < frames; ++i) {
+    size_t at = (read + i) % cap;
+    float g = Ramp(gain, target, static_cast<int>(std::min<size_t>(i, kRampFrames)));
+    stereo[2 * i] += ring[2 * at] * g;
+    stereo[2 * i + 1] += ring[2 * at + 1] * g;
+  }
+  gain = Ramp(gain, target, static_cast<int>(frames) - 1);
+  read = (read + frames) % cap;
+  count -= frames;
+  return frames;
+}
+
 void MixerState::Render(std::span<float> stereo) {
   std::ranges::fill(stereo, 0.f);
   // A pause fades the mix out first, and only the few milliseconds of the fade move on: the
@@ -60,6 +77,8 @@ void MixerState::Render(std::span<float> stereo) {
     std::span<float> live =
         is_paused ? stereo.first(std::min<size_t>(stereo.size(), 2 * kRampFrames)) : stereo;
     for (SourceState* source : sources) MixSource(*source, live);
+    for (StreamState* stream : streams)
+      stream->played += static_cast<std::int64_t>(stream->Mix(live));
     std::erase_if(fading,
                   [&](Voice& voice) { return !Mix(voice, 0, false, live) || voice.gain == 0; });
     float target = is_paused ? 0.f : volume;

@@ -36,11 +36,29 @@ struct SourceState {
   std::vector<Voice> shots;
 };
 
+// A MixerStream's ring of waiting frames and its clock. Guarded by the mixer's lock.
+struct StreamState {
+  std::vector<float> ring;  // interleaved stereo, capacity * 2 samples
+  size_t read = 0;          // next frame to play, as an index into the ring in frames
+  size_t count = 0;         // frames waiting
+  std::int64_t played = 0;  // frames played since the restart
+  double start = 0;         // the clock at the restart, in seconds
+  bool is_playing = false;
+  bool mute = false;
+  float volume = 1;
+  float gain = 0;  // applied at the end of the last block, so that changes ramp
+
+  size_t capacity() const { return ring.size() / 2; }
+  // Adds up to the block's frames into it; how many it played.
+  size_t Mix(std::span<float> stereo);
+};
+
 struct MixerState {
   static constexpr size_t kMostCaptureSamples = size_t{10} * 60 * AudioClip::kRate * 2;
 
   std::mutex mutex;  // guards everything below and every registered SourceState
   std::vector<SourceState*> sources;
+  std::vector<StreamState*> streams;
   std::vector<Voice> fading;  // sounds just stopped, ramping to silence so that they do not click
   bool is_paused = false;     // the listener's pause
   float volume = 1;           // the listener's, 0..1

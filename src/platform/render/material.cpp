@@ -52,9 +52,14 @@ void Material::SetTexture(std::shared_ptr<Texture> texture, TextureSlot slot) {
 }
 
 void Material::SetTexture(std::shared_ptr<const Picture> picture, TextureSlot slot) {
+  SetTexture(std::move(picture), 0, slot);
+}
+
+void Material::SetTexture(std::shared_ptr<const Picture> picture, std::uint64_t version,
+                          TextureSlot slot) {
   TextureRef& ref = textures_[static_cast<int>(slot)];
-  if (ref.picture == picture && ref.path.empty() && !ref.texture) return;
-  ref = {.picture = std::move(picture)};
+  if (ref.picture == picture && ref.version == version && ref.path.empty() && !ref.texture) return;
+  ref = {.picture = std::move(picture), .version = version};
   MarkChanged();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -23,6 +24,7 @@ struct TextureRef {
   std::string path;
   std::shared_ptr<Texture> texture;
   std::shared_ptr<const Picture> picture;
+  std::uint64_t version = 0;  // grows when the picture's pixels change, as a video's do
 
   bool empty() const { return path.empty() && !texture && !picture; }
   bool operator==(const TextureRef&) const = default;
@@ -53,6 +55,9 @@ class Material {
   void SetTexture(std::string path, TextureSlot slot = TextureSlot::Main);
   void SetTexture(std::shared_ptr<Texture> texture, TextureSlot slot = TextureSlot::Main);
   void SetTexture(std::shared_ptr<const Picture> picture, TextureSlot slot = TextureSlot::Main);
+  // A picture whose pixels change in place: each new version uploads again.
+  void SetTexture(std::shared_ptr<const Picture> picture, std::uint64_t version,
+                  TextureSlot slot = TextureSlot::Main);
   // uv * scale + offset; the texture must repeat for the offset to scroll it.
   UvTransform uv() const { return uv_; }
   void SetTextureOffset(Vec2 offset);

@@ -104,7 +104,7 @@ struct Frame {
 
   const Texture* TextureOf(const TextureRef& ref) {
     if (ref.texture) return ref.texture->valid() ? ref.texture.get() : nullptr;
-    if (ref.picture) return textures.FromPicture(ref.picture, 0);
+    if (ref.picture) return textures.FromPicture(ref.picture, ref.version);
     return ref.path.empty() ? nullptr : textures.FromPath(ref.path, true);
   }
 };

@@ -39,6 +39,15 @@ constexpr std::array kArt = {
     Art{"GameController", "1f3ae"},
     Art{"Memo", "1f4dd"},
     Art{"Target", "1f3af"},
+    // The course quiz's course icons.
+    Art{"Earth", "1f30d"},
+    Art{"SunCloud", "26c5"},
+    Art{"Thermometer", "1f321"},
+    Art{"Rain", "1f327"},
+    Art{"Mountain", "26f0"},
+    Art{"SnowMountain", "1f3d4"},
+    Art{"Wave", "1f30a"},
+    Art{"Cloud", "2601"},
 };
 
 // Some files carry the emoji-presentation selector in their name.

@@ -59,6 +59,29 @@ Result<> Speak(const std::string& id, const std::string& voice_text, const std::
 
 }  // namespace
 
+Result<std::vector<std::string>> VoiceWaves(const Folders& folders,
+                                            const std::vector<std::string>& texts) {
+  const std::string table_path = folders.Content(kPronunciations);
+  auto table_text = ReadFile(table_path);
+  if (!table_text) return Failure{table_text.error()};
+  auto table = ParsePronunciations(*table_text);
+  if (!table) return Failure{table_path + ": " + table.error()};
+  std::vector<std::string> spelled;
+  for (const auto& text : texts) spelled.push_back(SpellNumbers(text));
+  auto converted = ToPinyin(folders, spelled);
+  if (!converted) return Failure{converted.error()};
+  std::vector<std::string> waves;
+  for (size_t i = 0; i < texts.size(); ++i) {
+    const std::string voice = VoiceText(ApplyPronunciations(spelled[i], (*converted)[i], *table));
+    auto wav = RunProgram(
+        {"espeak-ng", "-v", "cmn-latn-pinyin", "-s", std::to_string(kWordsAMinute), "--stdout"},
+        voice);
+    if (!wav) return Failure{texts[i] + ": " + wav.error()};
+    waves.push_back(std::move(*wav));
+  }
+  return waves;
+}
+
 std::vector<std::string> VoiceInputs(const Folders& folders) {
   return {folders.Content(kPronunciations), ScriptPath(),
           folders.Package("pinyin-pro/package.json")};

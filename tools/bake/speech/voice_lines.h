@@ -24,4 +24,9 @@ std::vector<std::string> VoiceOutputs(const Folders& folders, const std::string&
 // each line's words beside its voice: {"id", "text", "pinyin"} and the Ogg Vorbis sound.
 Result<> VoiceLines(const Folders& folders, const std::vector<SpeechLine>& lines);
 
+// The voice of each text as WAV bytes (16-bit mono, at the voice's own rate), spoken as
+// VoiceLines speaks: numbers spelled, pinyin through the converter and the pronunciation table.
+Result<std::vector<std::string>> VoiceWaves(const Folders& folders,
+                                            const std::vector<std::string>& texts);
+
 }  // namespace geo::bake

@@ -1,0 +1,447 @@
+// Each knowledge point's video: its narration voiced sentence by sentence, a diagram that moves
+// with it, the sentence being spoken as a subtitle, encoded as H.264 and AAC at 1280 × 720.
+// A second stage packs each course's videos into its archive for the content host.
+
+#include <cairo.h>
+
+#include <cstring>
+#include <filesystem>
+#include <map>
+#include <nlohmann/json.hpp>
+
+#include "bake/bundle_writer.h"
+#include "bake/files.h"
+#include "bake/globe/system_data.h"
+#include "bake/maps/map_projection.h"
+#include "bake/maps/rivers.h"
+#include "bake/run_program.h"
+#include "bake/speech/voice_lines.h"
+#include "bake/stages.h"
+#include "bake/videos/diagram_frames.h"
+
+namespace geo::bake {
+namespace {
+
+constexpr const char* kDiagrams = "course/point_videos.json";  // point tag → diagram kind
+constexpr double kFrameRate = 10;   // frames drawn a second; unchanged ones are merged
+constexpr double kLeadIn = 0.8;     // seconds before the first sentence
+constexpr double kGap = 0.45;       // between sentences
+constexpr double kTail = 1.2;       // after the last
+constexpr double kShortest = 20.5;  // no video is shorter
+constexpr const char* kArchives = "zip/course/";  // on the content host: <course>.zip
+
+struct PointVideo {
+  std::string source;  // the chapter file it comes from
+  std::string course, point, title, diagram;
+  std::vector<std::string> narration;  // one sentence each, as the subtitles show them
+};
+
+bool IsSafeName(const std::string& name) {
+  return !name.empty() && std::ranges::all_of(name, [](char c) {
+    return std::isalnum(static_cast<unsigned char>(c)) || c == '_' || c == '-';
+  });
+}
+
+// The chapter files of the course: content/course/<nn>_<chapter>.json.
+std::vector<std::string> ChapterFiles(const Folders& folders) {
+  std::vector<std::string> files;
+  for (const auto& name : ListFiles(folders.Content("course"))) {
+    if (name.ends_with(".json") && name.find('/') == std::string::npos &&
+        "course/" + name != kDiagrams) {
+      files.push_back(folders.Content("course/" + name));
+    }
+  }
+  std::ranges::sort(files);
+  return files;
+}
+
+// Sentences end at 。！？; each keeps its mark.
+std::vector<std::string> Sentences(const std::string& text) {
+  std::vector<std::string> sentences;
+  std::string current;
+  for (size_t i = 0; i < text.size();) {
+    size_t length = 1;
+    auto byte = static_cast<unsigned char>(text[i]);
+    if (byte >= 0xF0)
+      length = 4;
+    else if (byte >= 0xE0)
+      length = 3;
+    else if (byte >= 0xC0)
+      length = 2;
+    std::string glyph = text.substr(i, length);
+    current += glyph;
+    i += length;
+    if (glyph == "。" || glyph == "！" || glyph == "？") {
+      sentences.push_back(std::move(current));
+      current.clear();
+    }
+  }
+  if (current.find_first_not_of(" \n") != std::string::npos) sentences.push_back(current);
+  return sentences;
+}
+
+// Every knowledge point of every course, with the diagram the table names for it; a point the
+// table leaves out is shown on the relief map of China (its chapter on China) or the world.
+Result<std::vector<PointVideo>> ReadPoints(const Folders& folders) {
+  const std::string table_path = folders.Content(kDiagrams);
+  auto table_text = ReadFile(table_path);
+  if (!table_text) return Failure{table_text.error()};
+  auto table = nlohmann::json::parse(*table_text, nullptr, false);
+  if (!table.is_object()) return Failure{table_path + ": must map point tags to diagrams"};
+  std::vector<PointVideo> videos;
+  for (const auto& path : ChapterFiles(folders)) {
+    auto text = ReadFile(path);
+    if (!text) return Failure{text.error()};
+    auto chapter = nlohmann::json::parse(*text, nullptr, false);
+    if (!chapter.is_object()) return Failure{path + ": not a JSON object"};
+    try {
+      const std::string chapter_tag = chapter.at("tag").get<std::string>();
+      const auto& courses = chapter.at("courses");
+      for (size_t c = 0; c < courses.size(); ++c) {
+        const auto& points = courses[c].at("points");
+        for (size_t p = 0; p < points.size(); ++p) {
+          const std::string where =
+              path + ": course " + std::to_string(c) + ", point " + std::to_string(p);
+          PointVideo video;
+          video.source = path;
+          video.course = courses[c].at("tag").get<std::string>();
+          video.point = points[p].at("tag").get<std::string>();
+          video.title = points[p].at("name").get<std::string>();
+          video.narration = Sentences(points[p].at("narration").get<std::string>());
+          video.diagram = table.value(
+              video.point,
+              std::string(chapter_tag.starts_with("china") ? "china_map" : "world_map"));
+          if (!IsSafeName(video.course) || !IsSafeName(video.point)) {
+            return Failure{where + ": tags must be letters, digits, _ or -"};
+          }
+          if (!DiagramKnown(video.diagram)) {
+            return Failure{table_path + ": no diagram \"" + video.diagram + "\""};
+          }
+          if (video.narration.empty()) return Failure{where + ": \"narration\" is empty"};
+          videos.push_back(std::move(video));
+        }
+      }
+    } catch (const nlohmann::json::exception& error) {
+      return Failure{path + ": " + error.what()};
+    }
+  }
+  return videos;
+}
+
+std::string VideoPath(const Folders& folders, const PointVideo& video) {
+  return folders.out + "/videos/" + video.course + "/" + video.point + ".mp4";
+}
+
+// espeak-ng's WAV: 16-bit mono PCM; its rate from the header, its samples after "data".
+struct Voice {
+  int rate = 22050;
+  std::string pcm;
+};
+
+Result<Voice> ReadVoice(const std::string& wav) {
+  if (wav.size() < 44 || wav.compare(0, 4, "RIFF") != 0) return Failure{"not a WAV"};
+  Voice voice;
+  std::uint32_t rate = 0;
+  std::memcpy(&rate, wav.data() + 24, 4);
+  voice.rate = static_cast<int>(rate);
+  size_t data = wav.find("data", 12);
+  if (data == std::string::npos || voice.rate <= 0) return Failure{"a WAV without data"};
+  voice.pcm = wav.substr(data + 8);
+  if (voice.pcm.size() % 2) voice.pcm.pop_back();
+  // espeak-ng streams to stdout, leaving the header's sizes at their maximum.
+  return voice;
+}
+
+std::string WavFile(int rate, const std::string& pcm) {
+  std::string out = "RIFF";
+  auto put = [&](std::uint32_t value, int bytes) {
+    for (int i = 0; i < bytes; ++i) out.push_back(static_cast<char>((value >> (8 * i)) & 0xFF));
+  };
+  put(static_cast<std::uint32_t>(36 + pcm.size()), 4);
+  out += "WAVEfmt ";
+  put(16, 4);
+  put(1, 2);
+  put(1, 2);
+  put(static_cast<std::uint32_t>(rate), 4);
+  put(static_cast<std::uint32_t>(rate * 2), 4);
+  put(2, 2);
+  put(16, 2);
+  out += "data";
+  put(static_cast<std::uint32_t>(pcm.size()), 4);
+  return out + pcm;
+}
+
+// When each sentence is spoken, in seconds, and the narration as one WAV.
+struct Narration {
+  std::vector<std::pair<double, double>> spans;
+  double length = 0;
+  std::string wav;
+};
+
+Result<Narration> Narrate(const Folders& folders, const PointVideo& video) {
+  auto waves = VoiceWaves(folders, video.narration);
+  if (!waves) return Failure{waves.error()};
+  Narration narration;
+  std::string pcm;
+  int rate = 0;
+  auto silence = [&](double seconds) { pcm.append(static_cast<size_t>(seconds * rate) * 2, '\0'); };
+  for (size_t i = 0; i < waves->size(); ++i) {
+    auto voice = ReadVoice((*waves)[i]);
+    if (!voice) return Failure{video.narration[i] + ": " + voice.error()};
+    if (rate == 0) {
+      rate = voice->rate;
+      silence(kLeadIn);
+    }
+    if (voice->rate != rate) return Failure{"the voice changed its rate"};
+    double start = static_cast<double>(pcm.size()) / 2 / rate;
+    pcm += voice->pcm;
+    double end = static_cast<double>(pcm.size()) / 2 / rate;
+    narration.spans.emplace_back(start, end);
+    silence(kGap);
+  }
+  silence(kTail);
+  narration.length = std::max(kShortest, static_cast<double>(pcm.size()) / 2 / rate);
+  narration.wav = WavFile(rate, pcm);
+  return narration;
+}
+
+double BeatAt(const Narration& narration, double t) {
+  for (size_t i = 0; i < narration.spans.size(); ++i) {
+    auto [start, end] = narration.spans[i];
+    if (t < start) return i == 0 ? 0 : static_cast<double>(i) - 1e-3;  // the gap: it holds
+    if (t < end) return static_cast<double>(i) + (t - start) / (end - start);
+  }
+  // The last sentence holds while its subtitle does.
+  bool heard = narration.spans.empty() || t >= narration.spans.back().second + kGap;
+  return static_cast<double>(narration.spans.size()) - (heard ? 0 : 1e-3);
+}
+
+using RiverLines = std::vector<std::vector<std::pair<double, double>>>;
+
+// The course of the river a "river:<word>" diagram names, in the pixels of the China relief
+// picture (its own projection: Lambert's conic over 72–136° E, 17–54° N, 2048 × 1536). The lines
+// run west to east, westmost first, as both great rivers flow: so the drawing starts at the source.
+constexpr double kChinaMapWidth = 2048;
+
+Result<RiverLines> RiverCourse(const std::string& diagram) {
+  if (!diagram.starts_with("river:")) return RiverLines{};
+  auto rivers = ReadRivers(kRivers);
+  if (!rivers) return Failure{rivers.error()};
+  const std::string word = diagram.substr(6);
+  auto found = FindRivers(*rivers, {word});
+  if (found.empty()) return Failure{"no river named \"" + word + "\" in " + kRivers};
+  const MapProjection china({.kind = ProjectionOptions::Kind::Conic,
+                             .window = {72, 17, 136, 54},
+                             .area_width = 2048,
+                             .area_height = 1536,
+                             .keep_aspect = true});
+  std::vector<Polyline> lines;
+  for (const River* river : found) {
+    for (Polyline line : river->lines) {
+      if (line.size() < 2) continue;
+      if (line.front().lon > line.back().lon) std::ranges::reverse(line);
+      lines.push_back(std::move(line));
+    }
+  }
+  std::ranges::sort(
+      lines, [](const Polyline& a, const Polyline& b) { return a.front().lon < b.front().lon; });
+  RiverLines pixels;
+  for (const Polyline& line : lines) {
+    auto& out = pixels.emplace_back();
+    for (const LonLat& place : line) {
+      Vec2 at = china.Project(place);
+      out.emplace_back(at.x, at.y);
+    }
+  }
+  return pixels;
+}
+
+std::string SubtitleAt(const PointVideo& video, const Narration& narration, double t) {
+  for (size_t i = 0; i < narration.spans.size(); ++i) {
+    auto [start, end] = narration.spans[i];
+    if (t >= start - 0.05 && t < end + kGap) return video.narration[i];
+  }
+  return "";
+}
+
+// Draws the frames into `folder` and writes the concat list that gives each its duration;
+// a frame that does not change is held rather than drawn again.
+Result<std::string> DrawFrames(const std::string& resources, const PointVideo& video,
+                               const Narration& narration, const std::string& folder) {
+  auto river = RiverCourse(video.diagram);
+  if (!river) return Failure{river.error()};
+  cairo_surface_t* surface =
+      cairo_image_surface_create(CAIRO_FORMAT_RGB24, kVideoWidth, kVideoHeight);
+  cairo_t* cr = cairo_create(surface);
+  std::string list = "ffconcat version 1.0\n";
+  std::string last_pixels;
+  std::string last_file;
+  double held = 0;
+  int count = 0;
+  auto frames = static_cast<int>(std::ceil(narration.length * kFrameRate));
+  Result<std::string> result = std::string();
+  for (int i = 0; i < frames; ++i) {
+    double t = i / kFrameRate;
+    PaintFrame(cr, {.resources = resources,
+                    .title = video.title,
+                    .diagram = video.diagram,
+                    .progress = t / narration.length,
+                    .beat = BeatAt(narration, t),
+                    .sentences = static_cast<int>(narration.spans.size()),
+                    .narration = &video.narration,
+                    .river = &*river,
+                    .river_space = kChinaMapWidth,
+                    .subtitle = SubtitleAt(video, narration, t)});
+    cairo_surface_flush(surface);
+    const auto* data = reinterpret_cast<const char*>(cairo_image_surface_get_data(surface));
+    std::string pixels(data,
+                       static_cast<size_t>(cairo_image_surface_get_stride(surface)) * kVideoHeight);
+    if (pixels == last_pixels) {
+      held += 1 / kFrameRate;
+      continue;
+    }
+    if (!last_file.empty())
+      list += "file '" + last_file + "'\nduration " + std::to_string(held) + "\n";
+    last_file = "f" + std::to_string(count++) + ".png";
+    if (cairo_surface_write_to_png(surface, (folder + "/" + last_file).c_str()) !=
+        CAIRO_STATUS_SUCCESS) {
+      result = Failure{folder + ": cannot write a frame"};
+      break;
+    }
+    last_pixels = std::move(pixels);
+    held = 1 / kFrameRate;
+  }
+  // The last picture is named twice, so that its duration counts.
+  list +=
+      "file '" + last_file + "'\nduration " + std::to_string(held) + "\nfile '" + last_file + "'\n";
+  cairo_destroy(cr);
+  cairo_surface_destroy(surface);
+  if (!result) return result;
+  return list;
+}
+
+Result<> BakeVideo(const Folders& folders, const PointVideo& video) {
+  auto narration = Narrate(folders, video);
+  if (!narration) return Failure{video.course + "/" + video.point + ": " + narration.error()};
+  const std::string target = VideoPath(folders, video);
+  const std::string work = target + ".frames";
+  std::filesystem::remove_all(work);
+  MakeFolders(work);
+  auto list = DrawFrames(folders.Resource(""), video, *narration, work);
+  Result<> result;
+  if (!list) result = Failure{list.error()};
+  if (result) result = WriteFile(work + "/list.txt", *list);
+  if (result) result = WriteFile(work + "/voice.wav", narration->wav);
+  if (result) {
+    const std::string part = target + ".part.mp4";
+    auto encoded = RunProgram({"ffmpeg",    "-v",
+                               "error",     "-y",
+                               "-f",        "concat",
+                               "-safe",     "0",
+                               "-i",        work + "/list.txt",
+                               "-i",        work + "/voice.wav",
+                               "-map",      "0:v",
+                               "-map",      "1:a",
+                               "-pix_fmt",  "yuv420p",
+                               "-fps_mode", "vfr",
+                               "-c:v",      "libx264",
+                               "-preset",   "veryfast",
+                               "-crf",      "28",
+                               "-bf",       "0",
+                               "-g",        "50",
+                               "-c:a",      "aac",
+                               "-b:a",      "96k",
+                               "-movflags", "+faststart",
+                               part});
+    if (!encoded) {
+      result = Failure{target + ": " + encoded.error()};
+    } else {
+      std::error_code error;
+      std::filesystem::rename(part, target, error);
+      if (error) result = Failure{target + ": " + error.message()};
+    }
+  }
+  std::filesystem::remove_all(work);
+  return result;
+}
+
+std::map<std::string, std::vector<PointVideo>> ByCourse(const std::vector<PointVideo>& videos) {
+  std::map<std::string, std::vector<PointVideo>> courses;
+  for (const auto& video : videos) courses[video.course].push_back(video);
+  return courses;
+}
+
+}  // namespace
+
+Stage PointVideosStage() {
+  return {
+      .name = "point videos",
+      .version = 12,
+      .phase = 1,  // after the relief maps it draws on
+      .plan = [](const Folders& folders) -> Result<std::vector<Task>> {
+        auto videos = ReadPoints(folders);
+        if (!videos) return Failure{videos.error()};
+        std::vector<std::string> inputs = VoiceInputs(folders);
+        inputs.push_back(folders.Content(kDiagrams));
+        for (const auto& name : {"China.jpg", "World.jpg"}) {
+          inputs.push_back(folders.Resource(std::string("Textures/Relief/") + name));
+        }
+        std::vector<Task> tasks;
+        for (const auto& video : *videos) {
+          // Only its own chapter's file: editing one chapter bakes only its videos again.
+          std::vector<std::string> own = inputs;
+          own.push_back(video.source);
+          tasks.push_back({
+              .name = video.course + "/" + video.point,
+              .inputs = own,
+              .outputs = {VideoPath(folders, video)},
+              .run =
+                  [folders, video] {
+                    MakeFolders(ParentFolder(VideoPath(folders, video)));
+                    return BakeVideo(folders, video);
+                  },
+          });
+        }
+        return tasks;
+      },
+  };
+}
+
+// Each course's archive holds <course>/<point>.mp4 for each of its points.
+Stage CourseArchivesStage() {
+  return {
+      .name = "course archives",
+      .version = 1,
+      .phase = 2,
+      .plan = [](const Folders& folders) -> Result<std::vector<Task>> {
+        auto videos = ReadPoints(folders);
+        if (!videos) return Failure{videos.error()};
+        std::vector<Task> tasks;
+        for (const auto& [course, points] : ByCourse(*videos)) {
+          std::vector<std::string> inputs;
+          for (const auto& video : points) inputs.push_back(VideoPath(folders, video));
+          tasks.push_back({
+              .name = course,
+              .inputs = inputs,
+              .outputs = {folders.Site(kArchives + course + ".zip")},
+              .run = [folders, course, points]() -> Result<> {
+                std::vector<BundleAsset> assets;
+                for (const auto& video : points) {
+                  auto bytes = ReadFile(VideoPath(folders, video));
+                  if (!bytes) return Failure{bytes.error()};
+                  assets.push_back({course + "/" + video.point + ".mp4", std::move(*bytes)});
+                }
+                const std::string folder = folders.Site(kArchives);
+                MakeFolders(folder);
+                auto written = WriteBundle(folder, course + ".zip", assets);
+                if (!written) return Failure{written.error()};
+                return {};
+              },
+          });
+        }
+        return tasks;
+      },
+  };
+}
+
+}  // namespace geo::bake
