@@ -57,12 +57,18 @@ void LoginManager::LoginInit() {
   User::Instance().Login(
       User::CurrentUser()->Api_token,
       [self] {
-        if (self) self->SetLoginUI(true);
+        if (self) self->CallBack_LoginToken();
       },
       [self] {
-        if (self) self->SetLoginUI(false);
-        User::LogOut();
+        if (self) self->CallBack_LoginTokenFail();
       });
+}
+
+void LoginManager::CallBack_LoginToken() { SetLoginUI(true); }
+
+void LoginManager::CallBack_LoginTokenFail() {
+  SetLoginUI(false);
+  User::LogOut();  // the saved record goes with the refused token
 }
 
 void LoginManager::SetLoginUI(bool isShow) {

@@ -31,6 +31,9 @@ class LoginManager : public Component {
   void LoginInit();
   // Shows the account line and the switch button, or hides both.
   void SetLoginUI(bool isShow);
+  // The silent login's answers: the account line shown, or hidden and the record deleted.
+  void CallBack_LoginToken();
+  void CallBack_LoginTokenFail();
   void InitDeviceInfos();
   void LoginUser();
   void SwitchLogin();

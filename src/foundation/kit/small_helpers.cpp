@@ -7,10 +7,22 @@
 #include "platform/scene/object.h"
 #include "platform/scene/rect_transform.h"
 #include "platform/scene/world.h"
+#include "platform/ui/graphic.h"
 #include "platform/ui/selectable.h"
 #include "platform/ui/text.h"
+#include "platform/ui/ui_tweens.h"
+#include "platform/video/video_player.h"
 
 namespace geo {
+
+void VideoApplyToRawImage::OnCreate() {
+  if (!player) player = object().Get<VideoPlayer>();
+  if (!player) return;
+  Handle<VideoApplyToRawImage> self(this);
+  prepared_ = player->events.Connect([self](VideoPlayer&, VideoEvent event, const std::string&) {
+    if (self && event == VideoEvent::Prepared && self->image) FadeTo(*self->image, 0, 1);
+  });
+}
 
 void AutoEnableObject::OnShown() {
   if (go) go->SetActive(true);

@@ -6,13 +6,30 @@
 #include "platform/math/color.h"
 #include "platform/scene/component.h"
 #include "platform/scene/handle.h"
+#include "platform/scene/signal.h"
 
 namespace geo {
 
+class Image;
 class Material;
 class Object;
 class Text;
 class Toggle;
+class VideoPlayer;
+
+// A cover picture over a video: once the video player on the same object has prepared its
+// video, the cover fades to transparent over 1 s.
+class VideoApplyToRawImage : public Component {
+ public:
+  Handle<Image> image;         // the cover
+  Handle<VideoPlayer> player;  // taken from the object at creation
+
+ protected:
+  void OnCreate() override;
+
+ private:
+  Connection prepared_;
+};
 
 // Shows go while it is shown itself, and hides it with itself.
 class AutoEnableObject : public Component {
