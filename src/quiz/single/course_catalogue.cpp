@@ -9,11 +9,22 @@
 #include "platform/base/json.h"
 #include "platform/base/log.h"
 #include "platform/storage/resources.h"
+#include "quiz/single/download_assets.h"
 
 namespace geo {
 namespace {
 
-Json course_json;  // "Text/CourseInfo": course tag → description
+Json course_json;   // "Text/CourseInfo": course tag → description
+Json course_icons;  // "Text/CourseIcons": course tag → tile art
+
+Json ReadObjectResource(const char* path) {
+  if (auto text = LoadResourceText(path)) {
+    auto parsed = ParseJson(*text);
+    if (parsed && parsed->is_object()) return std::move(*parsed);
+    Log::Warning("{}: not an object", path);
+  }
+  return Json::object();
+}
 
 PointInfo ReadPoint(const Json& json) {
   return {.id = IntAt(json, "id"),
@@ -164,6 +175,12 @@ std::string CourseAchievement::CourseInfo(std::string_view tag) {
   return StringAt(course_json, tag);
 }
 
+std::string CourseAchievement::CourseIcon(std::string_view tag) {
+  if (course_icons.is_null()) course_icons = ReadObjectResource("Text/CourseIcons");
+  std::string icon = StringAt(course_icons, tag, "Books");
+  return DownLoadAssets::IsSafeTag(icon) ? icon : "Books";
+}
+
 int CourseAchievement::Stars(std::int32_t course_id) {
   auto found = dic_stars.find(course_id);
   return found == dic_stars.end() ? 0 : found->second;
@@ -189,12 +206,8 @@ void CourseAchievement::OnCreate() {
     StartRoutine(Fetch(*url, [](const std::string& body) { ReadJsonFile(body); }));
   }
   if (!isload || course_json.is_null()) {
-    course_json = Json::object();
-    if (auto text = LoadResourceText("Text/CourseInfo")) {
-      auto parsed = ParseJson(*text);
-      if (parsed && parsed->is_object()) course_json = std::move(*parsed);
-      if (!parsed) Log::Warning("course texts: {}", parsed.error());
-    }
+    course_json = ReadObjectResource("Text/CourseInfo");
+    course_icons = ReadObjectResource("Text/CourseIcons");
   }
 }
 

@@ -76,6 +76,8 @@ class CourseAchievement : public AbstractGameController {
   static void ReadJsonFile(std::string_view json);
   // The course's description; empty when the resource has none.
   static std::string CourseInfo(std::string_view tag);
+  // The name of the course's tile art, from "Text/CourseIcons"; "Books" when it names none.
+  static std::string CourseIcon(std::string_view tag);
   static int Stars(std::int32_t course_id);
   static int Time(std::int32_t course_id);
   // Keeps the best stars and the last time of a finished run.

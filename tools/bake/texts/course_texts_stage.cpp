@@ -45,7 +45,8 @@ Result<Ordered> ReadChapter(const std::string& path) {
 }  // namespace
 
 // The course quiz's chapters: the server reads them from the site, the app reads the courses'
-// descriptions from "Text/CourseInfo".
+// descriptions from "Text/CourseInfo" and the names of their
+// tile art from "Text/CourseIcons".
 Stage CourseTextsStage() {
   return {
       .name = "course texts",
@@ -60,23 +61,27 @@ Stage CourseTextsStage() {
         }
         std::vector<std::string> outputs = copies;
         const std::string descriptions = folders.Resource("Text/CourseInfo.json");
+        const std::string icons = folders.Resource("Text/CourseIcons.json");
         outputs.push_back(descriptions);
+        outputs.push_back(icons);
         tasks.push_back({
             .name = "Text/CourseInfo.json",
             .inputs = sources,
             .outputs = outputs,
-            .run = [sources, copies, descriptions]() -> Result<> {
-              Ordered texts = Ordered::object();
+            .run = [sources, copies, descriptions, icons]() -> Result<> {
+              Ordered texts = Ordered::object(), pictures = Ordered::object();
               for (size_t i = 0; i < sources.size(); ++i) {
                 auto chapter = ReadChapter(sources[i]);
                 if (!chapter) return Failure{chapter.error()};
                 for (const auto& course : (*chapter)["courses"]) {
                   texts[course.value("tag", "")] = course.value("description", "");
+                  pictures[course.value("tag", "")] = course.value("icon", "");
                 }
                 if (auto written = WriteFile(copies[i], chapter->dump(1)); !written) {
                   return written;
                 }
               }
+              if (auto written = WriteFile(icons, pictures.dump(1)); !written) return written;
               return WriteFile(descriptions, texts.dump(1));
             },
         });
