@@ -10,12 +10,14 @@
 
 #include "account/api/user.h"
 #include "account/api/user_info.h"
+#include "foundation/core/wall_clock.h"
 #include "journey.h"
 #include "platform/base/json.h"
 #include "platform/scene/object.h"
 #include "platform/scene/world.h"
 #include "platform/storage/files.h"
 #include "platform/ui/slider.h"
+#include "platform/ui/text.h"
 #include "platform/video/video_player.h"
 #include "quiz/single/course_catalogue.h"
 #include "quiz/single/kuzo_gavo.h"
@@ -159,6 +161,12 @@ TEST_F(CourseQuizJourney, DownloadsWatchesAnswersReviewsAndKeepsItsStars) {
   settings.api = settings.content = server.url();
   ASSERT_NO_FATAL_FAILURE(Open());
   ASSERT_NO_FATAL_FAILURE(SignIn(server));
+  // The quiz's clock reads the wall clock: here it follows the driven time.
+  SetWallClock([this, start = WallNow()] {
+    if (!app) return start;
+    return start + std::chrono::duration_cast<std::chrono::nanoseconds>(
+                       std::chrono::duration<double>(app->world().clock().unscaledTime()));
+  });
 
   Do("load SingelQA");
   Do("until \"地球和地球仪\"");
@@ -170,7 +178,8 @@ TEST_F(CourseQuizJourney, DownloadsWatchesAnswersReviewsAndKeepsItsStars) {
   Do("until \"下载当前课程所有资源\"");
   Shot("quiz-download-offer");
   Do("tap Btn_DownLoad");
-  Do("until \"开始答题\"");
+  StepUntil([&] { return app->world().FindObject("CoursePanel/info/btnStart") != nullptr; },
+            "the course page");
   Do("wait 0.6");
   Shot("quiz-course");
   EXPECT_TRUE(FileExists(scratch->Path("data/_Assets/earth_globe/earth_globe_shape.mp4")));
@@ -209,8 +218,14 @@ TEST_F(CourseQuizJourney, DownloadsWatchesAnswersReviewsAndKeepsItsStars) {
   WaitForQuestion(4);
   ASSERT_NO_FATAL_FAILURE(Answer(true));
   Do("until \"答题完成\"");
-  StepUntil([&] { return CourseAchievement::Stars(1) == 3; }, "the stars");
-  Do("wait 1");
+  StepUntil(
+      [&] {
+        Object* score = app->world().FindObject("FinishPanel/card/info_Score");
+        return score && score->Get<Text>()->text != "—";
+      },
+      "the saved score");
+  EXPECT_EQ(CourseAchievement::Stars(1), 3);
+  Do("wait 0.5");
   Shot("quiz-finish");
   EXPECT_EQ(Model().Correct.Value(), 3);
   EXPECT_EQ(Model().Wrong.Value(), 2);
@@ -219,12 +234,13 @@ TEST_F(CourseQuizJourney, DownloadsWatchesAnswersReviewsAndKeepsItsStars) {
   Do("tap btnLook");
   Do("until \"答题解析\"");
   Shot("quiz-review");
-  Do("tap LookPanel/view/parent/item0/btnArrow");
+  Do("tap 1634,845");  // the first question's arrow (pixels from the bottom left)
   Do("wait 0.7");
   Do("tap btnAnalysis");
   Shot("quiz-review-open");
   for (int k = 0; k < 6; ++k) Do("tap btnNext");
-  Do("tap LookPanel/view/parent/item0/btnArrow");
+  Do("until \"纬线指示的是什么方向？\"");  // the last question: the next button stops there
+  Do("tap btnArrow");
   Do("wait 0.7");
   Do("tap LookPanel/btnClose");
 
@@ -236,14 +252,41 @@ TEST_F(CourseQuizJourney, DownloadsWatchesAnswersReviewsAndKeepsItsStars) {
   ChapterInfoManager::dic_ChapterInfo.clear();
   CourseAchievement::dic_stars.clear();
   CourseAchievement::dic_times.clear();
-  ASSERT_NO_FATAL_FAILURE(Open());
+  ASSERT_NO_FATAL_FAILURE(Open("1440x1080"));
   User::Instance();
   ASSERT_TRUE(User::CurrentUser());
   Do("load SingelQA");
   Do("until \"地球和地球仪\"");
   StepUntil([&] { return CourseAchievement::Stars(1) == 3; }, "the record");
   Do("wait 1");
-  Shot("quiz-menu-after-restart");
+  Shot("quiz-menu-after-restart-4x3");
+  // The other screens at 4:3: the course page and a question (the package is installed).
+  Do("tap course_earth_globe");
+  Do("until \"开始答题\"");
+  Do("wait 0.6");
+  Shot("quiz-course-4x3");
+  Do("tap \"开始答题\"");
+  WaitForQuestion(0);
+  Shot("quiz-question-4x3");
+
+  driver.reset();
+  app.reset();
+  User::ResetProcessState();
+  ChapterInfoManager::isLoad = false;
+  ASSERT_NO_FATAL_FAILURE(Open("2400x1080"));
+  User::Instance();
+  Do("load SingelQA");
+  Do("until \"地球和地球仪\"");
+  Do("wait 1");
+  Shot("quiz-menu-20x9");
+  Do("tap course_earth_globe");
+  Do("until \"开始答题\"");
+  Do("wait 0.6");
+  Shot("quiz-course-20x9");
+  Do("tap \"开始答题\"");
+  WaitForQuestion(0);
+  Shot("quiz-question-20x9");
+  SetWallClock({});
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "platform/scene/object.h"
 #include "platform/scene/rect_transform.h"
 #include "platform/scene/world.h"
+#include "platform/ui/graphic.h"
 #include "platform/ui/selectable.h"
 #include "platform/ui/slider.h"
 #include "platform/ui/text.h"
@@ -60,7 +61,10 @@ void CourseVideoController::SetPlayVideo(const std::string& title, const std::st
   if (top) top->rect()->anchoredPosition.y = 0;
   if (bottom) bottom->rect()->anchoredPosition.y = 0;
   if (titleText) titleText->SetText(title);
-  if (moviePlayer) moviePlayer->Open(path, true);
+  if (moviePlayer) {
+    if (moviePlayer->targetImage) moviePlayer->targetImage->color = Color::White();
+    moviePlayer->Open(path, true);
+  }
   StartIdleClock();
 }
 
@@ -141,8 +145,9 @@ void CourseVideoController::OnVideoEvent(VideoEvent type, const std::string& err
       MovieFinishEvent();
       break;
     case VideoEvent::Error:
-      // No picture; the page still closes by its button.
+      // No picture, only the page's black; the page still closes by its button.
       Log::Warning("video: {}", error);
+      if (moviePlayer && moviePlayer->targetImage) moviePlayer->targetImage->color = Color::Clear();
       break;
     default:
       break;

@@ -32,6 +32,7 @@ constexpr int kTilesPerLine = 3;
 constexpr float kChapterHeading = 70;
 constexpr Vec2 kReviewClosed{1500, 150};
 constexpr Vec2 kReviewOpen{1500, 760};
+constexpr float kPointTileWidth = 740;  // the point list's width
 
 // A row of `count` star images, right to left from its right end.
 Object& MakeStars(Object& parent, const char* name, int count, float size, Anchor anchor,
@@ -283,10 +284,12 @@ void BuildReview(Object& canvas, SingelQAUI& root) {
   Object& view = ui::Child(panel, "view");
   ui::Place(view, Anchor::Top, {kReviewClosed.x + 40, 800}, {0, -140});
   RectTransform& view_rect = *view.rect();
+  // Between the title bar and the restart button, whatever the screen's height.
   view_rect.anchorMin = {0.5f, 0};
   view_rect.anchorMax = {0.5f, 1};
-  view_rect.sizeDelta = {kReviewClosed.x + 40, -300};
-  view_rect.anchoredPosition = {0, 10};
+  view_rect.pivot = {0.5f, 0.5f};
+  view_rect.sizeDelta = {kReviewClosed.x + 40, -330};
+  view_rect.anchoredPosition = {0, 5};
   view.Add<Mask>();
   view.Add<Image>().color = Color::Clear();
   auto& scroll = view.Add<ScrollRect>();
@@ -382,7 +385,6 @@ void BuildVideoPage(Object& canvas, SingelQAUI& root) {
   Object& screen = ui::Child(panel, "screen");
   ui::Fill(screen);
   RawImage& picture = screen.Add<RawImage>();
-  picture.color = Color::Black();
   picture.preserveAspect = true;
   auto& player = screen.Add<VideoPlayer>();
   player.targetImage = picture;
@@ -468,7 +470,9 @@ void BuildMenuRows(Object& content,
 PointItem& MakePointTile(Object& parent) {
   Image& card = ui::MakePanel(
       parent, "point", {.color = theme::kControl, .radius = theme::kSmallCorner, .shadow = false});
-  card.object().Add<LayoutElement>().preferredHeight = 150;
+  auto& size = card.object().Add<LayoutElement>();
+  size.preferredHeight = 150;
+  size.preferredWidth = kPointTileWidth;
   auto& item = card.object().Add<PointItem>();
   Image& badge =
       ui::MakePanel(card.object(), "tipBack", {.radius = 16, .edgeWidth = 0, .shadow = false});
@@ -589,8 +593,10 @@ void SetReviewItemOpen(QuestionItem& item, bool open) {
     if (open) {
       if (self->buttons) self->buttons->SetActive(true);
       if (self->option) self->option->SetActive(true);
+      self->SetShow(self->current);  // the option rows take their texts once shown
     }
-    if (self->arrow) self->arrow->transform().SetLocalScale(Vec3(1, open ? -1.f : 1.f, 1));
+    // The arrow points up while the item is open.
+    if (self->arrow) self->arrow->transform().SetLocalEulerAngles(Vec3(0, 0, open ? 180.f : 0.f));
   });
 }
 
