@@ -233,7 +233,7 @@ Text& StatLine(Object& card, const char* name, const char* label, int index) {
   const float y = 60 - (index / 2) * 80.f;
   Heading(card, (std::string(name) + "_label").c_str(), label, Anchor::Center, {220, 60},
           {x - 60, y}, theme::kBodySize, TextAlign::Right);
-  Text& value = Heading(card, name, "0", Anchor::Center, {200, 60}, {x + 150, y},
+  Text& value = Heading(card, name, "0", Anchor::Center, {200, 60}, {x + 176, y},
                         theme::kHeadingSize, TextAlign::Left);
   value.color = theme::kAccent;
   return value;
@@ -255,7 +255,7 @@ void BuildFinish(Object& canvas, SingelQAUI& root) {
           theme::kBodySize, TextAlign::Right);
   Text& score = ui::MakeLabel(card.object(), "info_Score", "—",
                               {.size = theme::kHeadingSize, .bold = true, .wrap = false});
-  ui::Place(score.object(), Anchor::Center, {600, 60}, {150, -100});
+  ui::Place(score.object(), Anchor::Center, {600, 60}, {116, -100});
   score.richText = true;
   finish.info_Score = score;
   const char* names[] = {"btn_back", "btn_Restart", "btnLook"};
