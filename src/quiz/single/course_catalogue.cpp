@@ -199,6 +199,8 @@ void CourseAchievement::Record(std::int32_t course_id, int stars, int seconds) {
 }
 
 void CourseAchievement::OnCreate() {
+  // A new level has a record and texts of its own: read them again at the next start.
+  static Connection level_changes = User::levelChanged.Connect([](int) { isload = false; });
   User::Instance();
   const auto& user = User::CurrentUser();
   const int level = user ? std::max(0, user->Level) : 0;

@@ -137,7 +137,8 @@ void BuildCoursePage(Object& canvas, SingelQAUI& root) {
                        TextAlign::Centre);
 
   Image& info = ui::MakePanel(panel, "info");
-  ui::Place(info.object(), Anchor::Left, {640, 780}, {theme::kMargin, -40});
+  // The two cards side by side in the middle, however wide the screen is.
+  ui::Place(info.object(), Anchor::Center, {640, 780}, {-426, -40});
   Heading(info.object(), "about", "课程介绍", Anchor::TopLeft, {560, 60}, {40, -36});
   Text& about = ui::MakeLabel(
       info.object(), "course", "",
@@ -161,7 +162,7 @@ void BuildCoursePage(Object& canvas, SingelQAUI& root) {
   page.btnStart = start;
 
   Image& points = ui::MakePanel(panel, "points");
-  ui::Place(points.object(), Anchor::Right, {820, 780}, {-theme::kMargin, -40});
+  ui::Place(points.object(), Anchor::Center, {820, 780}, {336, -40});
   Heading(points.object(), "heading", "知识点视频", Anchor::TopLeft, {600, 60}, {40, -36});
   Object& list = ui::Child(points.object(), "parent");
   ui::Fill(list, 40, 40, 40, 130);
@@ -470,6 +471,7 @@ void BuildMenuRows(Object& content,
 PointItem& MakePointTile(Object& parent) {
   Image& card = ui::MakePanel(
       parent, "point", {.color = theme::kControl, .radius = theme::kSmallCorner, .shadow = false});
+  ui::Place(card.object(), Anchor::Top, {kPointTileWidth, 150});
   auto& size = card.object().Add<LayoutElement>();
   size.preferredHeight = 150;
   size.preferredWidth = kPointTileWidth;
