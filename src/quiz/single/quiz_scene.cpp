@@ -542,8 +542,8 @@ void MakeReviewItems(Object& list, int count) {
     Object& option = ui::Child(card.object(), "option");
     ui::Place(option, Anchor::TopLeft, {1260, 300}, {120, -150});
     for (int o = 0; o < 4; ++o) {
-      Text& text = ui::MakeLabel(option, "option" + std::to_string(o), "",
-                                 {.size = theme::kBodySize, .maxLines = 1});
+      Text& text = ui::MakeLabel(option, "choice" + std::to_string(o), "",
+                                 {.size = theme::kBodySize, .wrap = false});
       ui::Place(text.object(), Anchor::TopLeft, {1260, 64}, {0, -o * 72.f});
       item.options[o] = text;
     }
@@ -597,8 +597,14 @@ void SetReviewItemOpen(QuestionItem& item, bool open) {
       if (self->option) self->option->SetActive(true);
       self->SetShow(self->current);  // the option rows take their texts once shown
     }
-    // The arrow points up while the item is open.
-    if (self->arrow) self->arrow->transform().SetLocalEulerAngles(Vec3(0, 0, open ? 180.f : 0.f));
+    // The arrow's picture points up while the item is open.
+    if (self->arrow) {
+      for (Object* child : self->arrow->children()) {
+        if (child->Get<Image>() && !child->Get<Text>()) {
+          child->transform().SetLocalEulerAngles(Vec3(0, 0, open ? 180.f : 0.f));
+        }
+      }
+    }
   });
 }
 
