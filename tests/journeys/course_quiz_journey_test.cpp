@@ -237,6 +237,9 @@ TEST_F(CourseQuizJourney, DownloadsWatchesAnswersReviewsAndKeepsItsStars) {
   Do("tap 1634,845");  // the first question's arrow (pixels from the bottom left)
   Do("wait 0.7");
   Do("tap btnAnalysis");
+  Object* choice = app->world().FindObject("item0/option/choice0");
+  ASSERT_NE(choice, nullptr);
+  EXPECT_EQ(choice->Get<Text>()->text, "A.4万千米");
   Shot("quiz-review-open");
   for (int k = 0; k < 6; ++k) Do("tap btnNext");
   Do("until \"纬线指示的是什么方向？\"");  // the last question: the next button stops there

@@ -559,6 +559,7 @@ void MakeReviewItems(Object& list, int count) {
     ui::Fill(explanation.object(), 28, 16, 28, 16);
     item.textAnalysis = explanation;
     item.analysis = analysis;
+    item.option = option;
 
     Object& buttons = ui::Child(card.object(), "buttons");
     ui::Place(buttons, Anchor::Bottom, {1400, 100}, {0, 24});
