@@ -7,6 +7,7 @@
 #include "foundation/kit/kit_templates.h"
 #include "models/host/model_scene.h"
 #include "platform/scene/world.h"
+#include "quiz/single/quiz_scene_parts.h"
 #include "topics/puzzles/puzzle_scenes.h"
 
 namespace geo {
@@ -18,6 +19,7 @@ void RegisterScenes(World& world) {
   RegisterKitTemplates(world);
   RegisterProfileTemplates(world);
   RegisterPuzzleScenes(world);
+  world.RegisterScene(SceneName::SingelQA, BuildSingelQAScene);
 }
 
 }  // namespace geo

@@ -55,7 +55,7 @@ TEST_F(PointVideosTest, MakesAVideoOfTwentySecondsAndPacksItsCourse) {
   EXPECT_EQ((*opened)->height, 720);
   EXPECT_TRUE((*opened)->has_audio);
 
-  auto archive = AssetBundle::Open(scratch_ / "out/site/zip/course/earth_motion.zip");
+  auto archive = AssetBundle::Open(scratch_ / "out/site/course/packages/earth_motion.zip");
   ASSERT_TRUE(archive) << archive.error();
   auto packed = archive->LoadBytes("earth_motion/earth_motion_rotation.mp4");
   ASSERT_TRUE(packed);

@@ -9,6 +9,7 @@ namespace geo::bake {
 // Each stage lives in a file of its own. To add one, declare its maker here and list it in
 // AllStages() (stage_table.cpp), which gives the order they are planned in.
 Stage ContentTextsStage();
+Stage CourseTextsStage();
 Stage EarthTexturesStage();
 Stage StarsStage();
 Stage IconsStage();

@@ -32,11 +32,16 @@
 #include "foundation/ui/guide_template.h"
 #include "foundation/ui/widgets.h"
 #include "models/globe/globe_pickers.h"
+#include "platform/base/json.h"
 #include "platform/render/reference_frame.h"
 #include "platform/render/renderer.h"
 #include "platform/render/scene_renderer.h"
 #include "platform/scene/world.h"
 #include "platform/ui/selectable.h"
+#include "quiz/single/course_catalogue.h"
+#include "quiz/single/quiz_panels.h"
+#include "server/api/course_content.h"
+#include "server/server_options.h"
 
 namespace geo {
 namespace {
@@ -232,6 +237,29 @@ int main(int argc, char** argv) {
                               std::tuple{"GameMenu", "game menu"}}) {
     Row((std::string("open the ") + label).c_str(), bench.Open(scene), reference, "<= 55x");
     Row((std::string(label) + " (median frame)").c_str(), bench.Screen(60), reference, "<= 1x");
+  }
+
+  // The course quiz on the catalogue and questions that the server gives: its menu, then a
+  // question while its clock runs.
+  if (auto courses = CourseContent::Load(SiteFolder(ServerOptions{}) + "/course")) {
+    const Json catalogue{{"code", 0},
+                         {"msg", ""},
+                         {"data", courses->Catalogue("http://127.0.0.1/course/packages/")}};
+    ChapterInfoManager::ReadJsonFile(ToText(catalogue));
+    Row("open the course quiz", bench.Open("SingelQA"), reference, "<= 55x");
+    Row("course quiz menu (median frame)", bench.Screen(60), reference, "<= 1x");
+    const auto roots = world.FindAll<SingelQAUI>();
+    if (!roots.empty() && roots[0]->QAPanel) {
+      roots[0]->QAPanel->SetActive(true);
+      auto* quiz = roots[0]->QAPanel->Get<SingelQAPanel>();
+      quiz->course_tag = "earth_globe";
+      const Json questions{
+          {"code", 0}, {"msg", ""}, {"data", courses->Questions("earth_globe", 0)}};
+      quiz->ReadJsonFile(ToText(questions));
+      Row("course quiz question (median frame)", bench.Screen(60), reference, "<= 1x");
+    }
+  } else {
+    std::printf("  course quiz: no baked chapters (%s)\n", courses.error().c_str());
   }
 
   bench.Open("BenchCarousel");

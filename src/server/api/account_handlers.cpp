@@ -313,4 +313,35 @@ std::string AccountHandlers::Announcements(const ApiCall& call) {
   return Envelope(kOk, "成功", std::move(list));
 }
 
+std::string AccountHandlers::ChapterList(const ApiCall& call) {
+  auto caller = Authorise(call);
+  if (!caller.user) return caller.refusal;
+  return Envelope(kOk, "成功", courses_.Catalogue(call.base + "/course/packages/"));
+}
+
+std::string AccountHandlers::Questions(const ApiCall& call) {
+  auto caller = Authorise(call);
+  if (!caller.user) return caller.refusal;
+  const std::string tag = FieldOr(call, "tag");
+  if (!IsTag(tag) || courses_.CourseId(tag) < 0) return BadInput("没有这门课程");
+  return Envelope(kOk, "成功", courses_.Questions(tag, caller.user->level));
+}
+
+std::string AccountHandlers::TrainingRecords(const ApiCall& call) {
+  auto caller = Authorise(call);
+  if (!caller.user) return caller.refusal;
+  const auto level = ParseWhole(FieldOr(call, "level"), -1, 1);
+  if (!level) return BadInput("级别有误");
+  auto entries = store_.TrainingRecords(caller.user->id, *level);
+  if (!entries) return Trouble();
+  Json list = Json::array();
+  for (const auto& entry : *entries) {
+    const int id = courses_.CourseId(entry.tag);
+    if (id < 0) continue;  // a course that has left the catalogue
+    list.push_back(
+        {{"course_id", id}, {"star_count", entry.best_stars}, {"time", entry.last_time}});
+  }
+  return Envelope(kOk, "成功", std::move(list));
+}
+
 }  // namespace geo

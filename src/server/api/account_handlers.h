@@ -7,6 +7,7 @@
 
 #include "server/api/announcements.h"
 #include "server/api/api_service.h"
+#include "server/api/course_content.h"
 #include "server/store/account_store.h"
 
 // The API's requests, apart from HTTP: each takes the request's fields and gives the reply's
@@ -43,6 +44,12 @@ class AccountHandlers {
   std::string Score(const ApiCall& call);
   std::string DeviceReport(const ApiCall& call);
   std::string Announcements(const ApiCall& call);
+  // The course quiz: the catalogue, a course's questions at the pupil's level ("tag"), and the
+  // pupil's training record at a level ("level").
+  void SetCourses(CourseContent courses) { courses_ = std::move(courses); }
+  std::string ChapterList(const ApiCall& call);
+  std::string Questions(const ApiCall& call);
+  std::string TrainingRecords(const ApiCall& call);
 
  private:
   std::int64_t Now() const;
@@ -54,6 +61,7 @@ class AccountHandlers {
   AccountStore& store_;
   std::vector<Announcement> announcements_;
   std::string icon_folder_;
+  CourseContent courses_;
 };
 
 }  // namespace geo

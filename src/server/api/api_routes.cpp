@@ -21,6 +21,12 @@ ApiSettings ApiSettingsFor(const ServerOptions& options) {
   } else {
     Log::Warning("api: no {}: no announcements are served", notices);
   }
+  const std::string courses = SiteFolder(options) + "/course";
+  if (FolderExists(courses)) {
+    settings.courses = courses;
+  } else {
+    Log::Warning("api: no {}: no courses are served", courses);
+  }
   return settings;
 }
 

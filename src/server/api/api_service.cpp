@@ -87,6 +87,9 @@ Result<std::unique_ptr<ApiService>> ApiService::Open(ApiSettings settings) {
 
   auto rankings = RankingStore::Open(settings.data_folder + "/api.db");
   if (!rankings) return Failure{rankings.error()};
+  auto courses = settings.courses.empty() ? Result<CourseContent>(CourseContent{})
+                                          : CourseContent::Load(settings.courses);
+  if (!courses) return Failure{courses.error()};
 
   auto impl = std::make_shared<Impl>();
   impl->settings = std::move(settings);
@@ -96,6 +99,7 @@ Result<std::unique_ptr<ApiService>> ApiService::Open(ApiSettings settings) {
   impl->rankings = std::move(*rankings);
   impl->ranking_handlers =
       std::make_unique<RankingHandlers>(impl->settings, *impl->store, *impl->rankings);
+  impl->handlers->SetCourses(std::move(*courses));
   return std::unique_ptr<ApiService>(new ApiService(std::move(impl)));
 }
 
@@ -133,6 +137,18 @@ void ApiService::Mount(httplib::Server& server) {
   server.Get("/api/score", route(&AccountHandlers::Score));
   server.Post("/api/device/adid", route(&AccountHandlers::DeviceReport));
   server.Get("/api/announcement", route(&AccountHandlers::Announcements));
+  server.Get("/api/chapter/list", route(&AccountHandlers::ChapterList));
+  // The path's part is a field like the query's; ReadCall keeps the first of a name.
+  const auto with_path_field = [impl = impl_](Handler handler, std::string name) {
+    return [impl, handler, name](const httplib::Request& request, httplib::Response& response) {
+      ApiCall call = ReadCall(request, impl->settings);
+      call.fields[name] = request.matches[1];
+      Reply(response, (impl->handlers.get()->*handler)(call));
+    };
+  };
+  server.Get(R"(/api/question/([^/]+))", with_path_field(&AccountHandlers::Questions, "tag"));
+  server.Get(R"(/api/trainingRecord/([^/]+))",
+             with_path_field(&AccountHandlers::TrainingRecords, "level"));
 
   MountRankings(server);
 

@@ -26,6 +26,7 @@ namespace geo {
 struct ApiSettings {
   std::string data_folder;    // holds api.db and icons/; made when missing
   std::string announcements;  // the announcements file; none are served when it is empty
+  std::string courses;        // the course quiz's chapter files; no courses when it is empty
   // Where replies point pictures when the request names no usable Host, as "http://127.0.0.1:8080".
   std::string fallback_base = "http://127.0.0.1";
 

@@ -321,6 +321,23 @@ Result<ScoreChange> AccountStore::SaveTrainingRecord(std::int64_t id, int level,
   });
 }
 
+Result<std::vector<TrainingEntry>> AccountStore::TrainingRecords(std::int64_t id, int level) {
+  return Guarded(*impl_, "read training records", [&]() -> Result<std::vector<TrainingEntry>> {
+    SQLite::Statement read(impl_->db,
+                           "SELECT tag, best_stars, last_time FROM training_records "
+                           "WHERE user_id = ? AND level = ? ORDER BY tag");
+    read.bind(1, id);
+    read.bind(2, level);
+    std::vector<TrainingEntry> entries;
+    while (read.executeStep()) {
+      entries.push_back({.tag = read.getColumn(0).getString(),
+                         .best_stars = read.getColumn(1).getInt(),
+                         .last_time = read.getColumn(2).getInt()});
+    }
+    return entries;
+  });
+}
+
 Result<void> AccountStore::SaveDevice(const std::string& device_id, const std::string& adid,
                                       const std::string& platform, const std::string& store_channel,
                                       std::int64_t now) {

@@ -4,6 +4,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/base/result.h"
 
@@ -40,6 +41,12 @@ struct ProfileChange {
 };
 
 enum class CodeCheck { Right, Wrong, Expired, NoneSent, NoTriesLeft };
+
+struct TrainingEntry {
+  std::string tag;  // the course's
+  int best_stars = 0;
+  int last_time = 0;  // seconds
+};
 
 struct ScoreChange {
   int score = 0;  // after the save
@@ -82,6 +89,8 @@ class AccountStore {
   // points for each best star, so replaying a course never inflates it.
   Result<ScoreChange> SaveTrainingRecord(std::int64_t id, int level, const std::string& tag,
                                          int stars, int seconds, std::int64_t now);
+  // The account's record at one level, by course tag.
+  Result<std::vector<TrainingEntry>> TrainingRecords(std::int64_t id, int level);
   Result<void> SaveDevice(const std::string& device_id, const std::string& adid,
                           const std::string& platform, const std::string& store_channel,
                           std::int64_t now);

@@ -54,6 +54,11 @@ constexpr std::array kIcons = {
     Icon{"camera", "camera"},
     // Renamed in the package: the question mark in a circle.
     Icon{"help-circle", "circle-help"},
+    Icon{"chevron-down", "chevron-down"},
+    Icon{"volume-2", "volume-2"},
+    Icon{"download", "download"},
+    Icon{"book-open", "book-open"},
+    Icon{"lightbulb", "lightbulb"},
 };
 
 std::string SourcePath(const Folders& folders, const Icon& icon) {

@@ -28,7 +28,7 @@ constexpr double kLeadIn = 0.8;     // seconds before the first sentence
 constexpr double kGap = 0.45;       // between sentences
 constexpr double kTail = 1.2;       // after the last
 constexpr double kShortest = 20.5;  // no video is shorter
-constexpr const char* kArchives = "zip/course/";  // on the content host: <course>.zip
+constexpr const char* kArchives = "course/packages/";  // on the content host: <course tag>.zip
 
 struct PointVideo {
   std::string source;  // the chapter file it comes from

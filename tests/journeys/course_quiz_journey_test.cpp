@@ -1,0 +1,296 @@
+#include <httplib.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <functional>
+
+#include "account/api/user.h"
+#include "account/api/user_info.h"
+#include "foundation/core/wall_clock.h"
+#include "journey.h"
+#include "platform/base/json.h"
+#include "platform/scene/object.h"
+#include "platform/scene/world.h"
+#include "platform/storage/files.h"
+#include "platform/ui/slider.h"
+#include "platform/ui/text.h"
+#include "platform/video/video_player.h"
+#include "quiz/single/course_catalogue.h"
+#include "quiz/single/kuzo_gavo.h"
+#include "quiz/single/quiz_model.h"
+
+namespace geo {
+namespace {
+
+// geocourse-server on a free loopback port over a site of the journey's own: the baked course
+// chapters and one course package of short test videos.
+class QuizServer {
+ public:
+  QuizServer(const std::string& data, const std::string& site) {
+    int out[2];
+    if (::pipe(out) != 0) return;
+    child_ = ::fork();
+    if (child_ == 0) {
+      ::dup2(out[1], STDOUT_FILENO);
+      ::close(out[0]);
+      ::execl("./geocourse-server", "geocourse-server", "--port", "0", "--quiz-port", "0",
+              "--data-dir", data.c_str(), "--site", site.c_str(), nullptr);
+      ::_exit(127);
+    }
+    ::close(out[1]);
+    lines_ = ::fdopen(out[0], "r");
+    const std::string said = NextLine();
+    if (said.starts_with("listening on ")) url_ = said.substr(13);
+  }
+  ~QuizServer() {
+    if (child_ > 0) {
+      ::kill(child_, SIGTERM);
+      ::waitpid(child_, nullptr, 0);
+    }
+    if (lines_) std::fclose(lines_);
+  }
+  const std::string& url() const { return url_; }
+  std::string NextCode() {
+    for (std::string line = NextLine(); !line.empty(); line = NextLine()) {
+      if (line.starts_with("验证码")) return line.substr(line.rfind(' ') + 1);
+    }
+    return "";
+  }
+
+ private:
+  std::string NextLine() {
+    char line[512] = {};
+    if (!lines_ || !std::fgets(line, sizeof line, lines_)) return "";
+    std::string text = line;
+    if (!text.empty() && text.back() == '\n') text.pop_back();
+    return text;
+  }
+  pid_t child_ = -1;
+  FILE* lines_ = nullptr;
+  std::string url_;
+};
+
+constexpr const char* kCourse = "earth_globe";
+
+class CourseQuizJourney : public Journey {
+ protected:
+  // The chapters from the bake, and the package of the first course: a 25-second test picture
+  // with a tone for each of its knowledge points.
+  std::string MakeSite() {
+    const std::string site = scratch->Path("site");
+    const std::string folder = site + "/course/packages/" + kCourse;
+    EXPECT_TRUE(MakeFolders(folder));
+    const std::string copy = "cp site/course/*.json " + site + "/course/";
+    EXPECT_EQ(std::system(copy.c_str()), 0);
+    const std::string video = folder + "/earth_globe_shape.mp4";
+    const std::string make =
+        "ffmpeg -loglevel error -y -f lavfi -i testsrc=size=640x360:rate=10 -f lavfi -i "
+        "sine=frequency=440 -t 25 -pix_fmt yuv420p -c:v libx264 -preset veryfast -c:a aac " +
+        video + " && cp " + video + " " + folder + "/earth_globe_lines.mp4 && cp " + video + " " +
+        folder + "/earth_globe_grid.mp4 && cd " + site + "/course/packages && zip -qr " + kCourse +
+        ".zip " + kCourse + " && rm -r " + kCourse;
+    EXPECT_EQ(std::system(make.c_str()), 0);
+    return site;
+  }
+
+  void StepUntil(const std::function<bool()>& done, const char* what) {
+    const auto give_up = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    while (!done()) {
+      ASSERT_LT(std::chrono::steady_clock::now(), give_up) << "still waiting for " << what;
+      Do("wait 0.05");
+    }
+  }
+
+  // Signs in over the API as the login screen would, and keeps the account as the app does.
+  void SignIn(QuizServer& server) {
+    httplib::Client client(server.url());
+    const std::string phone = "13812340000";
+    ASSERT_TRUE(client.Post("/api/smsCode", httplib::Params{{"phone", phone}}));
+    const std::string code = server.NextCode();
+    auto reply = client.Post("/api/login", httplib::Params{{"phone", phone},
+                                                           {"code", code},
+                                                           {"deviceId", "journey"},
+                                                           {"deviceModel", "journey"},
+                                                           {"storeChannel", "0"},
+                                                           {"appVersion", "1"}});
+    ASSERT_TRUE(reply);
+    auto json = ParseJson(reply->body);
+    ASSERT_TRUE(json);
+    auto user = UserInfoFromReply((*json)["data"]);
+    ASSERT_TRUE(user);
+    user->Level = 0;
+    User::Instance();  // reads the device and the record's place first
+    User::SetCurrentUser(*user);
+    User::SaveData();
+    ASSERT_TRUE(User::CurrentUser());
+    ASSERT_FALSE(User::CurrentUser()->Api_token.empty()) << reply->body.substr(0, 80);
+  }
+
+  ISingelQAModel& Model() { return *KuzoGavo::Interface()->GetModel<ISingelQAModel>(); }
+  int RightOption() {
+    const QuestionInfo* question = Model().Current();
+    for (int i = 0; question && i < static_cast<int>(question->Options.size()); ++i) {
+      if (question->Options[i].IsCorrect) return i;
+    }
+    return -1;
+  }
+  void Answer(bool right) {
+    const int index = Model().Index.Value();
+    const int good = RightOption();
+    ASSERT_GE(good, 0);
+    Do("tap QAPanel/options/option" + std::to_string(right ? good : (good + 1) % 4));
+    StepUntil([&] { return Model().Index.Value() == index + 1; }, "the answer");
+  }
+  void WaitForQuestion(int index) {
+    StepUntil(
+        [&] {
+          auto* panel = app->world().FindObject("QAPanel/options/option0");
+          return Model().Index.Value() == index && panel && panel->Get<Button>()->interactable;
+        },
+        "the next question");
+  }
+};
+
+TEST_F(CourseQuizJourney, DownloadsWatchesAnswersReviewsAndKeepsItsStars) {
+  QuizServer server(scratch->Path("server"), MakeSite());
+  ASSERT_FALSE(server.url().empty());
+  settings.api = settings.content = server.url();
+  ASSERT_NO_FATAL_FAILURE(Open());
+  ASSERT_NO_FATAL_FAILURE(SignIn(server));
+  // The quiz's clock reads the wall clock: here it follows the driven time.
+  SetWallClock([this, start = WallNow()] {
+    if (!app) return start;
+    return start + std::chrono::duration_cast<std::chrono::nanoseconds>(
+                       std::chrono::duration<double>(app->world().clock().unscaledTime()));
+  });
+
+  Do("load SingelQA");
+  Do("until \"地球和地球仪\"");
+  Do("wait 1");
+  Shot("quiz-menu");
+
+  // The package first: the offer, the progress, then the course page.
+  Do("tap course_earth_globe");
+  Do("until \"下载当前课程所有资源\"");
+  Shot("quiz-download-offer");
+  Do("tap Btn_DownLoad");
+  StepUntil([&] { return app->world().FindObject("CoursePanel/info/btnStart") != nullptr; },
+            "the course page");
+  Do("wait 0.6");
+  Shot("quiz-course");
+  EXPECT_TRUE(FileExists(scratch->Path("data/_Assets/earth_globe/earth_globe_shape.mp4")));
+  EXPECT_FALSE(FileExists(scratch->Path("data/_Assets/earth_globe.zip")));
+
+  // A video: it plays, seeks to the middle, and closes.
+  Do("tap btnPlay");
+  Do("until Btn_Close");
+  auto* player = app->world().FindObject("VideoPanel/screen")->Get<VideoPlayer>();
+  StepUntil([&] { return player->positionMs() > 500; }, "the video to play");
+  Shot("quiz-video");
+  Do("tap videoSlider");
+  Do("wait 0.3");
+  EXPECT_GT(player->positionMs(), 9000);
+  Do("wait 5");
+  Shot("quiz-video-bars-hidden");
+  Do("tap 640,360");
+  Do("wait 0.7");
+  Do("tap Btn_Close");
+
+  // The quiz: right, wrong, then no answer at all, then right to the end.
+  Do("tap \"开始答题\"");
+  WaitForQuestion(0);
+  Shot("quiz-question");
+  ASSERT_NO_FATAL_FAILURE(Answer(true));
+  Shot("quiz-answered-right");
+  WaitForQuestion(1);
+  ASSERT_NO_FATAL_FAILURE(Answer(false));
+  Shot("quiz-answered-wrong");
+  WaitForQuestion(2);
+  Do("wait 16");
+  EXPECT_EQ(Model().Index.Value(), 3);
+  EXPECT_EQ(Model().Questions[2].State, QuestionState::Wrong);
+  WaitForQuestion(3);
+  ASSERT_NO_FATAL_FAILURE(Answer(true));
+  WaitForQuestion(4);
+  ASSERT_NO_FATAL_FAILURE(Answer(true));
+  Do("until \"答题完成\"");
+  StepUntil(
+      [&] {
+        Object* score = app->world().FindObject("FinishPanel/card/info_Score");
+        return score && score->Get<Text>()->text != "—";
+      },
+      "the saved score");
+  EXPECT_EQ(CourseAchievement::Stars(1), 3);
+  Do("wait 0.5");
+  Shot("quiz-finish");
+  EXPECT_EQ(Model().Correct.Value(), 3);
+  EXPECT_EQ(Model().Wrong.Value(), 2);
+
+  // The review: every question with its analysis; the next button stops at the last.
+  Do("tap btnLook");
+  Do("until \"答题解析\"");
+  Shot("quiz-review");
+  Do("tap 1634,845");  // the first question's arrow (pixels from the bottom left)
+  Do("wait 0.7");
+  Do("tap btnAnalysis");
+  Object* choice = app->world().FindObject("item0/option/choice0");
+  ASSERT_NE(choice, nullptr);
+  EXPECT_EQ(choice->Get<Text>()->text, "A.4万千米");
+  Shot("quiz-review-open");
+  for (int k = 0; k < 6; ++k) Do("tap btnNext");
+  Do("until \"纬线指示的是什么方向？\"");  // the last question: the next button stops there
+  Do("tap btnArrow");
+  Do("wait 0.7");
+  Do("tap LookPanel/btnClose");
+
+  // A new process finds the stars again, from the server's record.
+  driver.reset();
+  app.reset();
+  User::ResetProcessState();
+  ChapterInfoManager::isLoad = false;
+  ChapterInfoManager::dic_ChapterInfo.clear();
+  CourseAchievement::dic_stars.clear();
+  CourseAchievement::dic_times.clear();
+  ASSERT_NO_FATAL_FAILURE(Open("1440x1080"));
+  User::Instance();
+  ASSERT_TRUE(User::CurrentUser());
+  Do("load SingelQA");
+  Do("until \"地球和地球仪\"");
+  StepUntil([&] { return CourseAchievement::Stars(1) == 3; }, "the record");
+  Do("wait 1");
+  Shot("quiz-menu-after-restart-4x3");
+  // The other screens at 4:3: the course page and a question (the package is installed).
+  Do("tap course_earth_globe");
+  Do("until \"开始答题\"");
+  Do("wait 0.6");
+  Shot("quiz-course-4x3");
+  Do("tap \"开始答题\"");
+  WaitForQuestion(0);
+  Shot("quiz-question-4x3");
+
+  driver.reset();
+  app.reset();
+  User::ResetProcessState();
+  ChapterInfoManager::isLoad = false;
+  ASSERT_NO_FATAL_FAILURE(Open("2400x1080"));
+  User::Instance();
+  Do("load SingelQA");
+  Do("until \"地球和地球仪\"");
+  Do("wait 1");
+  Shot("quiz-menu-20x9");
+  Do("tap course_earth_globe");
+  Do("until \"开始答题\"");
+  Do("wait 0.6");
+  Shot("quiz-course-20x9");
+  Do("tap \"开始答题\"");
+  WaitForQuestion(0);
+  Shot("quiz-question-20x9");
+  SetWallClock({});
+}
+
+}  // namespace
+}  // namespace geo
