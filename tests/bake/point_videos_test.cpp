@@ -25,7 +25,7 @@ class PointVideosTest : public testing::Test {
       GTEST_SKIP() << "the data packages are not installed";
     }
     scratch_.Write("content/speech/pronunciation.json", "{}");
-    scratch_.Write("content/course/point_videos.json", R"({"earth_motion_rotation": "rotation"})");
+    scratch_.Write("content/videos/point_diagrams.json", R"({"earth_motion_rotation": "rotation"})");
   }
   RunReport Run() {
     return RunStages({PointVideosStage(), CourseArchivesStage()},
@@ -67,7 +67,7 @@ TEST_F(PointVideosTest, BadContentNamesItsFile) {
     std::string table, chapter, names;
   };
   const Case cases[] = {
-      {R"({"earth_motion_rotation": "hologram"})", kChapter, "point_videos.json: no diagram"},
+      {R"({"earth_motion_rotation": "hologram"})", kChapter, "point_diagrams.json: no diagram"},
       {"{}", R"({"tag": "x", "courses": [{"tag": "c", "points": [{"tag": "p", "name": "n"}]}]})",
        "01_earth_and_map.json"},
       {"{}", R"({"tag": "x", "courses": [{"tag": "c d", "points": [{"tag": "p", "name": "n",
@@ -75,7 +75,7 @@ TEST_F(PointVideosTest, BadContentNamesItsFile) {
        "01_earth_and_map.json: course 0, point 0"},
   };
   for (const Case& c : cases) {
-    scratch_.Write("content/course/point_videos.json", c.table);
+    scratch_.Write("content/videos/point_diagrams.json", c.table);
     scratch_.Write("content/course/01_earth_and_map.json", c.chapter);
     const RunReport report = Run();
     ASSERT_FALSE(report.failures.empty()) << c.names;

@@ -22,7 +22,7 @@
 namespace geo::bake {
 namespace {
 
-constexpr const char* kDiagrams = "course/point_videos.json";  // point tag → diagram kind
+constexpr const char* kDiagrams = "videos/point_diagrams.json";  // point tag → diagram kind
 constexpr double kFrameRate = 10;   // frames drawn a second; unchanged ones are merged
 constexpr double kLeadIn = 0.8;     // seconds before the first sentence
 constexpr double kGap = 0.45;       // between sentences
@@ -46,8 +46,7 @@ bool IsSafeName(const std::string& name) {
 std::vector<std::string> ChapterFiles(const Folders& folders) {
   std::vector<std::string> files;
   for (const auto& name : ListFiles(folders.Content("course"))) {
-    if (name.ends_with(".json") && name.find('/') == std::string::npos &&
-        "course/" + name != kDiagrams) {
+    if (name.ends_with(".json") && name.find('/') == std::string::npos) {
       files.push_back(folders.Content("course/" + name));
     }
   }
