@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 #include <httplib.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -190,9 +191,11 @@ TEST_F(WebCache, AMaterialGetsThePictureEvenAfterTheSceneThatAskedIsGone) {
   EXPECT_EQ(material->texture().picture->width, 6);
 }
 
-// MP3 comes from the ffmpeg program: a second of a tone.
+// MP3 comes from the ffmpeg program: a second of a tone. Test cases run side by side in
+// processes of their own, so each makes its file under its own name.
 std::string Mp3(double seconds, int hertz) {
-  const std::string path = ::testing::TempDir() + "/tone" + std::to_string(hertz) + ".mp3";
+  const std::string path = ::testing::TempDir() + "/tone" + std::to_string(hertz) + "-" +
+                           std::to_string(::getpid()) + ".mp3";
   const std::string command =
       "ffmpeg -v error -y -f lavfi -i sine=frequency=" + std::to_string(hertz) +
       ":duration=" + std::to_string(seconds) + " -c:a libmp3lame " + path;
