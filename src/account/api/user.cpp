@@ -189,6 +189,31 @@ void User::SendPhoneVerifyCode(std::string phoneNo, HttpCallBackStr callBack) {
                     }));
 }
 
+// Login, silent login and edit answer with the pupil's account: the overlay closes, a reply for a
+// pupil who has gone since is dropped, a failed exchange is toasted, and the rest is read.
+void User::SendForAccount(HttpRequestSpec spec, const char* request, const char* failure_toast,
+                          HttpCallBack ok, HttpCallBack fail) {
+  const std::uint64_t epoch = account_epoch_;
+  StartRoutine(Send(std::move(spec), true,
+                    [request, failure_toast, ok = std::move(ok), fail = std::move(fail),
+                     epoch](const HttpResponse& response) {
+                      LoadingPanel::Close();
+                      if (epoch != account_epoch_) {
+                        Log::Warning(
+                            "{}: the pupil changed while it was under way; the reply is "
+                            "dropped",
+                            request);
+                        return;
+                      }
+                      if (!response.ok()) {
+                        Log::Warning("{}: {}", request, FailureText(response));
+                        Messages::Show(failure_toast);
+                        return;
+                      }
+                      ParseUserInfo(response.body, ok, fail);
+                    }));
+}
+
 void User::Login(std::string phoneNO, std::string verifyCode, HttpCallBack callBack) {
   HttpRequestSpec spec = Post(Url("/api/login"), {{"phone", std::move(phoneNO)},
                                                   {"code", std::move(verifyCode)},
@@ -197,20 +222,7 @@ void User::Login(std::string phoneNO, std::string verifyCode, HttpCallBack callB
                                                   {"storeChannel", StoreChannelName(storeChannel)},
                                                   {"appVersion", Settings().app_version}});
   spec.timeout = std::chrono::seconds(timeout);
-  const std::uint64_t epoch = account_epoch_;
-  StartRoutine(Send(std::move(spec), true, [callBack, epoch](const HttpResponse& response) {
-    LoadingPanel::Close();
-    if (epoch != account_epoch_) {
-      Log::Warning("login: the account changed while it was under way; the reply is dropped");
-      return;
-    }
-    if (!response.ok()) {
-      Log::Warning("login: {}", FailureText(response));
-      Messages::Show(kNetworkFailed);
-      return;
-    }
-    ParseUserInfo(response.body, callBack, {});
-  }));
+  SendForAccount(std::move(spec), "login", kNetworkFailed, std::move(callBack), {});
 }
 
 void User::Login(std::string sessionToken, HttpCallBack ok, HttpCallBack fail) {
@@ -226,20 +238,7 @@ void User::Login(std::string sessionToken, HttpCallBack ok, HttpCallBack fail) {
                                      {"storeChannel", StoreChannelName(storeChannel)},
                                      {"appVersion", Settings().app_version}});
   spec.timeout = std::chrono::seconds(timeout);
-  const std::uint64_t epoch = account_epoch_;
-  StartRoutine(Send(std::move(spec), true, [ok, fail, epoch](const HttpResponse& response) {
-    LoadingPanel::Close();
-    if (epoch != account_epoch_) {
-      Log::Warning("silentLogin: the pupil changed while it was under way; the reply is dropped");
-      return;
-    }
-    if (!response.ok()) {
-      Log::Warning("silentLogin: {}", FailureText(response));
-      Messages::Show(kNetworkFailed);
-      return;
-    }
-    ParseUserInfo(response.body, ok, fail);
-  }));
+  SendForAccount(std::move(spec), "silentLogin", kNetworkFailed, std::move(ok), std::move(fail));
 }
 
 void User::EditUserInfo(std::string nickName, int gender, std::string avatar_face,
@@ -259,20 +258,7 @@ void User::EditUserInfo(std::string nickName, int gender, std::string avatar_fac
                           .contentType = "multipart/form-data",
                           .bytes = std::move(*icon)});
   }
-  const std::uint64_t epoch = account_epoch_;
-  StartRoutine(Send(std::move(spec), true, [callBack, epoch](const HttpResponse& response) {
-    LoadingPanel::Close();
-    if (epoch != account_epoch_) {
-      Log::Warning("edit: the pupil changed while it was under way; the reply is dropped");
-      return;
-    }
-    if (!response.ok()) {
-      Log::Warning("edit: {}", FailureText(response));
-      Messages::Show("保存失败");
-      return;
-    }
-    ParseUserInfo(response.body, callBack, {});
-  }));
+  SendForAccount(std::move(spec), "edit", "保存失败", std::move(callBack), {});
 }
 
 void User::SelectLevel(int level, HttpCallBack) {

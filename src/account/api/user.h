@@ -110,6 +110,8 @@ class User : public PersistentSingleton<User> {
   static inline bool started_ = false;   // the device and configuration were read
 
   static void Restore();
+  void SendForAccount(HttpRequestSpec spec, const char* request, const char* failure_toast,
+                      HttpCallBack ok, HttpCallBack fail);
   Routine Send(HttpRequestSpec spec, bool showOverlay,
                std::function<void(const HttpResponse&)> done);
   // The current pupil's token, or none with a log line naming the request.
