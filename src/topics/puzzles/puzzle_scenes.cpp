@@ -146,6 +146,10 @@ void BuildPiece(Object& root, const PuzzleRules& rules, const Spot& spot) {
   ui::Place(shape, ui::Anchor::Center, spot.rect.size());
   Image& picture = shape.Add<Image>();
   picture.source.path = std::string(rules.art) + "pieces/" + spot.name;
+  // The seas take no colour from the palette: they keep this water blue of their own.
+  if (rules.countries && spot.name.find("Hai") != std::string::npos) {
+    picture.color = Color::Hex(0x4A9BE0);
+  }
   const float longest = std::max(spot.rect.width, spot.rect.height);
   const float fit = std::clamp(kShapeBox / std::max(1.f, longest), 0.2f, 6.f);
   shape.transform().SetLocalScale(fit);
