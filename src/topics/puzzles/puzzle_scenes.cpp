@@ -529,6 +529,18 @@ void BuildChoice(Object& parent, MapPuzzle& game, Object& toolbar) {
   game.selectionPanel = &panel;
 }
 
+// What every puzzle deals from and plays: its pieces, a colour for each, the sparkle, the sounds.
+void StockGame(MapPuzzle& game, const PuzzleRules& rules, const Layout& layout) {
+  for (const Spot& spot : layout.spots)
+    game.preProvince.push_back(TemplateFolder(rules) + spot.name);
+  game.preColor = Palette(static_cast<int>(layout.spots.size()));
+  game.effect_Spawn = kSparkle;
+  game.right = LoadAudioClip("Audios/Sounds/Right");
+  game.wrong = LoadAudioClip("Audios/Sounds/Wrong");
+  game.spawn = LoadAudioClip("Audios/Sounds/Pop");
+  game.finish = LoadAudioClip("Audios/Sounds/Finish");
+}
+
 template <class Game, class Piece, class Choose, class Ready, class Combo, class Score>
 void BuildRegular(Scene& scene, const PuzzleRules& rules, const char* title) {
   Object& start = scene.Create("Start");
@@ -540,14 +552,7 @@ void BuildRegular(Scene& scene, const PuzzleRules& rules, const char* title) {
 
   auto& game = canvas.Add<Game>();
   const Layout& layout = LayoutOf(rules);
-  for (const Spot& spot : layout.spots)
-    game.preProvince.push_back(TemplateFolder(rules) + spot.name);
-  game.preColor = Palette(static_cast<int>(layout.spots.size()));
-  game.effect_Spawn = kSparkle;
-  game.right = LoadAudioClip("Audios/Sounds/Right");
-  game.wrong = LoadAudioClip("Audios/Sounds/Wrong");
-  game.spawn = LoadAudioClip("Audios/Sounds/Pop");
-  game.finish = LoadAudioClip("Audios/Sounds/Finish");
+  StockGame(game, rules, layout);
   game.bg_Hai = LoadAudioClip("Audios/Musics/Home");
 
   Object& music = ui::Child(canvas, "bgAudio");
@@ -610,14 +615,7 @@ void BuildTeaching(Object& root, const PuzzleRules& rules) {
   root.MakeRect().Place({0.5f, 0.5f}, {1860, 1000});
   auto& game = root.Add<Game>();
   const Layout& layout = LayoutOf(rules);
-  for (const Spot& spot : layout.spots)
-    game.preProvince.push_back(TemplateFolder(rules) + spot.name);
-  game.preColor = Palette(static_cast<int>(layout.spots.size()));
-  game.effect_Spawn = kSparkle;
-  game.right = LoadAudioClip("Audios/Sounds/Right");
-  game.wrong = LoadAudioClip("Audios/Sounds/Wrong");
-  game.spawn = LoadAudioClip("Audios/Sounds/Pop");
-  game.finish = LoadAudioClip("Audios/Sounds/Finish");
+  StockGame(game, rules, layout);
   BuildBoard(root, game, rules, layout, {0, -40});
   BuildTray(root, game, {0, -32}, kBoard.y + 16);
   game.comboPanel = &BuildCombo<Combo>(root, {-300, -60});
