@@ -16,62 +16,11 @@
 #include "platform/scene/world.h"
 #include "platform/storage/files.h"
 #include "platform/ui/text.h"
+#include "server_process.h"
 #include "support/http_test_server.h"
 
 namespace geo {
 namespace {
-
-// geocourse-server as ./run starts it, on a free loopback port. It shows each SMS code on its
-// standard output in place of a text message: the journey reads the codes there.
-class ServerProcess {
- public:
-  explicit ServerProcess(const std::string& data) {
-    int out[2];
-    if (::pipe(out) != 0) return;
-    child_ = ::fork();
-    if (child_ == 0) {
-      ::dup2(out[1], STDOUT_FILENO);
-      ::close(out[0]);
-      ::execl("./geocourse-server", "geocourse-server", "--port", "0", "--quiz-port", "0",
-              "--data-dir", data.c_str(), nullptr);
-      ::_exit(127);
-    }
-    ::close(out[1]);
-    lines_ = ::fdopen(out[0], "r");
-    const std::string said = NextLine();
-    if (said.starts_with("listening on ")) url_ = said.substr(13);
-  }
-  ~ServerProcess() {
-    if (child_ > 0) {
-      ::kill(child_, SIGTERM);
-      ::waitpid(child_, nullptr, 0);
-    }
-    if (lines_) std::fclose(lines_);
-  }
-
-  const std::string& url() const { return url_; }
-
-  // The code of the next text message, "验证码 138****5678: 123456".
-  std::string NextCode() {
-    for (std::string line = NextLine(); !line.empty(); line = NextLine()) {
-      if (line.starts_with("验证码")) return line.substr(line.rfind(' ') + 1);
-    }
-    return "";
-  }
-
- private:
-  std::string NextLine() {
-    char line[512] = {};
-    if (!lines_ || !std::fgets(line, sizeof line, lines_)) return "";
-    std::string text = line;
-    if (!text.empty() && text.back() == '\n') text.pop_back();
-    return text;
-  }
-
-  pid_t child_ = -1;
-  FILE* lines_ = nullptr;
-  std::string url_;
-};
 
 class AccountJourney : public Journey {
  protected:

@@ -22,57 +22,10 @@
 #include "quiz/single/course_catalogue.h"
 #include "quiz/single/kuzo_gavo.h"
 #include "quiz/single/quiz_model.h"
+#include "server_process.h"
 
 namespace geo {
 namespace {
-
-// geocourse-server on a free loopback port over a site of the journey's own: the baked course
-// chapters and one course package of short test videos.
-class QuizServer {
- public:
-  QuizServer(const std::string& data, const std::string& site) {
-    int out[2];
-    if (::pipe(out) != 0) return;
-    child_ = ::fork();
-    if (child_ == 0) {
-      ::dup2(out[1], STDOUT_FILENO);
-      ::close(out[0]);
-      ::execl("./geocourse-server", "geocourse-server", "--port", "0", "--quiz-port", "0",
-              "--data-dir", data.c_str(), "--site", site.c_str(), nullptr);
-      ::_exit(127);
-    }
-    ::close(out[1]);
-    lines_ = ::fdopen(out[0], "r");
-    const std::string said = NextLine();
-    if (said.starts_with("listening on ")) url_ = said.substr(13);
-  }
-  ~QuizServer() {
-    if (child_ > 0) {
-      ::kill(child_, SIGTERM);
-      ::waitpid(child_, nullptr, 0);
-    }
-    if (lines_) std::fclose(lines_);
-  }
-  const std::string& url() const { return url_; }
-  std::string NextCode() {
-    for (std::string line = NextLine(); !line.empty(); line = NextLine()) {
-      if (line.starts_with("验证码")) return line.substr(line.rfind(' ') + 1);
-    }
-    return "";
-  }
-
- private:
-  std::string NextLine() {
-    char line[512] = {};
-    if (!lines_ || !std::fgets(line, sizeof line, lines_)) return "";
-    std::string text = line;
-    if (!text.empty() && text.back() == '\n') text.pop_back();
-    return text;
-  }
-  pid_t child_ = -1;
-  FILE* lines_ = nullptr;
-  std::string url_;
-};
 
 constexpr const char* kCourse = "earth_globe";
 
@@ -106,7 +59,7 @@ class CourseQuizJourney : public Journey {
   }
 
   // Signs in over the API as the login screen would, and keeps the account as the app does.
-  void SignIn(QuizServer& server) {
+  void SignIn(ServerProcess& server) {
     httplib::Client client(server.url());
     const std::string phone = "13812340000";
     ASSERT_TRUE(client.Post("/api/smsCode", httplib::Params{{"phone", phone}}));
@@ -156,7 +109,7 @@ class CourseQuizJourney : public Journey {
 };
 
 TEST_F(CourseQuizJourney, DownloadsWatchesAnswersReviewsAndKeepsItsStars) {
-  QuizServer server(scratch->Path("server"), MakeSite());
+  ServerProcess server(scratch->Path("server"), MakeSite());
   ASSERT_FALSE(server.url().empty());
   settings.api = settings.content = server.url();
   ASSERT_NO_FATAL_FAILURE(Open());

@@ -19,15 +19,21 @@ namespace geo {
 // the codes there.
 class ServerProcess {
  public:
-  explicit ServerProcess(const std::string& data) {
+  // With a site folder of the journey's own, or the baked site beside the program when empty.
+  explicit ServerProcess(const std::string& data, const std::string& site = {}) {
     int out[2];
     if (::pipe(out) != 0) return;
     child_ = ::fork();
     if (child_ == 0) {
       ::dup2(out[1], STDOUT_FILENO);
       ::close(out[0]);
-      ::execl("./geocourse-server", "geocourse-server", "--port", "0", "--quiz-port", "0",
-              "--data-dir", data.c_str(), nullptr);
+      if (site.empty()) {
+        ::execl("./geocourse-server", "geocourse-server", "--port", "0", "--quiz-port", "0",
+                "--data-dir", data.c_str(), nullptr);
+      } else {
+        ::execl("./geocourse-server", "geocourse-server", "--port", "0", "--quiz-port", "0",
+                "--data-dir", data.c_str(), "--site", site.c_str(), nullptr);
+      }
       ::_exit(127);
     }
     ::close(out[1]);
