@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
+#include <thread>
 
 #include "account/api/user.h"
 #include "account/api/user_info.h"
@@ -20,6 +21,7 @@
 #include "platform/ui/text.h"
 #include "platform/video/video_player.h"
 #include "quiz/single/course_catalogue.h"
+#include "quiz/single/course_video.h"
 #include "quiz/single/kuzo_gavo.h"
 #include "quiz/single/quiz_model.h"
 #include "server_process.h"
@@ -147,10 +149,20 @@ TEST_F(CourseQuizJourney, DownloadsWatchesAnswersReviewsAndKeepsItsStars) {
   Do("tap videoSlider");
   Do("wait 0.3");
   EXPECT_GT(player->positionMs(), 9000);
-  Do("wait 5");
+  // The bars hide after some real seconds without input, however fast the frames run; a tap
+  // brings them back.
+  auto* page = app->world().FindObject("VideoPanel")->Get<CourseVideoController>();
+  // Frames at about real speed, so that the video does not run to its end meanwhile.
+  const auto give_up = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+  while (!(page->isHide && page->canAnimate)) {
+    ASSERT_LT(std::chrono::steady_clock::now(), give_up) << "still waiting for the bars to hide";
+    Do("wait 0.02");
+    std::this_thread::sleep_for(std::chrono::milliseconds(15));
+  }
   Shot("quiz-video-bars-hidden");
   Do("tap 640,360");
-  Do("wait 0.7");
+  Do("until Btn_Close");
+  StepUntil([&] { return !page->isHide && page->canAnimate; }, "the bars to come back");
   Do("tap Btn_Close");
 
   // The quiz: right, wrong, then no answer at all, then right to the end.
