@@ -48,7 +48,11 @@ class ContentHostTest : public ::testing::Test {
 
   std::string png_ = std::string("\x89PNG\r\n\x1a\n", 8) + std::string(5000, 'p');
   testing::ScratchFolders scratch_;
-  LocalServer server_{{.site = scratch_.Path("site"), .listen = "127.0.0.1", .port = 0}};
+  // Its store in the scratch folder too: test cases run side by side in processes of their own.
+  LocalServer server_{{.data_dir = scratch_.Path("data"),
+                       .site = scratch_.Path("site"),
+                       .listen = "127.0.0.1",
+                       .port = 0}};
 };
 
 TEST_F(ContentHostTest, ServesFilesWithTheirTypesLengthsAndRanges) {
