@@ -1,6 +1,7 @@
 #include "platform/web/web_view.h"
 
 #include <chrono>
+#include <cmath>
 #include <fstream>
 #include <thread>
 
@@ -70,10 +71,11 @@ TEST_F(WebViewTest, APageIsDrawnAndItsMessagesArriveDecoded) {
   EXPECT_EQ(last.at("close_self"), "false");
   // The message did not navigate away, and the page reached the screen.
   EXPECT_NE(view->url().find("a.html"), std::string::npos);
-  ASSERT_TRUE(WaitFor([&] { return view->frames() > 0; }));
-  Frames(2);
+  // The engine may show a blank page before the styled one: wait for the page's own blue.
   const ImageSource& shown = panel->Find("WebViewSurface")->Get<RawImage>()->source;
-  ASSERT_TRUE(shown.picture);
+  ASSERT_TRUE(WaitFor([&] {
+    return shown.picture && std::abs(shown.picture->Get(400, 150).b - 0x5C / 255.f) < 0.02f;
+  })) << "the page's picture never showed its background";
   EXPECT_EQ(shown.picture->width, 800);  // the panel's pixels: pages are drawn sharp
   const Color middle = shown.picture->Get(400, 150);
   EXPECT_NEAR(middle.b, 0x5C / 255.f, 0.02f);  // the page's own background, not a blank
