@@ -3,7 +3,10 @@
 #include "foundation/shell/screen_match.h"
 #include "foundation/ui/theme.h"
 #include "foundation/ui/widgets.h"
+#include "platform/scene/camera.h"
+#include "platform/scene/object.h"
 #include "platform/ui/canvas.h"
+#include "platform/ui/text.h"
 
 namespace geo::lesson_ui {
 namespace {
@@ -68,3 +71,43 @@ Text& MakeTitle(Object& canvas, const std::string& title) {
 }
 
 }  // namespace geo::lesson_ui
+
+namespace geo {
+
+Object& PixelCanvas(Object& parent, const char* name) {
+  Object& canvas = ui::MakeCanvas(parent.scene(), name, {.sortingOrder = 2});
+  canvas.SetParent(&parent);
+  geo::Canvas& pixels = *canvas.Get<geo::Canvas>();
+  pixels.scaleWithScreen = false;
+  pixels.constantScale = 1;
+  return canvas;
+}
+
+void PointLabel::OnLateFrame() {
+  Camera* camera = Camera::main();
+  if (!camera || !anchor || !object().rect()) return;
+  const Vec3 at = anchor->transform().position();
+  const Vec3 screen = camera->WorldToScreenPoint(at);
+  bool seen = screen.z > 0;
+  if (hasNormal) {
+    const Vec3 outward = Normalized(anchor->transform().TransformDirection(normal));
+    seen = seen && glm::dot(outward, Normalized(camera->transform().position() - at)) > 0.2f;
+  }
+  for (Graphic* graphic : object().GetAllInChildren<Graphic>(true)) {
+    if (graphic->color.a != (seen ? 1.f : 0.f)) graphic->SetAlpha(seen ? 1.f : 0.f);
+  }
+  object().rect()->anchoredPosition = Vec2(screen.x, screen.y) + offset;
+}
+
+Object& MakePointLabel(Object& canvas, Object& anchor, const std::string& text, Vec2 offset) {
+  Text& label = ui::MakeLabel(canvas, text, text,
+                              {.size = 24, .bold = true, .align = TextAlign::Centre, .wrap = false});
+  label.object().rect()->anchorMin = label.object().rect()->anchorMax = {0, 0};
+  label.object().rect()->sizeDelta = {24.f * (text.size() / 3 + 2), 36};
+  auto& rider = label.object().Add<PointLabel>();
+  rider.anchor = &anchor;
+  rider.offset = offset;
+  return label.object();
+}
+
+}  // namespace geo

@@ -39,3 +39,29 @@ Text& MakeTitle(Object& canvas, const std::string& title);
 
 }  // namespace lesson_ui
 }  // namespace geo
+
+#include "platform/scene/component.h"
+#include "platform/scene/handle.h"
+
+namespace geo {
+
+// A canvas in screen pixels, for labels that ride 3D points.
+Object& PixelCanvas(Object& parent, const char* name);
+
+// A label on a pixel canvas that rides a 3D point, offset by some pixels, hidden while the point
+// is behind the camera or, with a normal, on the far side of its sphere.
+class PointLabel : public Component {
+ public:
+  Handle<Object> anchor;
+  Vec2 offset{0, 0};
+  bool hasNormal = false;
+  Vec3 normal{0, 1, 0};  // outward, in the anchor's frame
+
+ protected:
+  void OnLateFrame() override;
+};
+
+// Makes such a label with the text.
+Object& MakePointLabel(Object& canvas, Object& anchor, const std::string& text, Vec2 offset = {0, 0});
+
+}  // namespace geo

@@ -131,7 +131,7 @@ Result<> BakeLesson(const Folders& folders, const std::string& file) {
       }
       lines.push_back({{"at", line.at},
                        {"text", line.text},
-                       {"clip", "Audios/Speech/" + line.id},
+                       {"clip", "Audios/Speech/" + line.id + ".ogg"},
                        {"seconds", seconds}});
     }
     out[part.name] = {{"seconds", part.seconds}, {"lines", std::move(lines)}};
@@ -146,7 +146,7 @@ Result<> BakeLesson(const Folders& folders, const std::string& file) {
 Stage LessonNarrationStage() {
   return {
       .name = "lesson narration",
-      .version = 1,
+      .version = 2,
       .plan = [](const Folders& folders) -> Result<std::vector<Task>> {
         std::vector<Task> tasks;
         for (const std::string& file : LessonFiles(folders)) {
