@@ -158,6 +158,7 @@ Object& ClockCard(Object& column, const City& city, int row, CityDaylight& dayli
   ui::Place(card.object(), ui::Anchor::TopLeft, {kClockWidth, kClockHeight},
             {0, -row * (kClockHeight + kClockGap)});
   card.object().rect()->pivot = {0, 0.5f};  // grows to the right and evenly up and down
+  card.pressedScale = 1;  // its own enlargement is the answer to a press
   card.object().rect()->anchoredPosition.y -= kClockHeight / 2;
   // The shared button's label is its first child: it becomes the time.
   Text& time = *ui::LabelOf(card);
