@@ -39,7 +39,7 @@ Object& BuildLessonSun(Object& parent, float radius, float reach, bool shines) {
   Object& sun = scene.Create("Sun", &parent);
   Ball(sun, Color::Hex(0xFFE27A), radius, BlendMode::Opaque, 0);
   // Shells of fading light, so the glow thins out smoothly.
-  const float shells[][2] = {{1.12f, 0.22f}, {1.3f, 0.14f}, {1.55f, 0.08f}, {1.9f, 0.045f}};
+  const float shells[][2] = {{1.07f, 0.2f}, {1.16f, 0.13f}, {1.28f, 0.08f}, {1.45f, 0.045f}};
   int order = 3;
   for (const auto& [size, strength] : shells) {
     Ball(scene.Create("glow", &sun), Color{1, 0.68f, 0.25f, strength}, radius * size,

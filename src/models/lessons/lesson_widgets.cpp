@@ -27,11 +27,12 @@ void Gavo_DengGaoXianUI::OnShown() {
 void Gavo_DengGaoXianUI::ShowRightPanel() {
   if (jiantou) jiantou->SetInteractable(false);
   RightPanelIsShow = !RightPanelIsShow;
-  // The chevron points the way the panel will go next.
+  // The chevron points the way the panel will go next: turned half round in the screen's plane
+  // once the panel is in (a turn about y would leave a flat picture as it is).
   Object* chevron = jiantou ? jiantou->object().Find("chevron") : nullptr;
   if (!chevron && jiantou && jiantou->object().childCount() > 0)
     chevron = &jiantou->object().child(0);
-  if (chevron) chevron->transform().SetLocalEulerAngles({0, RightPanelIsShow ? 0.f : 180.f, 0});
+  if (chevron) chevron->transform().SetLocalEulerAngles({0, 0, RightPanelIsShow ? 0.f : 180.f});
   if (!rightPanel || !rightPanel->rect()) return;
   rightPanel->SetActive(true);
   Vec2 to = rightPanel->rect()->anchoredPosition;

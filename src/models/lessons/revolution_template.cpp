@@ -1,4 +1,5 @@
 // The revolution lesson's module: "Prefabs/Globe/Earth_GongZhuan".
+#include <algorithm>
 #include <cmath>
 
 #include "fmt/format.h"
@@ -49,8 +50,9 @@ struct View {
   float distance;
   Vec3 target{0, 0, 0};
 };
-constexpr View kOrbitView{{40, 0, 0}, 5.6f};
-constexpr View kChartView{{40, 0, 0}, 5.8f, {-0.6f, 0, 0}};
+// Targets a little below the orbit lift it clear of the narration's words along the bottom.
+constexpr View kOrbitView{{40, 0, 0}, 5.6f, {0, -0.5f, 0}};
+constexpr View kChartView{{40, 0, 0}, 5.8f, {-0.95f, -0.3f, 0}};
 constexpr View kGlobeView{{8, 0, 0}, 3.4f};
 
 // Sets the orbit camera's view, and gives back the one it found when the module goes.
@@ -83,10 +85,15 @@ class LessonView : public Component {
   View before_{};
 };
 
-// The day of the year from the orbit's place, and the latitude under the sun, as words.
+// The date from the orbit's place (the chart's angle, 0 at the March equinox), evenly between
+// the equinoxes and solstices as the chart names them; and the latitude under the sun.
 std::string DateText(float chart_angle) {
   static const int kDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-  int day = (79 + static_cast<int>(std::lround(chart_angle / 360 * 365))) % 365;  // 21 March
+  static const float kTurns[] = {79, 172, 265, 355, 79 + 365};  // 21 Mar, 22 Jun, 23 Sep, 22 Dec
+  const float quarter = std::clamp(chart_angle, 0.f, 359.99f) / 90;
+  const int q = static_cast<int>(quarter);
+  const float at = kTurns[q] + (kTurns[q + 1] - kTurns[q]) * (quarter - q);
+  int day = static_cast<int>(std::lround(at)) % 365;
   int month = 0;
   while (day >= kDays[month]) day -= kDays[month++];
   return fmt::format("{}月{}日", month + 1, day + 1);
@@ -198,8 +205,8 @@ void SeasonLabels(Object& canvas, Orbit& orbit) {
     const char* text;
     Vec2 offset;  // pixels, outwards from the orbit
   };
-  for (const Mark& mark : {Mark{270, "春分 3月21日", {0, 30}}, Mark{180, "夏至 6月22日", {-130, 0}},
-                           Mark{90, "秋分 9月23日", {0, -34}}, Mark{0, "冬至 12月22日", {140, 0}}}) {
+  for (const Mark& mark : {Mark{270, "春分 3月21日", {0, 30}}, Mark{180, "夏至 6月22日", {0, 30}},
+                           Mark{90, "秋分 9月23日", {0, -34}}, Mark{0, "冬至 12月22日", {0, 30}}}) {
     const float a = glm::radians(mark.yaw);
     Object& at = orbit.root->scene().Create("seasonAt", orbit.root);
     at.transform().SetLocalPosition({kOrbit * std::cos(a), 0, -kOrbit * std::sin(a)});

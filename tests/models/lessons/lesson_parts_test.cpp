@@ -176,7 +176,7 @@ TEST(SidePanel, SlidesOutWhenShownAwayForTheAnimationAndBackAfter) {
   side.OpenAni();
   stage.Frames(65);
   EXPECT_FALSE(panel.activeSelf());  // slid in and put away while the animation runs
-  EXPECT_NEAR(chevron.transform().localEulerAngles().y, 180, 1e-3f);
+  EXPECT_NEAR(chevron.transform().localEulerAngles().z, 180, 1e-3f);
   side.CloseAni();
   EXPECT_TRUE(panel.activeSelf());
   EXPECT_FALSE(side.isAni);
