@@ -40,7 +40,7 @@ constexpr float kMarchYaw = 270;   // the orbit's yaw at the March equinox; it f
 constexpr float kChartUnit = 26;   // canvas units a chart unit (17 across, 4.74 up)
 constexpr float kDialSize = 150;   // the dial's side before it scales in 1.7 times
 const Color kNight = Color::Hex(0x0E1E44);
-constexpr float kAmbient = 0.3f;  // the scene's ambient light: the night side stays dark
+constexpr float kAmbient = 0.15f;  // the scene's ambient light: the night side stays dark
 const Color kLine = Color{0.66f, 0.75f, 0.89f, 0.55f};
 
 // The camera's view for each part of the lesson: the orbit from above, the globe from the front.
@@ -205,8 +205,9 @@ void SeasonLabels(Object& canvas, Orbit& orbit) {
     const char* text;
     Vec2 offset;  // pixels, outwards from the orbit
   };
-  for (const Mark& mark : {Mark{270, "春分 3月21日", {0, 30}}, Mark{180, "夏至 6月22日", {0, 30}},
-                           Mark{90, "秋分 9月23日", {0, -34}}, Mark{0, "冬至 12月22日", {0, 30}}}) {
+  // Clear of the earth (about 40 pixels across) when it stands at the mark.
+  for (const Mark& mark : {Mark{270, "春分 3月21日", {0, 34}}, Mark{180, "夏至 6月22日", {0, 50}},
+                           Mark{90, "秋分 9月23日", {0, -40}}, Mark{0, "冬至 12月22日", {0, 50}}}) {
     const float a = glm::radians(mark.yaw);
     Object& at = orbit.root->scene().Create("seasonAt", orbit.root);
     at.transform().SetLocalPosition({kOrbit * std::cos(a), 0, -kOrbit * std::sin(a)});
