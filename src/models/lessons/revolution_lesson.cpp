@@ -1,6 +1,7 @@
 #include "models/lessons/revolution_lesson.h"
 
 #include "models/host/lesson_host.h"
+#include "models/host/scene_ambient.h"
 #include "models/lessons/earth_move_control.h"
 #include "models/lessons/lesson_common.h"
 #include "models/lessons/lesson_widgets.h"
@@ -78,9 +79,12 @@ void Gavo_GongZhuanControl::OnShown() {
 
 void Gavo_GongZhuanControl::OnHidden() {
   // Switched away or left in mid-lesson: no pause, voice, lesson control or held camera stays.
+  // The next module is already shown and has set its light, which stays.
   if ((qianyanAni && qianyanAni->activeSelf()) || (gongzhuanAni && gongzhuanAni->activeSelf())) {
+    const float light = SceneAmbient(world()).ambientIntensity;
     if (UIControler) UIControler->CloseAni();
     CloseAnimation();
+    SetAmbientIntensity(world(), light);
   }
   ResetJieqi();
   ResetZhouYe();

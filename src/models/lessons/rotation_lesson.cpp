@@ -1,6 +1,7 @@
 #include "models/lessons/rotation_lesson.h"
 
 #include "models/host/lesson_host.h"
+#include "models/host/scene_ambient.h"
 #include "models/lessons/lesson_common.h"
 #include "platform/scene/object.h"
 #include "platform/scene/world.h"
@@ -109,9 +110,12 @@ void Gavo_ZiZhuanControl::CloseAnimation() {
 }
 
 void Gavo_ZiZhuanControl::OnHidden() {
-  // Switched away or left in mid-lesson: the host keeps no pause, voice or lesson controls.
+  // Switched away or left in mid-lesson: the host keeps no pause, voice or lesson controls. The
+  // next module is already shown and has set its light, which stays.
   if ((qianyanAni && qianyanAni->activeSelf()) || (zizhuanAni && zizhuanAni->activeSelf())) {
+    const float light = SceneAmbient(world()).ambientIntensity;
     CloseAnimation();
+    SetAmbientIntensity(world(), light);
   }
 }
 

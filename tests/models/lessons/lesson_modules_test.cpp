@@ -7,6 +7,7 @@
 
 #include "../host/model_viewer.h"
 #include "models/globe/globe_controls.h"
+#include "models/host/scene_ambient.h"
 #include "models/lessons/earth_move_control.h"
 #include "models/lessons/lesson_scenery.h"
 #include "models/lessons/lesson_widgets.h"
@@ -142,6 +143,8 @@ TEST(RotationLesson, SwitchingModuleWhilePausedLeavesNothingBehind) {
   EXPECT_TRUE(AudioListener::pause());
   viewer.Open("Earth_Normal");
   viewer.ExpectHostFree();
+  // The plain earth's own light (1) stands; the lesson's closing does not overwrite it.
+  EXPECT_FLOAT_EQ(SceneAmbient(viewer.world).ambientIntensity, 1);
 }
 
 TEST(RevolutionLesson, TheAxisKeepsItsDirectionAndTheSunStandsOverTheTropicsAtTheSolstices) {
