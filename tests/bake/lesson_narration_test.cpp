@@ -47,8 +47,10 @@ TEST_F(LessonNarrationTest, VoicesEveryLineAndWritesTheScriptWithEachVoicesLengt
   EXPECT_EQ(line["text"], "一天。");
   EXPECT_EQ(line["clip"], "Audios/Speech/lesson_rotation_main_1.ogg");
   EXPECT_GT(line["seconds"].get<float>(), 0.3f);
-  EXPECT_TRUE(FileExists(scratch_ / "out/assets/Resources/Audios/Speech/lesson_rotation_main_1.ogg"));
-  EXPECT_TRUE(FileExists(scratch_ / "out/assets/Resources/Audios/Speech/lesson_rotation_intro_0.ogg"));
+  EXPECT_TRUE(
+      FileExists(scratch_ / "out/assets/Resources/Audios/Speech/lesson_rotation_main_1.ogg"));
+  EXPECT_TRUE(
+      FileExists(scratch_ / "out/assets/Resources/Audios/Speech/lesson_rotation_intro_0.ogg"));
 }
 
 // A voice that would still speak when the next line starts would run the subtitles and the

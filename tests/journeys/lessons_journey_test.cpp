@@ -35,7 +35,9 @@ class LessonsJourney : public Journey, public ::testing::WithParamInterface<cons
     Do("wait 1");
   }
   World& world() { return app->world(); }
-  std::string Name(const std::string& moment) { return std::string("lessons_") + GetParam() + "_" + moment; }
+  std::string Name(const std::string& moment) {
+    return std::string("lessons_") + GetParam() + "_" + moment;
+  }
   std::string At(Vec2 pixel) {
     return std::to_string(static_cast<int>(std::lround(pixel.x))) + "," +
            std::to_string(static_cast<int>(std::lround(pixel.y)));
@@ -66,6 +68,7 @@ TEST_P(LessonsJourney, RotationFromTheMenuThroughItsIntroClocksAndPause) {
   Do("wait 3");
   Shot(Name("rotation_2_intro"));
   Do("until \"地轴穿过南北两极\"");
+  Shot(Name("rotation_2b_axis"));
   Do("wait 5.5");  // the intro runs to its end by itself
   Do("until \"地球自西向东自转\"");
   EXPECT_FALSE(lesson->qianyanAni->activeSelf());

@@ -100,8 +100,8 @@ void PointLabel::OnLateFrame() {
 }
 
 Object& MakePointLabel(Object& canvas, Object& anchor, const std::string& text, Vec2 offset) {
-  Text& label = ui::MakeLabel(canvas, text, text,
-                              {.size = 24, .bold = true, .align = TextAlign::Centre, .wrap = false});
+  Text& label = ui::MakeLabel(
+      canvas, text, text, {.size = 24, .bold = true, .align = TextAlign::Centre, .wrap = false});
   label.object().rect()->anchorMin = label.object().rect()->anchorMax = {0, 0};
   label.object().rect()->sizeDelta = {24.f * (text.size() / 3 + 2), 36};
   auto& rider = label.object().Add<PointLabel>();

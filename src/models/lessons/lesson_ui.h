@@ -62,6 +62,7 @@ class PointLabel : public Component {
 };
 
 // Makes such a label with the text.
-Object& MakePointLabel(Object& canvas, Object& anchor, const std::string& text, Vec2 offset = {0, 0});
+Object& MakePointLabel(Object& canvas, Object& anchor, const std::string& text,
+                       Vec2 offset = {0, 0});
 
 }  // namespace geo

@@ -167,9 +167,10 @@ void Gavo_GongZhuanControl::JieQiIdle() {
   // Endless and linear, each turn on from the last: the earth goes round, the way it does
   // (the yaw falls).
   Handle<Object> arm = rotateObj;
-  tweenerRotate = Tween::Run(arm->life(), kTurnSeconds, [arm](float t) {
-                    if (arm) arm->transform().SetLocalEulerAngles({0, -360 * t, 0});
-                  })
+  tweenerRotate = Tween::Run(arm->life(), kTurnSeconds,
+                             [arm](float t) {
+                               if (arm) arm->transform().SetLocalEulerAngles({0, -360 * t, 0});
+                             })
                       .SetEase(Ease::Linear)
                       .SetLoops(-1);
 }

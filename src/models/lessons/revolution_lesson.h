@@ -39,10 +39,10 @@ class Gavo_GongZhuanControl : public Component {
   static constexpr float kTurnSeconds = 4;               // the idle orbit, a turn
 
   Handle<Object> qianyanAni, gongzhuanAni, arObject, backArBtn, arUpRightUi;
-  Handle<Object> rotateObj;  // turned endlessly in the idle view
-  Handle<Object> moveObj;    // the chart's marker, put back on reset
-  Handle<Object> jieqiUI;    // the seasons panel, scaled in
-  Handle<Object> sunRotate;  // the sun's tilt in the day-and-night view
+  Handle<Object> rotateObj;        // turned endlessly in the idle view
+  Handle<Object> moveObj;          // the chart's marker, put back on reset
+  Handle<Object> jieqiUI;          // the seasons panel, scaled in
+  Handle<Object> sunRotate;        // the sun's tilt in the day-and-night view
   Handle<Object> fenJieQiuRotate;  // the globe of the day-and-night view
   Handle<Image> cityTimeImage;     // the chosen city's dial: its night, filled round
   Handle<Object> dialParent;       // what scales the dial in and out

@@ -31,14 +31,14 @@
 namespace geo {
 namespace {
 
-constexpr float kTilt = 23.44f;    // the axis from the orbit's normal, degrees
-constexpr float kOrbit = 1.7f;     // the orbit's radius, world units
-constexpr float kEarth = 0.24f;    // the earth's radius on the orbit
-constexpr float kSun = 0.36f;      // the sun's
-constexpr float kYear = 44;        // seconds of the year in the main animation
-constexpr float kMarchYaw = 270;   // the orbit's yaw at the March equinox; it falls from there
-constexpr float kChartUnit = 26;   // canvas units a chart unit (17 across, 4.74 up)
-constexpr float kDialSize = 150;   // the dial's side before it scales in 1.7 times
+constexpr float kTilt = 23.44f;   // the axis from the orbit's normal, degrees
+constexpr float kOrbit = 1.7f;    // the orbit's radius, world units
+constexpr float kEarth = 0.24f;   // the earth's radius on the orbit
+constexpr float kSun = 0.36f;     // the sun's
+constexpr float kYear = 44;       // seconds of the year in the main animation
+constexpr float kMarchYaw = 270;  // the orbit's yaw at the March equinox; it falls from there
+constexpr float kChartUnit = 26;  // canvas units a chart unit (17 across, 4.74 up)
+constexpr float kDialSize = 150;  // the dial's side before it scales in 1.7 times
 const Color kNight = Color::Hex(0x0E1E44);
 constexpr float kAmbient = 0.15f;  // the scene's ambient light: the night side stays dark
 const Color kLine = Color{0.66f, 0.75f, 0.89f, 0.55f};
@@ -134,7 +134,7 @@ struct Orbit {
   Object* root = nullptr;
   Object* sun = nullptr;
   Object* arm = nullptr;
-  Object* place = nullptr;  // where the earth sits on the arm
+  Object* place = nullptr;   // where the earth sits on the arm
   Object* holder = nullptr;  // the earth's axis holder
   Object* lines = nullptr;   // axis, equator, tropics
   Object* rays = nullptr;    // the direct ray and its parallel
@@ -166,24 +166,23 @@ Orbit BuildOrbit(Object& parent, const char* name, bool season_marks) {
   orbit.place = &scene.Create("earthPlace", orbit.arm);
   orbit.place->transform().SetLocalPosition({kOrbit, 0, 0});  // yaw 0: the December solstice
   // Leaning towards +x, where it stands in December: away from the sun then, towards it in June.
-  orbit.holder = &BuildEarth(
-      scene, {.radius = kEarth, .tilt = -kTilt, .turnSpeed = 90, .startLongitude = 105},
-      orbit.place);
+  orbit.holder =
+      &BuildEarth(scene, {.radius = kEarth, .tilt = -kTilt, .turnSpeed = 90, .startLongitude = 105},
+                  orbit.place);
   auto& keep = orbit.holder->Add<KeepAxisDirection>();
   keep.frame = orbit.root;
   keep.rest = orbit.holder->transform().localRotation();
 
   orbit.lines = &scene.Create("diZhou", orbit.holder);
-  BuildLine(*orbit.lines, "axis", {0, -kEarth * 1.7f, 0}, {0, kEarth * 1.7f, 0}, theme::kAccent,
-            3);
+  BuildLine(*orbit.lines, "axis", {0, -kEarth * 1.7f, 0}, {0, kEarth * 1.7f, 0}, theme::kAccent, 3);
   BuildParallel(*orbit.lines, "equator", 0, kEarth * 1.01f, Color{1, 1, 1, 0.8f}, 2);
   BuildParallel(*orbit.lines, "cancer", 23.44f, kEarth * 1.01f, Color{1, 1, 1, 0.45f}, 1.5f);
   BuildParallel(*orbit.lines, "capricorn", -23.44f, kEarth * 1.01f, Color{1, 1, 1, 0.45f}, 1.5f);
 
   orbit.rays = &scene.Create("zhiSheGuangXian", orbit.holder);
   LineRenderer& ring = BuildCircle(*orbit.rays, "directParallel", kEarth, theme::kAccent, 3);
-  LineRenderer& ray = BuildLine(*orbit.rays, "directRay", {0, 0, 0}, {0, 0, 0},
-                                Color{1, 0.85f, 0.35f, 0.95f}, 3);
+  LineRenderer& ray =
+      BuildLine(*orbit.rays, "directRay", {0, 0, 0}, {0, 0, 0}, Color{1, 0.85f, 0.35f, 0.95f}, 3);
   auto& point = orbit.holder->Add<DirectPoint>();
   point.sun = orbit.sun;
   point.ring = &ring.object();
@@ -240,9 +239,9 @@ Object& BuildChart(Object& canvas, Gavo_GongZhuanControl& lesson, Orbit& orbit) 
     line.object().rect()->pivot = {0, 0.5f};
     line.object().rect()->sizeDelta = {17 * kChartUnit, row.y == 0 ? 3.f : 2.f};
     line.object().rect()->anchoredPosition = {0, row.y * kChartUnit};
-    Text& name = ui::MakeLabel(plot, "parallelName", row.name,
-                               {.size = 24, .color = theme::kTextSoft, .align = TextAlign::Right,
-                                .wrap = false});
+    Text& name = ui::MakeLabel(
+        plot, "parallelName", row.name,
+        {.size = 24, .color = theme::kTextSoft, .align = TextAlign::Right, .wrap = false});
     name.object().rect()->anchorMin = name.object().rect()->anchorMax = {0, 0.5f};
     name.object().rect()->pivot = {1, 0.5f};
     name.object().rect()->sizeDelta = {120, 32};
@@ -261,9 +260,9 @@ Object& BuildChart(Object& canvas, Gavo_GongZhuanControl& lesson, Orbit& orbit) 
   const char* months[] = {"3月", "6月", "9月", "12月", "3月"};
   const char* terms[] = {"春分", "夏至", "秋分", "冬至", "春分"};
   for (int i = 0; i < 5; ++i) {
-    Text& label = ui::MakeLabel(plot, "term", std::string(terms[i]) + "\n" + months[i],
-                                {.size = 22, .color = theme::kTextSoft,
-                                 .align = TextAlign::Centre, .lineSpacing = 1.1f});
+    Text& label = ui::MakeLabel(
+        plot, "term", std::string(terms[i]) + "\n" + months[i],
+        {.size = 22, .color = theme::kTextSoft, .align = TextAlign::Centre, .lineSpacing = 1.1f});
     label.object().rect()->anchorMin = label.object().rect()->anchorMax = {0, 0};
     label.object().rect()->sizeDelta = {90, 60};
     label.object().rect()->anchoredPosition = {i * 4.25f * kChartUnit, -44};
@@ -280,9 +279,9 @@ Object& BuildChart(Object& canvas, Gavo_GongZhuanControl& lesson, Orbit& orbit) 
   Text& date = ui::MakeLabel(card.object(), "date", "",
                              {.size = theme::kBodySize, .bold = true, .wrap = false});
   ui::Place(date.object(), ui::Anchor::BottomLeft, {200, 44}, {24, 62});
-  Text& latitude = ui::MakeLabel(card.object(), "latitude", "",
-                                 {.size = theme::kBodySize, .color = theme::kAccent,
-                                  .wrap = false});
+  Text& latitude =
+      ui::MakeLabel(card.object(), "latitude", "",
+                    {.size = theme::kBodySize, .color = theme::kAccent, .wrap = false});
   ui::Place(latitude.object(), ui::Anchor::BottomLeft, {360, 44}, {230, 62});
   Text& hint = ui::MakeLabel(card.object(), "hint", "拖动地球，沿轨道向前走",
                              {.size = 24, .color = theme::kTextSoft, .wrap = false});
@@ -318,9 +317,9 @@ Object& BuildDayNight(Object& arObject, Gavo_GongZhuanControl& lesson, Object& p
     const char* name;
     LonLat at;
   };
-  for (const Place& city : {Place{"BeiJing", "北京", {116.4f, 39.9f}},
-                            Place{"Helsinki", "赫尔辛基", {24.9f, 60.2f}},
-                            Place{"Sydney", "悉尼", {151.2f, -33.9f}}}) {
+  for (const Place& city :
+       {Place{"BeiJing", "北京", {116.4f, 39.9f}}, Place{"Helsinki", "赫尔辛基", {24.9f, 60.2f}},
+        Place{"Sydney", "悉尼", {151.2f, -33.9f}}}) {
     Object& pin = scene.Create(city.object, earth.sphere);
     pin.transform().SetLocalPosition(OnSphere(city.at) * 1.01f);
     pin.Add<SphereCollider>().radius = 0.08f;
@@ -352,7 +351,8 @@ Object& BuildDayNight(Object& arObject, Gavo_GongZhuanControl& lesson, Object& p
     BuildLine(tilt, "sunray", {0, i * 0.3f, 2.9f}, {0, i * 0.3f, 1.25f},
               Color{1, 0.85f, 0.4f, 0.5f}, 2);
   }
-  LineRenderer& terminator = BuildCircle(tilt, "chenHunXian", 1.012f, Color{1, 0.9f, 0.6f, 0.8f}, 2);
+  LineRenderer& terminator =
+      BuildCircle(tilt, "chenHunXian", 1.012f, Color{1, 0.9f, 0.6f, 0.8f}, 2);
   terminator.object().transform().SetLocalEulerAngles({90, 0, 0});
   lesson.zhouYeObj = &view;
   return *earth.spin;
@@ -391,9 +391,9 @@ void BuildDayNightPanel(Object& canvas, Gavo_GongZhuanControl& lesson, Object& s
                              {.size = 24, .color = theme::kTextSoft, .wrap = false});
   ui::Place(hint.object(), ui::Anchor::TopLeft, {width - 48, 40}, {24, -196});
 
-  Text& name = ui::MakeLabel(card, "cityName", "",
-                             {.size = theme::kHeadingSize, .bold = true,
-                              .align = TextAlign::Centre, .wrap = false});
+  Text& name = ui::MakeLabel(
+      card, "cityName", "",
+      {.size = theme::kHeadingSize, .bold = true, .align = TextAlign::Centre, .wrap = false});
   ui::Place(name.object(), ui::Anchor::Top, {width - 48, 56}, {0, -246});
   lesson.cityName = &name;
 
@@ -417,13 +417,14 @@ void BuildDayNightPanel(Object& canvas, Gavo_GongZhuanControl& lesson, Object& s
   lesson.cityTimeImage = &night;
   lesson.dialParent = &dial;
 
-  Text& night_text = ui::MakeLabel(card, "nightTime", "",
-                                   {.size = theme::kBodySize, .color = theme::kTextSoft,
-                                    .wrap = false});
+  Text& night_text = ui::MakeLabel(
+      card, "nightTime", "", {.size = theme::kBodySize, .color = theme::kTextSoft, .wrap = false});
   ui::Place(night_text.object(), ui::Anchor::BottomLeft, {250, 44}, {24, 124});
   Text& day_text = ui::MakeLabel(card, "dayTime", "",
-                                 {.size = theme::kBodySize, .color = theme::kAccent,
-                                  .align = TextAlign::Right, .wrap = false});
+                                 {.size = theme::kBodySize,
+                                  .color = theme::kAccent,
+                                  .align = TextAlign::Right,
+                                  .wrap = false});
   ui::Place(day_text.object(), ui::Anchor::BottomRight, {250, 44}, {-24, 124});
   lesson.nightTime = &night_text;
   lesson.dayTime = &day_text;
@@ -482,11 +483,11 @@ Gavo_DengGaoXianUI& BuildSidePanel(Object& root, Gavo_GongZhuanControl& lesson) 
        }},
   };
   for (int i = 0; i < 3; ++i) {
-    Button& button = ui::MakeButton(panel.object(), entries[i].name,
-                                    {.label = entries[i].label,
-                                     .kind = i == 0 ? ui::ButtonKind::Primary
-                                                    : ui::ButtonKind::Secondary,
-                                     .textSize = 20});
+    Button& button =
+        ui::MakeButton(panel.object(), entries[i].name,
+                       {.label = entries[i].label,
+                        .kind = i == 0 ? ui::ButtonKind::Primary : ui::ButtonKind::Secondary,
+                        .textSize = 20});
     ui::Place(button.object(), ui::Anchor::Top, {kWidth - 28, kButton},
               {0, -14 - i * (kButton + 14)});
     button.onClick.Add(entries[i].go);
@@ -511,13 +512,12 @@ void BuildIntro(Object& root, Gavo_GongZhuanControl& lesson, const LessonScript&
   lesson_ui::MakeTitle(canvas, script.title);
   Handle<Object> sun = orbit.sun, arm = orbit.arm;
   Handle<LineRenderer> path = orbit.path;
-  Animator& animator =
-      AddLessonAnimation(intro, script.intro.seconds, [=](Object&, float t) {
-        // The sun swells in, the orbit appears, and the earth sets off from the March equinox.
-        if (sun) sun->transform().SetLocalScale(0.2f + 0.8f * SmoothStep(t / 2));
-        if (path) path->SetColor(kLine.WithAlpha(kLine.a * SmoothStep((t - 1.5f) / 2)));
-        SetYaw(arm, kMarchYaw - 150 * t / 14);
-      });
+  Animator& animator = AddLessonAnimation(intro, script.intro.seconds, [=](Object&, float t) {
+    // The sun swells in, the orbit appears, and the earth sets off from the March equinox.
+    if (sun) sun->transform().SetLocalScale(0.2f + 0.8f * SmoothStep(t / 2));
+    if (path) path->SetColor(kLine.WithAlpha(kLine.a * SmoothStep((t - 1.5f) / 2)));
+    SetYaw(arm, kMarchYaw - 150 * t / 14);
+  });
   const lesson_ui::Subtitle words = lesson_ui::MakeSubtitle(canvas);
   Narrate(intro, animator, script.intro, words.box, words.text);
   lesson.qianyanAni = &intro;
@@ -538,18 +538,21 @@ void BuildYear(Object& root, Gavo_GongZhuanControl& lesson, const LessonScript& 
                               {.color = theme::kTextSoft, .wrap = false});
   ui::Place(label.object(), ui::Anchor::TopLeft, {190, 50}, {28, -26});
   Text& count = ui::MakeLabel(card.object(), "dayNumber", "0",
-                              {.size = 64, .color = theme::kAccent, .bold = true,
-                               .align = TextAlign::Centre, .wrap = false});
+                              {.size = 64,
+                               .color = theme::kAccent,
+                               .bold = true,
+                               .align = TextAlign::Centre,
+                               .wrap = false});
   ui::Place(count.object(), ui::Anchor::TopLeft, {130, 80}, {210, -10});
-  Text& days = ui::MakeLabel(card.object(), "days", "天",
-                             {.color = theme::kTextSoft, .wrap = false});
+  Text& days =
+      ui::MakeLabel(card.object(), "days", "天", {.color = theme::kTextSoft, .wrap = false});
   ui::Place(days.object(), ui::Anchor::TopLeft, {40, 50}, {346, -26});
   Text& date = ui::MakeLabel(card.object(), "date", "",
                              {.size = theme::kBodySize, .bold = true, .wrap = false});
   ui::Place(date.object(), ui::Anchor::TopLeft, {360, 44}, {28, -112});
-  Text& latitude = ui::MakeLabel(card.object(), "latitude", "",
-                                 {.size = theme::kBodySize, .color = theme::kAccent,
-                                  .wrap = false});
+  Text& latitude =
+      ui::MakeLabel(card.object(), "latitude", "",
+                    {.size = theme::kBodySize, .color = theme::kAccent, .wrap = false});
   ui::Place(latitude.object(), ui::Anchor::TopLeft, {360, 44}, {28, -166});
   auto& counter = card.object().Add<Gavo_GongZhuan_DayNumber>();
   counter.time = kYear;

@@ -113,7 +113,9 @@ void BuildIdle(Object& root, Gavo_ZiZhuanControl& lesson) {
 void BuildIntro(Object& root, Gavo_ZiZhuanControl& lesson, const LessonScript& script) {
   Scene& scene = root.scene();
   Object& intro = scene.Create("qianyanAni", &root);
-  Object& frame = TiltFrame(intro);
+  // Here the axis leans sideways, so the pupil sees its tilt; there is no sun to line up with.
+  Object& frame = scene.Create("tilt", &intro);
+  frame.transform().SetLocalEulerAngles({0, 0, -kTilt});
   TurningEarth earth = BuildTurningEarth(frame, 1, kBeijingMeridian);
   LineRenderer& axis = AxisLine(frame, 1.4f);
 
@@ -136,14 +138,16 @@ void BuildIntro(Object& root, Gavo_ZiZhuanControl& lesson, const LessonScript& s
   clock.timeAll = kIntroTurn;
   clock.text = &time;
 
-  Handle<Object> spin = earth.spin, grow = &frame, line = &axis.object();
+  Handle<Object> spin = earth.spin, grow = &frame;
+  Handle<LineRenderer> line = &axis;
   Animator& animator = AddLessonAnimation(intro, script.intro.seconds, [=](Object&, float t) {
-    // It flies in for 3 s while turning one day every 12 s; then its axis appears.
+    // It flies in for 3 s while turning one day every 12 s; then its axis grows out of it.
     if (grow) grow->transform().SetLocalScale(0.35f + 0.65f * SmoothStep(t / 3));
     if (spin) {
       spin->transform().SetLocalEulerAngles({0, 0, -360 * std::fmod(t, kIntroTurn) / kIntroTurn});
     }
-    if (line) line->transform().SetLocalScale({1, SmoothStep((t - 3) / 2), 1});
+    const float half = 1.4f * SmoothStep((t - 3) / 2);
+    if (line) line->SetPoints({{0, -half, 0}, {0, half, 0}});
   });
   const lesson_ui::Subtitle words = lesson_ui::MakeSubtitle(canvas);
   Narrate(intro, animator, script.intro, words.box, words.text);
@@ -158,7 +162,7 @@ Object& ClockCard(Object& column, const City& city, int row, CityDaylight& dayli
   ui::Place(card.object(), ui::Anchor::TopLeft, {kClockWidth, kClockHeight},
             {0, -row * (kClockHeight + kClockGap)});
   card.object().rect()->pivot = {0, 0.5f};  // grows to the right and evenly up and down
-  card.pressedScale = 1;  // its own enlargement is the answer to a press
+  card.pressedScale = 1;                    // its own enlargement is the answer to a press
   card.object().rect()->anchoredPosition.y -= kClockHeight / 2;
   // The shared button's label is its first child: it becomes the time.
   Text& time = *ui::LabelOf(card);

@@ -191,16 +191,17 @@ TEST(RevolutionLesson, DraggingTheEarthMovesItOnAndHoldsTheCameraOnlyWhileHeld) 
   EXPECT_TRUE(lesson->earthMove->onDrag);
   EXPECT_FALSE(viewer.camera().canControl);
   // Along the orbit's front, towards the viewer's left: forwards or backwards, it goes on.
-  for (int i = 0; i < 30; ++i) viewer.Mouse(WindowEvent::Type::MouseMove, from + Vec2(-6 * i, -3 * i));
+  for (int i = 0; i < 30; ++i)
+    viewer.Mouse(WindowEvent::Type::MouseMove, from + Vec2(-6 * i, -3 * i));
   viewer.Mouse(WindowEvent::Type::MouseUp, from + Vec2(-180, -90));
-  const float moved = std::fmod(yaw - lesson->rotateObj->transform().localEulerAngles().y + 360,
-                                360.f);
+  const float moved =
+      std::fmod(yaw - lesson->rotateObj->transform().localEulerAngles().y + 360, 360.f);
   EXPECT_GT(moved, 1);
   EXPECT_LT(moved, 180);
   EXPECT_TRUE(viewer.camera().canControl);
   // The chart's marker follows the earth.
-  const float angle = Gavo_EarthMoveControl::ChartAngle(
-      lesson->rotateObj->transform().localEulerAngles().y);
+  const float angle =
+      Gavo_EarthMoveControl::ChartAngle(lesson->rotateObj->transform().localEulerAngles().y);
   EXPECT_NEAR(lesson->moveObj->rect()->anchoredPosition.x / lesson->earthMove->chartUnit,
               angle * 17 / 360, 0.3f);
 

@@ -11,12 +11,12 @@
 #include "models/lessons/lesson_widgets.h"
 #include "models/lessons/revolution_lesson.h"
 #include "platform/scene/object.h"
+#include "platform/scene/rect_transform.h"
 #include "platform/scene/scene.h"
 #include "platform/scene/world.h"
-#include "platform/scene/rect_transform.h"
 #include "platform/ui/graphic.h"
-#include "platform/ui/slider.h"
 #include "platform/ui/selectable.h"
+#include "platform/ui/slider.h"
 #include "platform/ui/text.h"
 
 namespace geo {
@@ -44,7 +44,8 @@ TEST(WorldClocks, ReadAnyCountOfMinutesAsATimeOfDay) {
   struct Case {
     long long minutes;
     int hour, minute;
-  } cases[] = {{1800, 6, 0}, {-30, 23, 30}, {1440 * 3 + 61, 1, 1}, {0, 0, 0}, {-1440 * 2 - 1, 23, 59}};
+  } cases[] = {
+      {1800, 6, 0}, {-30, 23, 30}, {1440 * 3 + 61, 1, 1}, {0, 0, 0}, {-1440 * 2 - 1, 23, 59}};
   for (const Case& c : cases) {
     int hour = -1, minute = -1;
     HourAndMinute(c.minutes, hour, minute);
@@ -194,14 +195,13 @@ TEST(LessonScript, ReadsItsPartsAndRefusesDamagedOnes) {
   EXPECT_EQ(script->intro.lines.at(0).clip, "a.ogg");
   EXPECT_FLOAT_EQ(script->main.seconds, 30);
   EXPECT_EQ(script->main.lines.size(), 2u);
-  for (const char* bad : {
-           R"([])",
-           R"({"intro": {"seconds": 10, "lines": []}})",
-           R"({"intro": {"seconds": 0, "lines": []}, "main": {"seconds": 5, "lines": []}})",
-           R"({"intro": {"seconds": 5, "lines": [{"at": 2, "text": "a"}, {"at": 1, "text": "b"}]},
+  for (const char* bad :
+       {R"([])", R"({"intro": {"seconds": 10, "lines": []}})",
+        R"({"intro": {"seconds": 0, "lines": []}, "main": {"seconds": 5, "lines": []}})",
+        R"({"intro": {"seconds": 5, "lines": [{"at": 2, "text": "a"}, {"at": 1, "text": "b"}]},
                "main": {"seconds": 5, "lines": []}})",
-           R"({"intro": {"seconds": 5, "lines": [{"text": "a"}]}, "main": {"seconds": 5}})",
-           "not json"}) {
+        R"({"intro": {"seconds": 5, "lines": [{"text": "a"}]}, "main": {"seconds": 5}})",
+        "not json"}) {
     EXPECT_FALSE(ParseLessonScript(bad)) << bad;
   }
 }
