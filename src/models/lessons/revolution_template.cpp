@@ -204,9 +204,9 @@ void SeasonLabels(Object& canvas, Orbit& orbit) {
     const char* text;
     Vec2 offset;  // pixels, outwards from the orbit
   };
-  // Clear of the earth (about 40 pixels across) when it stands at the mark.
-  for (const Mark& mark : {Mark{270, "春分 3月21日", {0, 34}}, Mark{180, "夏至 6月22日", {0, 50}},
-                           Mark{90, "秋分 9月23日", {0, -40}}, Mark{0, "冬至 12月22日", {0, 50}}}) {
+  // Clear of the earth (about 40 pixels in radius) when it stands at the mark.
+  for (const Mark& mark : {Mark{270, "春分 3月21日", {0, 40}}, Mark{180, "夏至 6月22日", {0, 64}},
+                           Mark{90, "秋分 9月23日", {0, -58}}, Mark{0, "冬至 12月22日", {0, 64}}}) {
     const float a = glm::radians(mark.yaw);
     Object& at = orbit.root->scene().Create("seasonAt", orbit.root);
     at.transform().SetLocalPosition({kOrbit * std::cos(a), 0, -kOrbit * std::sin(a)});
@@ -494,7 +494,7 @@ Gavo_DengGaoXianUI& BuildSidePanel(Object& root, Gavo_GongZhuanControl& lesson) 
   }
   Button& arrow = ui::MakeButton(panel.object(), "jiantou", {.kind = ui::ButtonKind::Round});
   ui::Place(arrow.object(), ui::Anchor::Left, {kButton * 0.8f, kButton * 0.8f},
-            {-kButton * 0.8f - 8, 0});
+            {-kButton * 0.8f - 28, 0});  // whole on the screen while the panel waits
   Image& chevron = ui::MakeIcon(arrow.object(), "chevron", "Icons/chevron-right");
   ui::Place(chevron.object(), ui::Anchor::Center, {26, 26});
   side.rightPanel = &panel.object();
