@@ -294,7 +294,7 @@ Object& BuildChart(Object& canvas, Gavo_GongZhuanControl& lesson, Orbit& orbit) 
   return card.object();
 }
 
-// The globe of the day-and-night view: upright, turned about its axis by the spec'd tilt of
+// The globe of the day-and-night view: upright, turned about its axis by the tilt of
 // fenJieQiuRotate, with the sun's light tilting north or south by sunRotate.
 // Gives the globe's spin, which the turn slider drives.
 Object& BuildDayNight(Object& arObject, Gavo_GongZhuanControl& lesson, Object& pixels) {
