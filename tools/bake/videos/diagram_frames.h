@@ -7,6 +7,10 @@ typedef struct _cairo cairo_t;
 
 namespace geo::bake {
 
+namespace diagram {
+struct DiagramData;
+}
+
 constexpr int kVideoWidth = 1280, kVideoHeight = 720;
 
 // What one frame of a knowledge point's video shows: the title, the diagram at `progress`
@@ -25,6 +29,7 @@ struct FrameContent {
   const std::vector<std::vector<std::pair<double, double>>>* river = nullptr;
   double river_space = 0;
   std::string subtitle;
+  const diagram::DiagramData* data = nullptr;  // the map data the diagrams draw on
 };
 
 bool DiagramKnown(const std::string& kind);

@@ -17,6 +17,7 @@
 #include "bake/run_program.h"
 #include "bake/speech/voice_lines.h"
 #include "bake/stages.h"
+#include "bake/videos/diagram_data.h"
 #include "bake/videos/diagram_frames.h"
 
 namespace geo::bake {
@@ -80,7 +81,8 @@ std::vector<std::string> Sentences(const std::string& text) {
 }
 
 // Every knowledge point of every course, with the diagram the table names for it; a point the
-// table leaves out is shown on the relief map of China (its chapter on China) or the world.
+// table leaves out is shown on the relief map of China (its chapter on China) or the world,
+// beside its key phrases.
 Result<std::vector<PointVideo>> ReadPoints(const Folders& folders) {
   const std::string table_path = folders.Content(kDiagrams);
   auto table_text = ReadFile(table_path);
@@ -265,8 +267,9 @@ std::string SubtitleAt(const PointVideo& video, const Narration& narration, doub
 
 // Draws the frames into `folder` and writes the concat list that gives each its duration;
 // a frame that does not change is held rather than drawn again.
-Result<std::string> DrawFrames(const std::string& resources, const PointVideo& video,
-                               const Narration& narration, const std::string& folder) {
+Result<std::string> DrawFrames(const std::string& resources, const diagram::DiagramData* data,
+                               const PointVideo& video, const Narration& narration,
+                               const std::string& folder) {
   auto river = RiverCourse(video.diagram);
   if (!river) return Failure{river.error()};
   cairo_surface_t* surface =
@@ -290,7 +293,8 @@ Result<std::string> DrawFrames(const std::string& resources, const PointVideo& v
                     .narration = &video.narration,
                     .river = &*river,
                     .river_space = kChinaMapWidth,
-                    .subtitle = SubtitleAt(video, narration, t)});
+                    .subtitle = SubtitleAt(video, narration, t),
+                    .data = data});
     cairo_surface_flush(surface);
     const auto* data = reinterpret_cast<const char*>(cairo_image_surface_get_data(surface));
     std::string pixels(data,
@@ -326,7 +330,9 @@ Result<> BakeVideo(const Folders& folders, const PointVideo& video) {
   const std::string work = target + ".frames";
   std::filesystem::remove_all(work);
   MakeFolders(work);
-  auto list = DrawFrames(folders.Resource(""), video, *narration, work);
+  auto data = diagram::LoadDiagramData(folders);
+  if (!data) return Failure{data.error()};
+  auto list = DrawFrames(folders.Resource(""), *data, video, *narration, work);
   Result<> result;
   if (!list) result = Failure{list.error()};
   if (result) result = WriteFile(work + "/list.txt", *list);
@@ -375,13 +381,14 @@ std::map<std::string, std::vector<PointVideo>> ByCourse(const std::vector<PointV
 Stage PointVideosStage() {
   return {
       .name = "point videos",
-      .version = 12,
+      .version = 15,
       .phase = 1,  // after the relief maps it draws on
       .plan = [](const Folders& folders) -> Result<std::vector<Task>> {
         auto videos = ReadPoints(folders);
         if (!videos) return Failure{videos.error()};
         std::vector<std::string> inputs = VoiceInputs(folders);
         inputs.push_back(folders.Content(kDiagrams));
+        for (const auto& input : diagram::DiagramDataInputs(folders)) inputs.push_back(input);
         for (const auto& name : {"China.jpg", "World.jpg"}) {
           inputs.push_back(folders.Resource(std::string("Textures/Relief/") + name));
         }
