@@ -207,6 +207,9 @@ void PaintTropicalClimates(cairo_t* cr, const FrameContent& frame) {
 void PaintTemperateClimates(cairo_t* cr, const FrameContent& frame) {
   const Normals* const charts[4] = {&kBeijing, &kLondon, &kRome, &kUlaanbaatar};
   const double at[4] = {1.0, 1.3, 1.55, 1.8};
+  Label(
+      cr, "温带：四季分明", 1000, 540,
+      {.size = 24, .colour = Lit(frame.beat, 0.1), .bold = true, .alpha = Shown(frame.beat, 0.1)});
   FourCharts(cr, frame, charts, at, 300);
 }
 

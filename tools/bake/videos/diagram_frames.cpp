@@ -3,6 +3,7 @@
 
 #include "bake/videos/diagram_frames.h"
 
+#include "bake/pictures/cairo_picture.h"
 #include "bake/videos/diagram_painters.h"
 #include "platform/picture/picture.h"
 
@@ -645,6 +646,18 @@ void PaintFrame(cairo_t* cr, const FrameContent& content) {
     PaintMap(cr, content);
   }
   PaintSubtitle(cr, content.subtitle);
+}
+
+Picture FramePicture(const FrameContent& content) {
+  cairo_surface_t* surface =
+      cairo_image_surface_create(CAIRO_FORMAT_RGB24, kVideoWidth, kVideoHeight);
+  cairo_t* cr = cairo_create(surface);
+  PaintFrame(cr, content);
+  cairo_destroy(cr);
+  cairo_surface_flush(surface);
+  Picture picture = PictureFromCairo(surface);
+  cairo_surface_destroy(surface);
+  return picture;
 }
 
 }  // namespace geo::bake

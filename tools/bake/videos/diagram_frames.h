@@ -1,6 +1,8 @@
 #pragma once
 
 #include <string>
+
+#include "platform/picture/picture.h"
 #include <vector>
 
 typedef struct _cairo cairo_t;
@@ -35,5 +37,7 @@ struct FrameContent {
 bool DiagramKnown(const std::string& kind);
 // Paints the whole frame, kVideoWidth × kVideoHeight, on a Cairo image context.
 void PaintFrame(cairo_t* cairo, const FrameContent& content);
+// The same frame as a picture, for stills of a video.
+Picture FramePicture(const FrameContent& content);
 
 }  // namespace geo::bake

@@ -437,6 +437,9 @@ void PaintRecords(cairo_t* cr, const FrameContent& frame) {
     cairo_stroke(cr);
   }
   for (int i = 0; i < 5; ++i) PaintMark(cr, map, marks[i], frame.beat, 1.05 + i * 0.2);
+  Label(
+      cr, "世界地形之最：五处", 1040, 56,
+      {.size = 26, .colour = Lit(frame.beat, 0.2), .bold = true, .alpha = Shown(frame.beat, 0.2)});
 }
 
 namespace {

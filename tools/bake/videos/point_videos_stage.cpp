@@ -19,6 +19,7 @@
 #include "bake/stages.h"
 #include "bake/videos/diagram_data.h"
 #include "bake/videos/diagram_frames.h"
+#include "bake/videos/diagram_painters.h"
 
 namespace geo::bake {
 namespace {
@@ -330,9 +331,14 @@ Result<> BakeVideo(const Folders& folders, const PointVideo& video) {
   const std::string work = target + ".frames";
   std::filesystem::remove_all(work);
   MakeFolders(work);
-  auto data = diagram::LoadDiagramData(folders);
-  if (!data) return Failure{data.error()};
-  auto list = DrawFrames(folders.Resource(""), *data, video, *narration, work);
+  // The map data, read only for the diagrams that draw on it.
+  const diagram::DiagramData* data = nullptr;
+  if (diagram::FindPainter(video.diagram)) {
+    auto loaded = diagram::LoadDiagramData(folders);
+    if (!loaded) return Failure{video.course + "/" + video.point + ": " + loaded.error()};
+    data = *loaded;
+  }
+  auto list = DrawFrames(folders.Resource(""), data, video, *narration, work);
   Result<> result;
   if (!list) result = Failure{list.error()};
   if (result) result = WriteFile(work + "/list.txt", *list);
@@ -381,7 +387,7 @@ std::map<std::string, std::vector<PointVideo>> ByCourse(const std::vector<PointV
 Stage PointVideosStage() {
   return {
       .name = "point videos",
-      .version = 15,
+      .version = 16,
       .phase = 1,  // after the relief maps it draws on
       .plan = [](const Folders& folders) -> Result<std::vector<Task>> {
         auto videos = ReadPoints(folders);
