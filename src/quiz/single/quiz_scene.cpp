@@ -476,19 +476,25 @@ PointItem& MakePointTile(Object& parent) {
   size.preferredHeight = 150;
   size.preferredWidth = kPointTileWidth;
   auto& item = card.object().Add<PointItem>();
+  // A still of the point's own video, its diagram whole; the level's badge over its corner.
+  Image& still = ui::MakePanel(card.object(), "still",
+                               {.color = theme::kBackdropTop, .radius = 12, .shadow = false});
+  ui::Place(still.object(), Anchor::Left, {208, 117}, {17, 0});
+  still.preserveAspect = true;
   Image& badge =
-      ui::MakePanel(card.object(), "tipBack", {.radius = 16, .edgeWidth = 0, .shadow = false});
-  ui::Place(badge.object(), Anchor::Left, {110, 52}, {28, 0});
-  Text& tip = Heading(badge.object(), "tip", "", Anchor::Center, {100, 48}, {}, theme::kSmallSize,
+      ui::MakePanel(card.object(), "tipBack", {.radius = 14, .edgeWidth = 0, .shadow = false});
+  ui::Place(badge.object(), Anchor::Left, {96, 44}, {246, -30});
+  Text& tip = Heading(badge.object(), "tip", "", Anchor::Center, {90, 40}, {}, theme::kSmallSize,
                       TextAlign::Centre);
   tip.color = theme::kAccentText;
   Text& title =
-      Heading(card.object(), "title", "", Anchor::Left, {470, 70}, {160, 0}, theme::kBodySize + 4);
+      Heading(card.object(), "title", "", Anchor::Left, {360, 64}, {246, 22}, theme::kBodySize + 4);
   Button& play = ui::MakeButton(card.object(), "btnPlay",
                                 {.icon = "Icons/play", .kind = ui::ButtonKind::Round});
   ui::Place(play.object(), Anchor::Right, {theme::kTouch, theme::kTouch}, {-28, 0});
   item.tip = tip;
   item.tipBack = badge;
+  item.still = still;
   item.title = title;
   item.btnPlay = play;
   card.object().Awaken();

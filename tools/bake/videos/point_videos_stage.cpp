@@ -419,6 +419,44 @@ Stage PointVideosStage() {
   };
 }
 
+// A still of each point's video, its diagram built up whole and no subtitle left: the picture of
+// the point on the course page, in the app's resources as Textures/Course/<point>.jpg.
+Stage PointStillsStage() {
+  return {
+      .name = "point stills",
+      .version = 1,
+      .phase = 2,
+      .plan = [](const Folders& folders) -> Result<std::vector<Task>> {
+        auto videos = ReadPoints(folders);
+        if (!videos) return Failure{videos.error()};
+        std::vector<Task> tasks;
+        for (const auto& video : *videos) {
+          const std::string still = folders.Resource("Textures/Course/" + video.point + ".jpg");
+          tasks.push_back({
+              .name = video.point,
+              .inputs = {VideoPath(folders, video)},
+              .outputs = {still},
+              .run = [folders, video, still]() -> Result<> {
+                MakeFolders(ParentFolder(still));
+                const std::string part = still + ".part.jpg";
+                // 0.3 s before the end: after the last subtitle, which goes 0.45 s after its
+                // sentence, and within the 1.2 s of quiet that follow.
+                auto made = RunProgram({"ffmpeg", "-v", "error", "-y", "-sseof", "-0.3", "-i",
+                                        VideoPath(folders, video), "-frames:v", "1", "-vf",
+                                        "scale=384:216", "-q:v", "3", part});
+                if (!made) return Failure{still + ": " + made.error()};
+                std::error_code error;
+                std::filesystem::rename(part, still, error);
+                if (error) return Failure{still + ": " + error.message()};
+                return {};
+              },
+          });
+        }
+        return tasks;
+      },
+  };
+}
+
 // Each course's archive holds <course>/<point>.mp4 for each of its points.
 Stage CourseArchivesStage() {
   return {
