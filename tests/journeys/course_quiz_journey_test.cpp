@@ -147,6 +147,7 @@ TEST_F(CourseQuizJourney, DownloadsWatchesAnswersReviewsAndKeepsItsStars) {
   Do("tap Btn_DownLoad");
   Do("until \"资源下载失败\"");
   Do("until \"下载当前课程所有资源\"");
+  Do("wait 0.4");  // the toast's fade-in
   Shot("quiz-download-failed");
   UntilGone("资源下载失败");
 
