@@ -383,8 +383,10 @@ void BuildVideoPage(Object& canvas, SingelQAUI& root) {
   panel.Add<Image>().color = Color::Black();
   auto& video = panel.Add<CourseVideoController>();
   video.page = panel;
+  // Between the bars, so that they never cover the video's title or its subtitles.
+  constexpr float kBar = 130;
   Object& screen = ui::Child(panel, "screen");
-  ui::Fill(screen);
+  ui::Fill(screen, 0, kBar, 0, kBar);
   RawImage& picture = screen.Add<RawImage>();
   picture.preserveAspect = true;
   auto& player = screen.Add<VideoPlayer>();
@@ -396,10 +398,10 @@ void BuildVideoPage(Object& canvas, SingelQAUI& root) {
   video.MoviePlane = plane;
 
   Object& top = ui::Child(panel, "top");
-  ui::Place(top, Anchor::Top, {0, 130});
+  ui::Place(top, Anchor::Top, {0, kBar});
   top.rect()->anchorMin = {0, 1};
   top.rect()->anchorMax = {1, 1};
-  top.rect()->sizeDelta = {0, 130};
+  top.rect()->sizeDelta = {0, kBar};
   top.Add<Image>().color = Color{0.02f, 0.05f, 0.12f, 0.8f};
   video.btnClose =
       RoundButton(top, "Btn_Close", "Icons/arrow-left", Anchor::Left, {theme::kMargin, 0});
@@ -409,10 +411,10 @@ void BuildVideoPage(Object& canvas, SingelQAUI& root) {
   video.top = top;
 
   Object& bottom = ui::Child(panel, "bottom");
-  ui::Place(bottom, Anchor::Bottom, {0, 130});
+  ui::Place(bottom, Anchor::Bottom, {0, kBar});
   bottom.rect()->anchorMin = {0, 0};
   bottom.rect()->anchorMax = {1, 0};
-  bottom.rect()->sizeDelta = {0, 130};
+  bottom.rect()->sizeDelta = {0, kBar};
   bottom.Add<Image>().color = Color{0.02f, 0.05f, 0.12f, 0.8f};
   video.btn_Play = RoundButton(bottom, "btn_Play", "Icons/play", Anchor::Left, {theme::kMargin, 0});
   video.btn_Pause =
