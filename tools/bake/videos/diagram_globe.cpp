@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdio>
 #include <numbers>
+#include <vector>
 
 #include "bake/videos/diagram_data.h"
 #include "bake/videos/diagram_kit.h"
@@ -86,8 +87,12 @@ void PaintGlobeBody(cairo_t* cr, const FrameContent& frame, const Globe& globe,
     cairo_save(own);
     cairo_clip(own);
     if (frame.data) {
-      for (const Shape& shape : frame.data->land) {
-        for (const Polygon& polygon : shape.polygons) {
+      // Country by country: a ring as large as Afro-Eurasia, pulled onto the limb where it runs
+      // behind, would wrap round the whole disc.
+      std::vector<const Shape*> shapes;
+      for (const auto& country : frame.data->countries) shapes.push_back(&country.shape);
+      for (const Shape* shape : shapes) {
+        for (const Polygon& polygon : shape->polygons) {
           for (const Ring& ring : polygon.rings) {
             // Points behind the limb are pulled onto it, which keeps the land's outline closed.
             bool any = false;
