@@ -252,7 +252,13 @@ TEST_F(CourseQuizJourney, DownloadsWatchesAnswersReviewsAndKeepsItsStars) {
   ASSERT_NE(choice, nullptr);
   EXPECT_EQ(choice->Get<Text>()->text, "A.4万千米");
   Shot("quiz-review-open");
-  for (int k = 0; k < 6; ++k) Do("tap btnNext");
+  for (int k = 0; k < 6; ++k) {
+    Do("tap btnNext");
+    if (k == 1) {
+      Do("wait 0.3");
+      Shot("quiz-review-middle");
+    }
+  }
   Do("until \"纬线指示的是什么方向？\"");  // the last question: the next button stops there
   Shot("quiz-review-last");
   Do("tap btnArrow");
