@@ -18,7 +18,7 @@ namespace {
 
 constexpr double kPi = std::numbers::pi;
 
-Rgb Hex(const Color& c) { return {c.r / 255.0, c.g / 255.0, c.b / 255.0}; }
+Rgb Hex(const Color& c) { return {c.r, c.g, c.b}; }  // its channels are 0..1
 
 // Cells of a half-degree grid whose item is `item`, filled in video pixels.
 void FillCells(cairo_t* cr, const ItemGrid& grid, int item, const MapProjection& projection) {
