@@ -207,6 +207,7 @@ void BuildQuiz(Object& canvas, SingelQAUI& root) {
     button.targetGraphic = &back;
     Text& text = ui::MakeLabel(back.object(), "text", "", {.size = theme::kBodySize + 4});
     ui::Fill(text.object(), 40, 8, 110, 8);
+    back.object().Add<OptionUIController>().rect = text.object();
     Image& right = ui::MakeIcon(back.object(), "right", "Icons/check", theme::kText);
     ui::Place(right.object(), Anchor::Right, {60, 60}, {-32, 0});
     Image& wrong = ui::MakeIcon(back.object(), "wrong", "Icons/x", theme::kText);
