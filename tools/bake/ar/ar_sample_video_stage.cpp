@@ -190,8 +190,8 @@ Color Trace(const Pictures& pictures, Vec3 origin, Vec3 direction) {
   return Desk(x, y);
 }
 
-// The coloring page as a pupil might have coloured it: the map's white parts in crayon, taken
-// from the real earth's colours, softened so that the ink lines stay dark.
+// The coloring page as a pupil might have coloured it: crayon over the map, taken from the
+// real earth's colours, laid over the print so that its lines still show through.
 Picture ColouredIn(const Picture& page, const Picture& earth) {
   Picture coloured = page;
   const MapWindow map = ColoringMapWindow();
@@ -200,17 +200,18 @@ Picture ColouredIn(const Picture& page, const Picture& earth) {
       const float u = (x + 0.5f) / page.width, v = (y + 0.5f) / page.height;
       const float mu = (u - map.x) / map.width, mv = (v - map.y) / map.height;
       if (mu < 0 || mu > 1 || mv < 0 || mv > 1) continue;
-      std::uint8_t* pixel = coloured.At(x, y);
-      if (pixel[0] < 200 || pixel[1] < 200 || pixel[2] < 200) continue;  // ink and hatching
       const Color c = earth.Sample(mu, mv);
       const bool sea = c.b > c.r * 1.3f && c.b > c.g * 1.1f;
-      const Color crayon =
+      Color crayon =
           sea ? Color{0.45f, 0.68f, 0.95f, 1}
               : Color{std::min(1.f, c.r * 1.6f + 0.15f), std::min(1.f, c.g * 1.6f + 0.2f),
                       std::min(1.f, c.b * 1.4f + 0.1f), 1};
-      pixel[0] = static_cast<std::uint8_t>(crayon.r * 255);
-      pixel[1] = static_cast<std::uint8_t>(crayon.g * 255);
-      pixel[2] = static_cast<std::uint8_t>(crayon.b * 255);
+      std::uint8_t* pixel = coloured.At(x, y);
+      const float weights[3] = {crayon.r, crayon.g, crayon.b};
+      for (int k = 0; k < 3; ++k) {
+        const float light = 0.3f + 0.7f * weights[k];  // crayon is never quite opaque
+        pixel[k] = static_cast<std::uint8_t>(pixel[k] * light);
+      }
     }
   }
   return coloured;
@@ -292,7 +293,7 @@ Result<> BakeVideo(const Folders& folders, const std::string& target) {
 Stage ArSampleVideoStage() {
   return {
       .name = "AR sample video",
-      .version = 2,
+      .version = 3,
       .phase = 1,  // after the target pictures
       .plan = [](const Folders& folders) -> Result<std::vector<Task>> {
         std::vector<std::string> inputs = {folders.Package(kDayEarthSource)};
