@@ -82,8 +82,7 @@ void Session::OpenSource() {
 }
 
 void Session::Fail(CameraFailure failure) {
-  failure_ = std::move(failure);
-  Log::Warning("AR camera: {}", failure_.detail);
+  failure_ = std::move(failure);  // the source has logged it
   cameraFailed.Emit(failure_);
 }
 
