@@ -12,6 +12,7 @@
 namespace geo {
 
 class RawImage;
+class Scene;
 class Session;
 
 // The live camera picture as a texture: one picture whose pixels are replaced in place at each
@@ -54,5 +55,9 @@ class CameraImageRenderer : public Component {
   std::uint64_t shown_ = 0;
   std::vector<std::function<void(std::shared_ptr<const CameraTexture>)>> waiting_;
 };
+
+// A backdrop canvas named "CameraBackground", under the 3D scene, whose one raw image
+// "CameraImage" fills the screen, with the renderer that shows the session's camera on it.
+CameraImageRenderer& BuildCameraBackground(Scene& scene, Session& session);
 
 }  // namespace geo

@@ -16,7 +16,6 @@ class Camera;
 class Session;
 class TargetController;
 class TrackingWorker;
-class CameraImageRenderer;
 
 // A tracker holds the targets attached to it; it sits on a child of the session's object.
 // Its targets are looked for while it and its session are shown.
@@ -67,6 +66,8 @@ class Session : public Component {
   std::uint64_t cameraPictureNumber() const;
   // The number of the camera picture that the applied result was made from (0: none yet).
   std::uint64_t trackedPictureNumber() const { return applied_frame_; }
+  // The worker has every picture handed to it done, and every target read.
+  bool settled() const;
 
   // Uses this source instead of opening one, as tests and the benchmark do.
   void UseSource(std::unique_ptr<CameraSource> source);
@@ -83,14 +84,25 @@ class Session : public Component {
   void OnDestroyed() override;
 
  private:
+  // A target attached to one of this session's trackers, as the worker knows it.
+  struct Entry {
+    Handle<TargetController> target;
+    int id = -1;                    // the worker's
+    bool active = false;            // as last told to the worker
+    int attachments = 0;            // the target's count when last told
+    std::uint64_t ignoreUntil = 0;  // results of frames up to this one predate its attachment
+  };
+
   void OpenSource();
   void Fail(CameraFailure failure);
-  void FeedWorker();
-  void ApplyResults();
+  void SyncTargets();
+  void ApplyResult(const TrackingResult& result);
   void PlaceCamera();
+  bool Attached(const TargetController& target) const;
 
   std::unique_ptr<CameraSource> source_;
   std::unique_ptr<TrackingWorker> worker_;
+  std::vector<Entry> entries_;
   CameraFailure failure_;
   PinholeCamera pinhole_;
   std::uint64_t fed_frame_ = 0, applied_frame_ = 0;

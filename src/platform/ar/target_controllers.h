@@ -9,12 +9,15 @@
 #include "platform/scene/component.h"
 #include "platform/scene/handle.h"
 #include "platform/scene/signal.h"
+#include "platform/storage/background_work.h"
 
 namespace geo {
 
 class Tracker;
 class ImageTracker;
 class ObjectTracker;
+class TrackingWorker;
+class Transform;
 
 // What a target object shares, whatever its kind. While tracked, its session moves the
 // object's transform each frame so that its content stands on the picture; once lost, the
@@ -32,28 +35,30 @@ class TargetController : public Component {
   // The last sighting: the pose and the corners in camera pixels.
   const Sighting& lastSighting() const { return sighting_; }
 
-  // The pictures to look for, made on the worker: a picture target gives one, a cube six.
   virtual bool cube() const = 0;
 
  protected:
   void AttachTo(Tracker* tracker);
   void OnDestroyed() override;
+  // Hands the target to the worker once its pictures are there: its id there, or -1 while
+  // they are still being read (or could not be).
+  virtual int AddTo(TrackingWorker& worker) = 0;
 
  private:
   friend class Session;
   friend class Tracker;
   // The session's calls: the target was seen in a frame, or no longer is.
-  void Seen(const Sighting& sighting);
+  void Seen(const Sighting& sighting, const Transform* camera);
   void Unseen();
   void Forget();  // detached: no longer tracked, silently
 
   Handle<Tracker> tracker_;
   bool tracked_ = false;
   Sighting sighting_;
+  int attachments_ = 0;  // grows at each attachment, so that the session starts afresh
 
  protected:
   std::optional<LoadedTarget> loaded_;
-  int id_ = -1;  // the session's number for it, while attached
 };
 
 // A printed picture target. Give it `target` (or `resource` to read from the resources) and a
@@ -71,6 +76,10 @@ class ImageTargetController : public TargetController {
 
  protected:
   void OnCreate() override;
+  int AddTo(TrackingWorker& worker) override;
+
+ private:
+  Pending<TargetPicture> reading_;
 };
 
 // A paper cube target; the same rules as the picture target.
@@ -85,6 +94,10 @@ class ObjectTargetController : public TargetController {
 
  protected:
   void OnCreate() override;
+  int AddTo(TrackingWorker& worker) override;
+
+ private:
+  Pending<CubeTarget> reading_;
 };
 
 }  // namespace geo

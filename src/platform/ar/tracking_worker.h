@@ -4,6 +4,7 @@
 #include <memory>
 #include <optional>
 #include <thread>
+#include <vector>
 
 #include "platform/ar/target_finder.h"
 
@@ -43,6 +44,7 @@ class TrackingWorker {
  private:
   std::shared_ptr<Shared> shared_;
   std::thread thread_;
+  int next_id_ = 0;
 };
 
 }  // namespace geo
