@@ -1,0 +1,246 @@
+// The AR scene on the baked camera film (ar/sample.mp4, whose timeline is ar/sample.json): the
+// globe found, lost (the lesson pauses) and found again, closed while lost, then the colouring
+// page, the avatar's stage and the cube found in turn; and the camera's failures.
+
+#include <chrono>
+#include <fstream>
+#include <string>
+#include <thread>
+
+#include "journey.h"
+#include "models/ar/ar_ctrl.h"
+#include "models/ar/coloring_3d.h"
+#include "models/ar/default_trackable_ctrl.h"
+#include "platform/ar/session.h"
+#include "platform/ar/target_controllers.h"
+#include "platform/audio/audio_listener.h"
+#include "platform/motion/clock.h"
+#include "platform/picture/picture.h"
+#include "platform/scene/object.h"
+#include "platform/scene/world.h"
+
+namespace geo {
+namespace {
+
+constexpr const char* kFilm = "ar/sample.mp4";  // beside the baked assets
+
+class ARJourney : public Journey {
+ protected:
+  void OpenAR(const std::string& camera, const std::string& size = "1920x1080") {
+    settings.camera = camera;
+    ASSERT_NO_FATAL_FAILURE(Open(size));
+    if (!world().HasScene("Home")) {
+      world().RegisterScene("Home", [](Scene& scene) { scene.Create("ground"); });
+    }
+    Do("load AR");
+    Do("until scene AR");
+    // The film waits while the tracker reads the target pictures, within 20 real seconds.
+    Session* s = session();
+    ASSERT_NE(s, nullptr);
+    s->SetPaused(true);
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (!TargetsLoaded() && std::chrono::steady_clock::now() < end) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(5));
+      Do("wait 0.001");
+    }
+    ASSERT_TRUE(TargetsLoaded());
+    s->SetPaused(false);
+  }
+
+  bool TargetsLoaded() {
+    for (TargetController* target : world().FindAll<TargetController>()) {
+      if (!target->loadedTarget()) return false;
+    }
+    return true;
+  }
+
+  World& world() { return app->world(); }
+  AR_Ctrl& host() { return *AR_Ctrl::Instance(); }
+  Session* session() { return world().FindFirst<Session>(); }
+
+  // One step of the film: a picture, then the film holds while the tracker works on it, so
+  // that the tracker sees the film's moments in order however slow this machine is.
+  void Step() {
+    Session* s = session();
+    Do("wait 0.04");
+    if (!s) return;
+    s->SetPaused(true);
+    const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(1000);
+    while (s->trackedPictureNumber() < s->cameraPictureNumber() &&
+           std::chrono::steady_clock::now() < end) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(2));
+      Do("wait 0.001");
+    }
+    s->SetPaused(false);
+  }
+  // Seconds into the film (ar/sample.json gives what is in view when).
+  double FilmTime() { return session()->cameraPictureNumber() / 25.0; }
+  // Steps on until the film reaches the moment.
+  void UntilFilm(double seconds) {
+    while (FilmTime() < seconds) Step();
+  }
+  // Steps the film until the condition holds; false after `seconds` of the film.
+  template <class F>
+  bool Until(F condition, double seconds) {
+    for (int i = 0; i < seconds / 0.04; ++i) {
+      if (condition()) return true;
+      Step();
+    }
+    return condition();
+  }
+  std::string Chosen() {
+    return host().crrent_Select_Obj ? host().crrent_Select_Obj->name : std::string();
+  }
+  bool Lost() { return host().panel_TrackingLostTips->activeSelf(); }
+  // The chosen target's content root holds the content's instance.
+  bool ContentMade() {
+    Object* target = host().crrent_Select_Obj.get();
+    return target && target->childCount() > 0 && target->child(0).activeSelf() &&
+           target->child(0).childCount() > 0;
+  }
+  bool Stopped() { return world().clock().scale() == 0 && AudioListener::pause(); }
+  bool Running() { return world().clock().scale() == 1 && !AudioListener::pause(); }
+};
+
+TEST_F(ARJourney, FindsLosesFindsAgainClosesAndFindsTheOthers) {
+  ASSERT_NO_FATAL_FAILURE(OpenAR(kFilm));
+  EXPECT_TRUE(host().panel_TrackingArea->activeSelf());
+
+  ASSERT_TRUE(Until([&] { return ContentMade(); }, 8)) << "the globe was not found";
+  EXPECT_EQ(Chosen(), "Globe");
+  EXPECT_TRUE(host().buttonClose->activeSelf());
+  EXPECT_FALSE(host().panel_TrackingArea->activeSelf());
+  // Only the chosen target is still looked for.
+  for (Object* other : host().imageTarget_Groups->children()) {
+    if (other->name == "Globe") continue;
+    EXPECT_EQ(other->Get<ImageTargetController>()->tracker(), nullptr) << other->name;
+  }
+  Step();
+  Shot("ar-globe");
+
+  ASSERT_TRUE(Until([&] { return Lost(); }, 6)) << "the globe was never lost";
+  EXPECT_TRUE(Stopped());
+  Shot("ar-globe-lost");
+
+  ASSERT_TRUE(Until([&] { return !Lost(); }, 6)) << "the globe was not found again";
+  EXPECT_TRUE(Running());
+  EXPECT_EQ(Chosen(), "Globe");
+
+  // Closed while lost, once the camera has left the globe: time and sound run again, and the
+  // search starts over.
+  ASSERT_TRUE(Until([&] { return Lost(); }, 6));
+  UntilFilm(14);
+  ASSERT_TRUE(Stopped());
+  Do("tap buttonClose");
+  EXPECT_TRUE(Running());
+  EXPECT_FALSE(Lost());
+  EXPECT_TRUE(host().panel_TrackingArea->activeSelf());
+  EXPECT_EQ(Chosen(), "");
+
+  ASSERT_TRUE(Until([&] { return ContentMade(); }, 8)) << "the colouring page was not found";
+  EXPECT_EQ(Chosen(), "Coloring");
+  Coloring3D* coloring = world().FindFirst<Coloring3D>();
+  ASSERT_NE(coloring, nullptr);
+  ASSERT_TRUE(Until([&] { return coloring->paintedTexture() && coloring->freezed; }, 2));
+  for (int i = 0; i < 20; ++i) Step();
+  // The page's crayon colours are on the earth: its texture is no longer the blank paper.
+  const Picture painted = *coloring->paintedTexture();
+  const Color blank = Color::Hex(0xDCE8F5);
+  int coloured = 0;
+  for (int y = 0; y < painted.height; y += 8) {
+    for (int x = 0; x < painted.width; x += 8) {
+      const Color c = painted.Get(x, y);
+      coloured += std::abs(c.r - blank.r) + std::abs(c.g - blank.g) > 0.1f;
+    }
+  }
+  EXPECT_GT(coloured, 200);
+  Shot("ar-coloring");
+  Do("tap btnFreeze");
+  ASSERT_TRUE(coloring->freezed && *coloring->freezed);
+  const std::vector<std::uint8_t> frozen = coloring->paintedTexture()->rgba;
+  for (int i = 0; i < 10; ++i) Step();
+  EXPECT_EQ(coloring->paintedTexture()->rgba, frozen) << "freezing keeps the colours";
+  Do("tap btnThaw");
+  EXPECT_FALSE(*coloring->freezed);
+  EXPECT_EQ(coloring->freezedTexture, nullptr);
+
+  ASSERT_TRUE(Until([&] { return Lost(); }, 8));
+  UntilFilm(21.5);
+  Do("tap buttonClose");
+  ASSERT_TRUE(Until([&] { return ContentMade() && Chosen() == "Avatar"; }, 10))
+      << "the avatar's stage was not found";
+  for (int i = 0; i < 10; ++i) Step();
+  Shot("ar-avatar");
+
+  ASSERT_TRUE(Until([&] { return Lost(); }, 8));
+  UntilFilm(28.2);
+  Do("tap buttonClose");
+  ASSERT_TRUE(Until([&] { return ContentMade() && Chosen() == "Cube"; }, 10))
+      << "the cube was not found";
+  for (int i = 0; i < 15; ++i) Step();
+  Shot("ar-cube");
+
+  Do("tap buttonBack");
+  Do("until scene Home");
+  EXPECT_TRUE(Running());
+}
+
+// The globe's switch to the free 3D view lets the picture go; back in the AR view it is
+// tracked afresh.
+TEST_F(ARJourney, GlobeSwitchesBetweenTheARAndThe3DView) {
+  ASSERT_NO_FATAL_FAILURE(OpenAR(kFilm, "1440x1080"));
+  ASSERT_TRUE(Until([&] { return ContentMade(); }, 8));
+  for (int i = 0; i < 10; ++i) Step();
+  Shot("ar-globe-4x3");
+  Do("tap btn_ARMode");
+  auto* globe = host().crrent_Select_Obj->Get<ImageTargetController>();
+  EXPECT_EQ(globe->tracker(), nullptr);
+  EXPECT_FALSE(host().crrent_Select_Obj->Get<DefaultTrackable_Ctrl>()->lost_autoDisableObject);
+  // Losing the picture now neither hides nor pauses.
+  for (int i = 0; i < 200; ++i) Step();
+  EXPECT_TRUE(Running());
+  EXPECT_FALSE(Lost());
+  Shot("ar-globe-3d-4x3");
+  Do("tap btn_ARMode");
+  EXPECT_NE(globe->tracker(), nullptr);
+}
+
+TEST_F(ARJourney, ShowsTheGlobeAndTheColouringPageOnAWideScreen) {
+  ASSERT_NO_FATAL_FAILURE(OpenAR(kFilm, "2400x1080"));
+  ASSERT_TRUE(Until([&] { return ContentMade(); }, 8));
+  for (int i = 0; i < 10; ++i) Step();
+  Shot("ar-globe-20x9");
+  UntilFilm(14);  // the globe is out of sight
+  Do("tap buttonClose");
+  ASSERT_TRUE(Until([&] { return ContentMade() && Chosen() == "Coloring"; }, 20));
+  for (int i = 0; i < 20; ++i) Step();
+  Shot("ar-coloring-20x9");
+}
+
+// A camera that gives nothing says why, and its OK goes home.
+TEST_F(ARJourney, CameraFailuresShowADialogAndTheWayHome) {
+  const std::string not_video = scratch->Path("notes.mp4");
+  std::ofstream(not_video) << "these are words, not pictures";
+  for (const std::string& camera : {not_video, std::string("/dev/video-none")}) {
+    SCOPED_TRACE(camera);
+    ASSERT_NO_FATAL_FAILURE(OpenAR(camera));
+    Do("until \"摄像头无法使用\"");
+    Shot("ar-no-camera");
+    Do("tap \"确 定\"");
+    Do("until scene Home");
+    driver.reset();
+    app.reset();
+  }
+}
+
+// A picture that is none of the targets shows nothing and keeps the aiming hint.
+TEST_F(ARJourney, AnUnknownPictureShowsNothing) {
+  ASSERT_NO_FATAL_FAILURE(OpenAR("assets/Resources/Textures/Earth/Day2k.jpg"));
+  for (int i = 0; i < 60; ++i) Step();
+  EXPECT_EQ(Chosen(), "");
+  EXPECT_TRUE(host().panel_TrackingArea->activeSelf());
+  EXPECT_FALSE(host().buttonClose->activeSelf());
+}
+
+}  // namespace
+}  // namespace geo
