@@ -76,7 +76,6 @@ RawImage& BuildBackground(Scene& scene) {
   ui::Fill(picture);
   RawImage& image = picture.Add<RawImage>();
   image.raycastTarget = false;
-  image.color = Color::Black();  // until the first camera picture
   return image;
 }
 
@@ -256,8 +255,11 @@ void BuildARScene(Scene& scene) {
 
 void BuildARGlobe(Object& root) {
   Object& globe = root.scene().Create("Globe", &root);
-  globe.transform().SetLocalPosition({0, 0.42f, 0});
-  globe.transform().SetLocalScale(0.36f);
+  // Standing over the picture's earth, its axis leaning back so that the pupil, who looks at
+  // the picture from its bottom edge, sees the lands rather than the pole.
+  globe.transform().SetLocalPosition({-0.12f, 0.32f, 0});
+  globe.transform().SetLocalEulerAngles({55, 0, 0});
+  globe.transform().SetLocalScale(0.26f);
   BuildGlobe(globe);
   Globe_ModeControl* mode = globe.GetInChildren<Globe_ModeControl>(true);
   if (!mode) return;
@@ -283,9 +285,10 @@ void BuildARGlobe(Object& root) {
 
 void BuildARColoring(Object& root) {
   Object& earth = root.scene().Create("ColoringEarth", &root);
-  earth.transform().SetLocalPosition({0, 0.4f, 0});
+  earth.transform().SetLocalPosition({0, 0.3f, 0});
+  earth.transform().SetLocalEulerAngles({40, 0, 0});  // leaning back, as the globe does
   auto material = Material::Make(MaterialKind::Lit);
-  AddSphere(earth, material, 0.3f);
+  AddSphere(earth, material, 0.2f);
   Coloring3D& coloring = earth.Add<Coloring3D>();
   coloring.CameraRenderer = root.world().FindFirst<CameraImageRenderer>();
   // The map's window on the baked page (Text/ARTargets.json, "coloring_map").
@@ -312,10 +315,10 @@ void BuildARColoring(Object& root) {
 void BuildARCube(Object& root) {
   // The cube's origin is its middle and its +y its top: the earth floats above the top face.
   Object& earth = root.scene().Create("CubeEarth", &root);
-  earth.transform().SetLocalPosition({0, 1.35f, 0});
+  earth.transform().SetLocalPosition({0, 0.95f, 0});
   auto material = Material::Make(MaterialKind::Earth);
   material->SetTexture("Textures/Earth/Day2k");
-  AddSphere(earth, std::move(material), 0.6f);
+  AddSphere(earth, std::move(material), 0.38f);
   earth.Add<CubeGlobe>();
 }
 
