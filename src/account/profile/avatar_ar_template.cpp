@@ -16,7 +16,7 @@ void BuildAvatarAR(Object& root) {
   // On the oval stage in the picture's lower left: the picture is 1 wide and 0.75 high, its
   // middle the origin, and the content's z runs up the picture.
   Object& figure = scene.Create("Avatar", &root);
-  figure.transform().SetLocalPosition({-0.15f, 0, -0.16f});
+  figure.transform().SetLocalPosition({-0.15f, 0, -0.22f});
   figure.transform().SetLocalScale(0.17f);
   BuildAvatarItem(figure);
   AvatarItem* avatar = figure.Get<AvatarItem>();

@@ -315,10 +315,10 @@ void BuildARColoring(Object& root) {
 void BuildARCube(Object& root) {
   // The cube's origin is its middle and its +y its top: the earth floats above the top face.
   Object& earth = root.scene().Create("CubeEarth", &root);
-  earth.transform().SetLocalPosition({0, 0.95f, 0});
-  auto material = Material::Make(MaterialKind::Earth);
+  earth.transform().SetLocalPosition({0, 0.85f, 0});
+  auto material = Material::Make(MaterialKind::Lit);  // lit all round: it has no night side
   material->SetTexture("Textures/Earth/Day2k");
-  AddSphere(earth, std::move(material), 0.38f);
+  AddSphere(earth, std::move(material), 0.32f);
   earth.Add<CubeGlobe>();
 }
 
