@@ -147,10 +147,10 @@ void AR_Ctrl::PlaceInFreeView(Object& target) {
   if (!Session || !Session->arCamera) return;
   if (auto* trackable = target.Get<DefaultTrackable_Ctrl>()) trackable->SetRenderAndColider(true);
   const Transform& eye = Session->arCamera->object().transform();
-  // In front of the camera, the picture's face turned up to the camera's up, so that the
-  // content stands upright and faces the pupil.
-  target.transform().SetPosition(eye.TransformPoint({0, -0.15f, kFreeViewDistance}));
-  target.transform().SetRotation(eye.rotation() * Euler({90, 0, 0}));
+  // In front of the camera, the picture's face turned towards the camera as from 55° above,
+  // the way a pupil looks at a picture on the desk, so the content shows as it did on it.
+  target.transform().SetPosition(eye.TransformPoint({0, -0.1f, kFreeViewDistance}));
+  target.transform().SetRotation(eye.rotation() * Euler({35, 0, 0}));
 }
 
 void AR_Ctrl::ResetCurrentTracker(bool state) {

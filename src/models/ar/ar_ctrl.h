@@ -90,7 +90,7 @@ class AR_Ctrl : public SingletonMono<AR_Ctrl>, public LessonHost {
 
  private:
   // Picture widths from the camera in the free 3D view.
-  static constexpr float kFreeViewDistance = 2.2f;
+  static constexpr float kFreeViewDistance = 1.3f;
   Routine WaitForObjectTargets();
   void PlaceInFreeView(Object& target);
 };

@@ -69,13 +69,19 @@ Object& BuildCamera(Scene& scene) {
 // camera picture.
 RawImage& BuildBackground(Scene& scene) {
   Object& sky = ui::MakeCanvas(scene, "SkyCanvas", {.sortingOrder = -2});
-  Image& stars = ui::MakeBackdrop(sky, "stars");
+  ui::MakeBackdrop(sky, "backdrop");
+  Object& field = ui::Child(sky, "stars");
+  ui::Fill(field);
+  Image& stars = field.Add<Image>();
   stars.SetSource({.path = "Textures/Sky/Stars"});
+  stars.SetColor(Color::White().WithAlpha(0.6f));  // the gradient shows through
+  stars.raycastTarget = false;
   Object& canvas = ui::MakeCanvas(scene, "CameraCanvas", {.sortingOrder = -1});
   Object& picture = ui::Child(canvas, "ARBackground");
   ui::Fill(picture);
   RawImage& image = picture.Add<RawImage>();
   image.raycastTarget = false;
+  image.SetColor(theme::kBackdropTop);  // until the first camera picture
   return image;
 }
 
@@ -241,6 +247,10 @@ void BuildARScene(Scene& scene) {
   CameraImageRenderer& renderer = root.Add<CameraImageRenderer>();
   renderer.session = &session;
   renderer.targetImage = &background;
+  Handle<RawImage> shown = &background;
+  renderer.RequestRenderTexture([shown](std::shared_ptr<const CameraTexture>) {
+    if (shown) shown->SetColor(Color::White());
+  });
 
   Object& host_object = scene.Create("AR_Ctrl");
   AR_Ctrl& host = host_object.Add<AR_Ctrl>();
