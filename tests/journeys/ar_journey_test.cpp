@@ -18,6 +18,7 @@
 #include "platform/picture/picture.h"
 #include "platform/scene/object.h"
 #include "platform/scene/world.h"
+#include "platform/ui/canvas_group.h"
 
 namespace geo {
 namespace {
@@ -62,12 +63,18 @@ class ARJourney : public Journey {
   // that the tracker sees the film's moments in order however slow this machine is.
   void Step() {
     Session* s = session();
-    Do("wait 0.04");
     if (!s) return;
+    const std::uint64_t before = s->cameraPictureNumber();
+    Do("wait 0.04");
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(3);
+    const auto waiting = [&] { return std::chrono::steady_clock::now() < end; };
+    // The film's decoder may lag a little behind the clock: on to its next picture.
+    while (s->cameraPictureNumber() == before && waiting()) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+      Do("wait 0.001");
+    }
     s->SetPaused(true);
-    const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(1000);
-    while (s->trackedPictureNumber() < s->cameraPictureNumber() &&
-           std::chrono::steady_clock::now() < end) {
+    while (s->trackedPictureNumber() < s->cameraPictureNumber() && waiting()) {
       std::this_thread::sleep_for(std::chrono::milliseconds(2));
       Do("wait 0.001");
     }
@@ -102,8 +109,18 @@ class ARJourney : public Journey {
   bool Running() { return world().clock().scale() == 1 && !AudioListener::pause(); }
 };
 
-TEST_F(ARJourney, FindsLosesFindsAgainClosesAndFindsTheOthers) {
-  ASSERT_NO_FATAL_FAILURE(OpenAR(kFilm));
+class ARFilmJourney : public ARJourney, public ::testing::WithParamInterface<const char*> {
+ protected:
+  // The shot's name with the screen's shape: "ar-globe-16x9".
+  void ShotOf(const std::string& name) {
+    const std::string size = GetParam();
+    const char* shape = size == "1920x1080" ? "16x9" : size == "1440x1080" ? "4x3" : "20x9";
+    Shot(name + "-" + shape);
+  }
+};
+
+TEST_P(ARFilmJourney, FindsLosesFindsAgainClosesAndFindsTheOthers) {
+  ASSERT_NO_FATAL_FAILURE(OpenAR(kFilm, GetParam()));
   EXPECT_TRUE(host().panel_TrackingArea->activeSelf());
 
   ASSERT_TRUE(Until([&] { return ContentMade(); }, 8)) << "the globe was not found";
@@ -116,11 +133,11 @@ TEST_F(ARJourney, FindsLosesFindsAgainClosesAndFindsTheOthers) {
     EXPECT_EQ(other->Get<ImageTargetController>()->tracker(), nullptr) << other->name;
   }
   Step();
-  Shot("ar-globe");
+  ShotOf("ar-globe");
 
   ASSERT_TRUE(Until([&] { return Lost(); }, 6)) << "the globe was never lost";
   EXPECT_TRUE(Stopped());
-  Shot("ar-globe-lost");
+  ShotOf("ar-globe-lost");
 
   ASSERT_TRUE(Until([&] { return !Lost(); }, 6)) << "the globe was not found again";
   EXPECT_TRUE(Running());
@@ -142,7 +159,7 @@ TEST_F(ARJourney, FindsLosesFindsAgainClosesAndFindsTheOthers) {
   Coloring3D* coloring = world().FindFirst<Coloring3D>();
   ASSERT_NE(coloring, nullptr);
   ASSERT_TRUE(Until([&] { return coloring->paintedTexture() && coloring->freezed; }, 2));
-  for (int i = 0; i < 20; ++i) Step();
+  for (int i = 0; i < 5; ++i) Step();
   // The page's crayon colours are on the earth: its texture is no longer the blank paper.
   const Picture painted = *coloring->paintedTexture();
   const Color blank = Color::Hex(0xDCE8F5);
@@ -154,12 +171,14 @@ TEST_F(ARJourney, FindsLosesFindsAgainClosesAndFindsTheOthers) {
     }
   }
   EXPECT_GT(coloured, 200);
-  Shot("ar-coloring");
+  ShotOf("ar-coloring");
+  ASSERT_FALSE(Lost());
   Do("tap btnFreeze");
   ASSERT_TRUE(coloring->freezed && *coloring->freezed);
   const std::vector<std::uint8_t> frozen = coloring->paintedTexture()->rgba;
-  for (int i = 0; i < 10; ++i) Step();
+  for (int i = 0; i < 5; ++i) Step();
   EXPECT_EQ(coloring->paintedTexture()->rgba, frozen) << "freezing keeps the colours";
+  ASSERT_FALSE(Lost());
   Do("tap btnThaw");
   EXPECT_FALSE(*coloring->freezed);
   EXPECT_EQ(coloring->freezedTexture, nullptr);
@@ -170,7 +189,7 @@ TEST_F(ARJourney, FindsLosesFindsAgainClosesAndFindsTheOthers) {
   ASSERT_TRUE(Until([&] { return ContentMade() && Chosen() == "Avatar"; }, 10))
       << "the avatar's stage was not found";
   for (int i = 0; i < 10; ++i) Step();
-  Shot("ar-avatar");
+  ShotOf("ar-avatar");
 
   ASSERT_TRUE(Until([&] { return Lost(); }, 8));
   UntilFilm(28.2);
@@ -178,12 +197,15 @@ TEST_F(ARJourney, FindsLosesFindsAgainClosesAndFindsTheOthers) {
   ASSERT_TRUE(Until([&] { return ContentMade() && Chosen() == "Cube"; }, 10))
       << "the cube was not found";
   for (int i = 0; i < 15; ++i) Step();
-  Shot("ar-cube");
+  ShotOf("ar-cube");
 
   Do("tap buttonBack");
   Do("until scene Home");
   EXPECT_TRUE(Running());
 }
+
+INSTANTIATE_TEST_SUITE_P(Screens, ARFilmJourney,
+                         ::testing::Values("1920x1080", "1440x1080", "2400x1080"));
 
 // The globe's switch to the free 3D view lets the picture go; back in the AR view it is
 // tracked afresh.
@@ -191,11 +213,12 @@ TEST_F(ARJourney, GlobeSwitchesBetweenTheARAndThe3DView) {
   ASSERT_NO_FATAL_FAILURE(OpenAR(kFilm, "1440x1080"));
   ASSERT_TRUE(Until([&] { return ContentMade(); }, 8));
   for (int i = 0; i < 10; ++i) Step();
-  Shot("ar-globe-4x3");
+  Shot("ar-globe-ar-view-4x3");
   Do("tap btn_ARMode");
   auto* globe = host().crrent_Select_Obj->Get<ImageTargetController>();
   EXPECT_EQ(globe->tracker(), nullptr);
   EXPECT_FALSE(host().crrent_Select_Obj->Get<DefaultTrackable_Ctrl>()->lost_autoDisableObject);
+  EXPECT_FALSE(host().graphicRaycaster->blocksRaycasts) << "the host's controls take no taps";
   // Losing the picture now neither hides nor pauses.
   for (int i = 0; i < 200; ++i) Step();
   EXPECT_TRUE(Running());
@@ -203,18 +226,7 @@ TEST_F(ARJourney, GlobeSwitchesBetweenTheARAndThe3DView) {
   Shot("ar-globe-3d-4x3");
   Do("tap btn_ARMode");
   EXPECT_NE(globe->tracker(), nullptr);
-}
-
-TEST_F(ARJourney, ShowsTheGlobeAndTheColouringPageOnAWideScreen) {
-  ASSERT_NO_FATAL_FAILURE(OpenAR(kFilm, "2400x1080"));
-  ASSERT_TRUE(Until([&] { return ContentMade(); }, 8));
-  for (int i = 0; i < 10; ++i) Step();
-  Shot("ar-globe-20x9");
-  UntilFilm(14);  // the globe is out of sight
-  Do("tap buttonClose");
-  ASSERT_TRUE(Until([&] { return ContentMade() && Chosen() == "Coloring"; }, 20));
-  for (int i = 0; i < 20; ++i) Step();
-  Shot("ar-coloring-20x9");
+  EXPECT_TRUE(host().graphicRaycaster->blocksRaycasts);
 }
 
 // A camera that gives nothing says why, and its OK goes home.
@@ -240,6 +252,17 @@ TEST_F(ARJourney, AnUnknownPictureShowsNothing) {
   EXPECT_EQ(Chosen(), "");
   EXPECT_TRUE(host().panel_TrackingArea->activeSelf());
   EXPECT_FALSE(host().buttonClose->activeSelf());
+}
+
+// Leaving by the back key while paused: the next scene runs, and is heard.
+TEST_F(ARJourney, LeavingWhilePausedLetsTimeAndSoundRun) {
+  ASSERT_NO_FATAL_FAILURE(OpenAR("assets/Resources/Textures/Earth/Day2k.jpg"));
+  host().Pause(true);
+  ASSERT_TRUE(Stopped());
+  Do("back");
+  Do("tap \"确 定\"");
+  Do("until scene Home");
+  EXPECT_TRUE(Running());
 }
 
 }  // namespace

@@ -18,6 +18,7 @@
 #include "platform/ar/target_controllers.h"
 #include "platform/audio/audio_source.h"
 #include "platform/audio/audio_system.h"
+#include "platform/motion/clock.h"
 #include "platform/render/material.h"
 #include "platform/render/mesh_renderer.h"
 #include "platform/render/mesh_shapes.h"
@@ -216,8 +217,14 @@ void BuildControls(Scene& scene, AR_Ctrl& host) {
   close.onClick.Add([self] {
     if (self) self->Buttton_Close();
   });
+  // The camera button holds the picture still for a photo, and lets it go on when pressed again.
   camera.onClick.Add([self] {
-    if (self) self->PauseOfTakePhoto();
+    if (!self) return;
+    if (self->world().clock().scale() == 0) {
+      self->Pause(false);
+    } else {
+      self->PauseOfTakePhoto();
+    }
   });
   pause.onClick.Add([self] {
     if (self) self->PauseOfAni();
