@@ -114,6 +114,7 @@ struct TargetFinder::Impl {
   std::vector<Target> targets;
   cv::Ptr<cv::ORB> frameOrb, targetOrb;
   std::uint64_t frames = 0;
+  size_t next_face = 0;  // where the turn of faces to look for goes on
   cv::Mat gray;
   PinholeCamera camera;
   cv::Mat k;
@@ -121,7 +122,7 @@ struct TargetFinder::Impl {
   explicit Impl(Options o) : options(o) {
     frameOrb =
         cv::ORB::create(options.frameFeatures, 1.2f, 8, 31, 0, 2, cv::ORB::HARRIS_SCORE, 31, 12);
-    targetOrb = cv::ORB::create(options.targetFeatures / 2, 1.2f, 8, 31, 0, 2,
+    targetOrb = cv::ORB::create(options.targetFeatures / 3, 1.2f, 8, 31, 0, 2,
                                 cv::ORB::HARRIS_SCORE, 31, 12);
   }
 
@@ -142,9 +143,8 @@ struct TargetFinder::Impl {
     }
     AddViews(face);
     if (face.keys.size() < 60) return Failure{"the picture has too little detail to be tracked"};
-    face.index =
-        cv::makePtr<cv::FlannBasedMatcher>(cv::makePtr<cv::flann::LshIndexParams>(12, 20, 2),
-                                           cv::makePtr<cv::flann::SearchParams>(32));
+    face.index = cv::makePtr<cv::FlannBasedMatcher>(
+        cv::makePtr<cv::flann::LshIndexParams>(6, 12, 1), cv::makePtr<cv::flann::SearchParams>(32));
     face.index->add(std::vector<cv::Mat>{face.descriptors});
     face.index->train();
 
@@ -166,12 +166,12 @@ struct TargetFinder::Impl {
   }
 
   // ORB alone matches poorly beyond about 30° of tilt, so the index also holds the features of
-  // the picture as seen tilted by 40° towards each side, mapped back onto the picture.
+  // the picture as seen tilted by 45° towards each side, mapped back onto the picture.
   void AddViews(Face& face) {
     std::vector<cv::Mat> descriptors;
     for (int view = 0; view < 5; ++view) {
       cv::Mat h =
-          view == 0 ? cv::Mat::eye(3, 3, CV_64F) : TiltView(face.gray.size(), 40, 90 * view);
+          view == 0 ? cv::Mat::eye(3, 3, CV_64F) : TiltView(face.gray.size(), 45, 90 * view);
       cv::Mat seen, mask;
       std::vector<cv::Point2f> corners;
       cv::Rect box = WarpedBox(h, face.gray.size());
@@ -388,22 +388,55 @@ struct TargetFinder::Impl {
     const Face& face = targets[t].faces[f];
     std::vector<std::vector<cv::DMatch>> knn;
     face.index->knnMatch(descriptors, knn, 2);
-    std::vector<cv::Point2f> src, dst;
-    for (const auto& pair : knn) {
+    // Matches best first: PROSAC tries the likeliest ones first, which finds the picture among
+    // many wrong matches within a few hundred tries.
+    std::vector<std::pair<float, int>> order;
+    for (size_t q = 0; q < knn.size(); ++q) {
+      const auto& pair = knn[q];
       if (pair.empty() || pair[0].distance > kMaxDistance) continue;
-      if (pair.size() > 1 && pair[0].distance > kRatio * pair[1].distance) continue;
-      src.push_back(face.keys[pair[0].trainIdx].pt);
-      dst.push_back(keys[pair[0].queryIdx].pt);
+      float ratio = 0;
+      // The index holds several views of each point: a runner-up at the same place of the
+      // picture is no rival.
+      if (pair.size() > 1 &&
+          cv::norm(face.keys[pair[0].trainIdx].pt - face.keys[pair[1].trainIdx].pt) > 3)
+        ratio = pair[0].distance / std::max(1.f, pair[1].distance);
+      if (ratio > kRatio) continue;
+      order.push_back({ratio + pair[0].distance / 1000.f, static_cast<int>(q)});
+    }
+    std::sort(order.begin(), order.end());
+    std::vector<cv::Point2f> src, dst;
+    for (auto [quality, q] : order) {
+      src.push_back(face.keys[knn[q][0].trainIdx].pt);
+      dst.push_back(keys[knn[q][0].queryIdx].pt);
     }
     if (static_cast<int>(src.size()) < kMinDetectInliers) return std::nullopt;
     std::vector<unsigned char> mask;
-    cv::Mat h = cv::findHomography(src, dst, cv::RANSAC, 5.0, mask, 2000, 0.995);
+    cv::Mat h = cv::findHomography(src, dst, cv::USAC_PROSAC, 5.0, mask, 1000, 0.995);
     if (h.empty()) return std::nullopt;
     int inliers = cv::countNonZero(mask);
     if (inliers < kMinDetectInliers) return std::nullopt;
     auto quad = Project(h, face.edges);
     if (!Plausible(quad, gray.size())) return std::nullopt;
     return Detection{t, f, inliers, h, quad};
+  }
+
+  // A few faces a frame, so that a frame's cost does not grow with the number of targets:
+  // those of targets missing a moment ago first, then the others in turn.
+  std::vector<std::pair<int, int>> FacesToTry(const std::vector<int>& wanted) {
+    std::vector<std::pair<int, int>> all, chosen;
+    for (int t : wanted) {
+      for (int f = 0; f < static_cast<int>(targets[t].faces.size()); ++f) {
+        if (targets[t].state == State::Found && chosen.size() < size_t(options.detectFaces)) {
+          chosen.push_back({t, f});
+        } else {
+          all.push_back({t, f});
+        }
+      }
+    }
+    for (size_t i = 0; i < all.size() && chosen.size() < size_t(options.detectFaces); ++i)
+      chosen.push_back(all[(next_face + i) % all.size()]);
+    next_face += static_cast<size_t>(options.detectFaces);
+    return chosen;
   }
 
   void Detect() {
@@ -432,13 +465,16 @@ struct TargetFinder::Impl {
     if (keys.size() < 20) return;
 
     std::vector<Detection> found;
-    for (int t : wanted) {
-      std::optional<Detection> best;
-      for (size_t f = 0; f < targets[t].faces.size(); ++f) {
-        auto detection = DetectFace(t, static_cast<int>(f), keys, descriptors);
-        if (detection && (!best || detection->inliers > best->inliers)) best = detection;
+    for (auto [t, f] : FacesToTry(wanted)) {
+      auto detection = DetectFace(t, f, keys, descriptors);
+      if (!detection) continue;
+      auto same = std::find_if(found.begin(), found.end(),
+                               [&](const Detection& d) { return d.target == t; });
+      if (same == found.end()) {
+        found.push_back(*detection);
+      } else if (detection->inliers > same->inliers) {
+        *same = *detection;
       }
-      if (best) found.push_back(*best);
     }
     // Where two targets claim one place, the better match has it.
     std::sort(found.begin(), found.end(),

@@ -18,12 +18,13 @@ namespace geo {
 class TargetFinder {
  public:
   struct Options {
-    int frameFeatures = 1000;  // ORB features looked for in a frame
+    int frameFeatures = 1500;  // ORB features looked for in a frame
     int targetFeatures = 800;  // ... in each target picture
     int targetSide = 480;      // target pictures are worked on at this longest side, in pixels
     int confirmFrames = 2;     // frames in a row before a target counts as found
     int loseFrames = 3;        // frames without it before a found target is lost
-    int detectEvery = 4;       // while something is tracked, look for the others this often
+    int detectEvery = 10;      // while something is tracked, look for the others this often
+    int detectFaces = 3;       // target pictures (a cube's faces count one each) tried a frame
   };
 
   TargetFinder();
