@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <fstream>
+#include <iterator>
 #include <string>
 #include <thread>
 
@@ -11,6 +12,7 @@
 #include "models/ar/ar_ctrl.h"
 #include "models/ar/coloring_3d.h"
 #include "models/ar/default_trackable_ctrl.h"
+#include "platform/ar/camera_source.h"
 #include "platform/ar/session.h"
 #include "platform/ar/target_controllers.h"
 #include "platform/audio/audio_listener.h"
@@ -68,9 +70,10 @@ class ARJourney : public Journey {
     Do("wait 0.04");
     const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(3);
     const auto waiting = [&] { return std::chrono::steady_clock::now() < end; };
-    // The film's decoder may lag a little behind the clock: on to its next picture.
+    // The film's decoder may lag a little behind the clock: on to its next picture. Each frame
+    // moves the film's clock on, so the decoder is given real time between them.
     while (s->cameraPictureNumber() == before && waiting()) {
-      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+      std::this_thread::sleep_for(std::chrono::milliseconds(15));
       Do("wait 0.001");
     }
     s->SetPaused(true);
@@ -245,18 +248,43 @@ TEST_F(ARJourney, CameraFailuresShowADialogAndTheWayHome) {
   }
 }
 
-// A picture that is none of the targets shows nothing and keeps the aiming hint.
+// A camera that sees a picture that is none of the targets shows nothing and keeps the aiming
+// hint, where the globe's own picture is found.
 TEST_F(ARJourney, AnUnknownPictureShowsNothing) {
-  ASSERT_NO_FATAL_FAILURE(OpenAR("assets/Resources/Textures/Earth/Day2k.jpg"));
-  for (int i = 0; i < 60; ++i) Step();
-  EXPECT_EQ(Chosen(), "");
-  EXPECT_TRUE(host().panel_TrackingArea->activeSelf());
-  EXPECT_FALSE(host().buttonClose->activeSelf());
+  for (const char* seen :
+       {"assets/Resources/Textures/Avatar/0011.png", "assets/Resources/Textures/AR/Globe.png"}) {
+    SCOPED_TRACE(seen);
+    const bool known = std::string(seen).ends_with("Globe.png");
+    std::ifstream file(seen, std::ios::binary);
+    const std::string bytes((std::istreambuf_iterator<char>(file)), {});
+    auto picture = DecodePicture(bytes);
+    ASSERT_TRUE(picture);
+    auto frame = std::make_shared<const Picture>(Resized(*picture, 640, 480));
+    ASSERT_NO_FATAL_FAILURE(OpenAR(kFilm));
+    auto source = std::make_unique<FedCameraSource>();
+    FedCameraSource* camera = source.get();
+    session()->UseSource(std::move(source));
+    for (int i = 0; i < 30 && !ContentMade(); ++i) {
+      camera->Push(frame);
+      Do("wait 0.04");
+      const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(2);
+      while (session()->trackedPictureNumber() < session()->cameraPictureNumber() &&
+             std::chrono::steady_clock::now() < end) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        Do("wait 0.001");
+      }
+    }
+    EXPECT_EQ(Chosen(), known ? "Globe" : "");
+    EXPECT_EQ(host().panel_TrackingArea->activeSelf(), !known);
+    EXPECT_EQ(host().buttonClose->activeSelf(), known);
+    driver.reset();
+    app.reset();
+  }
 }
 
 // Leaving by the back key while paused: the next scene runs, and is heard.
 TEST_F(ARJourney, LeavingWhilePausedLetsTimeAndSoundRun) {
-  ASSERT_NO_FATAL_FAILURE(OpenAR("assets/Resources/Textures/Earth/Day2k.jpg"));
+  ASSERT_NO_FATAL_FAILURE(OpenAR("assets/Resources/Textures/Avatar/0011.png"));
   host().Pause(true);
   ASSERT_TRUE(Stopped());
   Do("back");
