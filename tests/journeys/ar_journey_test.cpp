@@ -73,7 +73,7 @@ class ARJourney : public Journey {
     // The film's decoder may lag a little behind the clock: on to its next picture. Each frame
     // moves the film's clock on, so the decoder is given real time between them.
     while (s->cameraPictureNumber() == before && waiting()) {
-      std::this_thread::sleep_for(std::chrono::milliseconds(15));
+      std::this_thread::sleep_for(std::chrono::milliseconds(40));
       Do("wait 0.001");
     }
     s->SetPaused(true);
@@ -187,7 +187,7 @@ TEST_P(ARFilmJourney, FindsLosesFindsAgainClosesAndFindsTheOthers) {
   EXPECT_EQ(coloring->freezedTexture, nullptr);
 
   ASSERT_TRUE(Until([&] { return Lost(); }, 8));
-  UntilFilm(21.5);
+  UntilFilm(23);
   Do("tap buttonClose");
   ASSERT_TRUE(Until([&] { return ContentMade() && Chosen() == "Avatar"; }, 10))
       << "the avatar's stage was not found";
@@ -195,7 +195,7 @@ TEST_P(ARFilmJourney, FindsLosesFindsAgainClosesAndFindsTheOthers) {
   ShotOf("ar-avatar");
 
   ASSERT_TRUE(Until([&] { return Lost(); }, 8));
-  UntilFilm(28.2);
+  UntilFilm(29.7);
   Do("tap buttonClose");
   ASSERT_TRUE(Until([&] { return ContentMade() && Chosen() == "Cube"; }, 10))
       << "the cube was not found";
