@@ -8,6 +8,7 @@
 #include "foundation/core/build_settings.h"
 #include "foundation/shell/shell_templates.h"
 #include "foundation/shell/tips_canvas.h"
+#include "platform/ar/camera_source.h"
 #include "platform/audio/audio_system.h"
 #include "platform/base/log.h"
 #include "platform/net/http.h"
@@ -65,6 +66,7 @@ Result<void> App::Start() {
   Preferences::Load();
   if (!settings_.api.empty()) Settings().release_api = Settings().test_api = settings_.api;
   if (!settings_.content.empty()) Settings().content_host = settings_.content;
+  SetCameraChoice(settings_.camera);
 
   // The headless app draws offscreen whether or not the machine has a display.
   if (mode_ == AppMode::Headless) setenv("SDL_VIDEODRIVER", "offscreen", 0);

@@ -13,7 +13,7 @@ void DeclareAppOptions(Options& options, AppSettings& settings) {
   options.AddString("quiz", &settings.quiz, "the quiz server", "HOST[:PORT]");
   options.AddString("size", &settings.size, "the window's size", "WxH");
   options.AddFlag("fullscreen", &settings.fullscreen, "fill the screen");
-  options.AddString("camera", &settings.camera, "camera device or video file for AR",
+  options.AddString("camera", &settings.camera, "camera device, video or picture for AR",
                     "DEVICE_OR_FILE");
   options.AddString("assets", &settings.assets, "the folder of baked content", "DIR");
   options.SetDefaultSettingsFile(DefaultSettingsFile());

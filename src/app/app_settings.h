@@ -15,7 +15,7 @@ struct AppSettings {
   std::string quiz;      // HOST[:PORT] of the quiz server
   std::string size = "1280x720";  // the window's size in screen points, WxH
   bool fullscreen = false;
-  std::string camera;  // a camera device or a video file for the AR scenes
+  std::string camera;  // a camera device, a video or a picture for the AR scenes
   std::string assets;  // the streaming-assets folder; empty: "assets" beside the program
 
   int width = 1280, height = 720;  // read from size

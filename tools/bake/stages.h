@@ -32,6 +32,8 @@ Stage RankingPicturesStage();
 Stage NoticeCardsStage();
 Stage TopicLocatorsStage();
 Stage InfoBundlesStage();
+Stage ArTargetsStage();
+Stage ArSampleVideoStage();
 Stage BundleManifestStage();
 Stage PointVideosStage();
 Stage PointStillsStage();

@@ -22,6 +22,7 @@
 #include "app/app.h"
 #include "bench/download_bench.h"
 #include "bench/puzzle_bench.h"
+#include "bench/tracking_bench.h"
 #include "bench/unpack_bench.h"
 #include "bench/video_bench.h"
 #include "bench/web_picture_bench.h"
@@ -182,6 +183,8 @@ int main(int argc, char** argv) {
   options.AddInt("unpack-mb", &unpack_mb, "size of the archive to unpack, in MB; 0 skips it");
   int download_mb = 200;
   options.AddInt("download-mb", &download_mb, "size of the file to download, in MB; 0 skips it");
+  bool tracking_only = false;
+  options.AddFlag("tracking-only", &tracking_only, "time only the AR tracking");
   const auto parsed = options.Parse(argc, argv);
   if (!parsed || *parsed == Parsed::Exit) return ExitCodeOf(parsed);
   if (auto finished = FinishAppSettings(settings); !finished) {
@@ -209,6 +212,8 @@ int main(int argc, char** argv) {
 
   std::printf("geocourse-bench at %dx%d\n", settings.width, settings.height);
   std::printf("  %-38s %8.2f ms\n", "reference frame (median)", reference);
+  BenchTracking(reference);
+  if (tracking_only) return 0;
   Row("start to first picture", first_picture, reference, "<= 55x");
   Row("longest frame while pictures load", loading_longest, reference, "<= 5x");
   Row("title: earth turning (median)", bench.Screen(120), reference, "<= 2x");

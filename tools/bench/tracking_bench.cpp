@@ -1,0 +1,124 @@
+#include "bench/tracking_bench.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/ar/practice_frames.h"
+#include "platform/ar/target_finder.h"
+
+namespace geo {
+namespace {
+
+double Median(std::vector<double> values) {
+  if (values.empty()) return 0;
+  std::sort(values.begin(), values.end());
+  return values[values.size() / 2];
+}
+
+double Percentile(std::vector<double> values, double fraction) {
+  if (values.empty()) return 0;
+  std::sort(values.begin(), values.end());
+  return values[std::min(values.size() - 1, static_cast<size_t>(fraction * values.size()))];
+}
+
+void Row(const char* what, double ms, double reference, const char* target) {
+  std::printf("  %-38s %8.2f ms  %5.2fx  (target %s)\n", what, ms, ms / reference, target);
+}
+
+}  // namespace
+
+void BenchTracking(double reference) {
+  constexpr int kTargets = 4, kFrames = 40;
+  const PinholeCamera camera = PinholeCamera::ForFrame(640, 480);
+  const Picture background = PracticeBackground(11, 640, 480);
+  std::vector<std::shared_ptr<Picture>> pictures;
+  TargetFinder finder;
+  for (int i = 0; i < kTargets; ++i) {
+    pictures.push_back(std::make_shared<Picture>(PracticePicture(i + 1, 480, i % 2 ? 480 : 340)));
+    if (!finder.AddPicture({"target" + std::to_string(i), pictures.back(), 1})) {
+      std::printf("  AR tracking: a practice picture was refused\n");
+      return;
+    }
+  }
+  std::vector<double> tracking, tracking_others, searching;
+  int worst_found = 0, missed = 0, wrong = 0, views = 0, lost = 0;
+  float worst_corner = 0;
+  std::vector<double> corners;
+  std::uint32_t seed = 1;
+  for (float tilt : {0.f, 15.f, 30.f, 45.f}) {
+    for (float turn : {0.f, 70.f, 150.f, 230.f, 310.f}) {
+      int picture = views++ % kTargets;
+      finder.Reset();
+      for (int other = 0; other < kTargets; ++other) finder.SetActive(other, true);
+      int found_at = -1;
+      bool alone = false;
+      for (int frame = 0; frame < kFrames; ++frame) {
+        // A hand holding the page: it sways a little and comes closer.
+        float t = static_cast<float>(frame) / kFrames;
+        TargetPose pose = PracticePose(2.7f - 0.4f * t, tilt - 6 * t, turn + 15 * t,
+                                       {0.15f - 0.3f * t, 0.05f * t});
+        PracticeFrame practice =
+            RenderPractice(background, camera, {{pictures[picture].get(), 1, pose}},
+                           {.blur = 1.2f, .noise = 6, .seed = seed++});
+        TrackingResult result = finder.Track(practice.frame, seed);
+        bool seen = false;
+        for (const Sighting& sighting : result.sightings) {
+          if (sighting.target != picture) {
+            ++wrong;
+            continue;
+          }
+          seen = true;
+          float error = 0;
+          for (int i = 0; i < 4; ++i)
+            error = std::max(error, glm::length(sighting.corners[i] - practice.corners[0][i]));
+          corners.push_back(error);
+          worst_corner = std::max(worst_corner, error);
+        }
+        (found_at < 0 ? searching
+         : alone      ? tracking
+                      : tracking_others)
+            .push_back(result.seconds * 1000);
+        if (seen && found_at < 0) {
+          found_at = frame + 1;
+          // As the AR host does, half the time: the others are detached once one is found.
+          alone = views % 2 == 0;
+          for (int other = 0; other < kTargets && alone; ++other)
+            if (other != picture) finder.SetActive(other, false);
+        }
+        if (!seen && found_at >= 0) ++lost;
+      }
+      if (found_at < 0) ++missed;
+      worst_found = std::max(worst_found, found_at);
+    }
+  }
+  // An unknown picture, over the same clutter.
+  Picture stranger = PracticePicture(99, 480, 360);
+  int false_finds = 0;
+  finder.Reset();
+  for (int frame = 0; frame < kFrames; ++frame) {
+    PracticeFrame practice =
+        RenderPractice(background, camera, {{&stranger, 1, PracticePose(2.5f, 20, frame * 2.f)}},
+                       {.seed = seed++});
+    false_finds += static_cast<int>(finder.Track(practice.frame, seed).sightings.size());
+  }
+
+  std::printf("  AR tracking, %d views of %d pictures at tilts 0-45 deg, %d frames each:\n", views,
+              kTargets, kFrames);
+  std::printf("  %-38s %8d (target <= 10), %d never found\n", "frames until found (worst)",
+              worst_found, missed);
+  std::printf("  %-38s %8.2f px median, %.2f px worst (target <= 2 px)\n", "corner error, tracked",
+              Median(std::vector<double>(corners.begin(), corners.end())), worst_corner);
+  std::printf("  %-38s %8d (target 0); frames lost once found %d\n", "targets taken for another",
+              wrong, lost);
+  std::printf("  %-38s %8d (target 0)\n", "unknown picture: sightings", false_finds);
+  Row("AR tracking one frame (median)", Median(tracking), reference, "<= 1x");
+  Row("AR tracking one frame (95th)", Percentile(tracking, 0.95), reference, "<= 1x");
+  Row("  with 3 others sought (median)", Median(tracking_others), reference, "<= 1x");
+  Row("  with 3 others sought (95th)", Percentile(tracking_others, 0.95), reference, "report");
+  Row("AR searching one frame (median)", Median(searching), reference, "report");
+}
+
+}  // namespace geo
