@@ -35,6 +35,7 @@ Stage ArTargetsStage();
 Stage ArSampleVideoStage();
 Stage BundleManifestStage();
 Stage PointVideosStage();
+Stage PointStillsStage();
 Stage CourseArchivesStage();
 
 std::vector<Stage> AllStages();
