@@ -1,6 +1,7 @@
 #include "account/profile/profile_templates.h"
 
 #include "account/avatar/avatar_stage.h"
+#include "account/profile/avatar_ar_template.h"
 #include "account/profile/notice_panel.h"
 #include "account/profile/user_edit.h"
 #include "account/profile/user_icon_manager.h"
@@ -11,6 +12,7 @@ namespace geo {
 void RegisterProfileTemplates(World& world) {
   RegisterAvatarTemplates(world);
   RegisterGalleryPicker(world);
+  RegisterAvatarARTemplate(world);
   world.RegisterTemplate(UserEdit::kTemplate, BuildUserEdit);
   world.RegisterTemplate(NoticePanelController::kTemplate, BuildNoticePanel);
 }

@@ -1,5 +1,7 @@
 #include "models/globe/globe_controls.h"
 
+#include "models/ar/ar_ctrl.h"
+
 #include "models/globe/globe_menu.h"
 #include "models/host/lesson_host.h"
 #include "models/host/scene_ambient.h"
@@ -129,6 +131,8 @@ void Globe_ModeControl::ChangeMode() {
   }
   if (posControl) posControl->ChangePositon(isAR);
   if (statellitePosControl) statellitePosControl->ChangePositon(isAR);
+  // On a picture target the AR host tracks it afresh, or lets it go for the free view.
+  if (AR_Ctrl* host = AR_Ctrl::Instance()) host->ResetCurrentTracker(isAR);
 }
 
 namespace {

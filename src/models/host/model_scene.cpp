@@ -5,6 +5,7 @@
 #include "foundation/shell/screen_match.h"
 #include "foundation/ui/guide_template.h"
 #include "foundation/ui/widgets.h"
+#include "models/ar/ar_scene.h"
 #include "models/globe/globe_template.h"
 #include "models/host/lazy_mesh.h"
 #include "models/host/model_camera_controller.h"
@@ -156,6 +157,7 @@ void RegisterModelScenes(World& world) {
   world.RegisterScene(SceneName::Model, BuildModelScene);
   RegisterGlobeTemplates(world);
   RegisterTerrainMaps(world);
+  RegisterARScene(world);
 }
 
 }  // namespace geo
