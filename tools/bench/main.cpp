@@ -213,6 +213,9 @@ int main(int argc, char** argv) {
   std::printf("geocourse-bench at %dx%d\n", settings.width, settings.height);
   std::printf("  %-38s %8.2f ms\n", "reference frame (median)", reference);
   BenchTracking(reference);
+  BenchArScreen(
+      world, reference, [&] { return bench.Frame(); },
+      [&](const std::string& scene) { return bench.Open(scene); });
   if (tracking_only) return 0;
   Row("start to first picture", first_picture, reference, "<= 55x");
   Row("longest frame while pictures load", loading_longest, reference, "<= 5x");

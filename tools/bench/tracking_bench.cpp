@@ -1,13 +1,28 @@
 #include "bench/tracking_bench.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
+#include <filesystem>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
+#include "platform/ar/camera_image_renderer.h"
 #include "platform/ar/practice_frames.h"
+#include "platform/ar/session.h"
+#include "platform/ar/target_controllers.h"
 #include "platform/ar/target_finder.h"
+#include "platform/render/material.h"
+#include "platform/render/mesh.h"
+#include "platform/render/mesh_renderer.h"
+#include "platform/render/mesh_shapes.h"
+#include "platform/scene/camera.h"
+#include "platform/scene/light.h"
+#include "platform/scene/object.h"
+#include "platform/scene/scene.h"
+#include "platform/scene/world.h"
 
 namespace geo {
 namespace {
@@ -119,6 +134,63 @@ void BenchTracking(double reference) {
   Row("  with 3 others sought (median)", Median(tracking_others), reference, "<= 1x");
   Row("  with 3 others sought (95th)", Percentile(tracking_others, 0.95), reference, "report");
   Row("AR searching one frame (median)", Median(searching), reference, "report");
+}
+
+void BenchArScreen(World& world, double reference, const std::function<double()>& frame,
+                   const std::function<double(const std::string&)>& open) {
+  std::error_code error;
+  const std::string film =
+      (std::filesystem::canonical("/proc/self/exe", error).parent_path() / "ar/sample.mp4")
+          .string();
+  if (!std::filesystem::exists(film, error)) {
+    std::printf("  AR screen: no baked camera film\n");
+    return;
+  }
+  world.RegisterScene("BenchAR", [film](Scene& scene) {
+    Camera& camera = scene.Create("ARCamera").Add<Camera>();
+    Object& root = scene.Create("ARSession");
+    Session& session = root.Add<Session>();
+    session.cameraSpec = film;
+    session.arCamera = &camera;
+    ImageTracker& images = scene.Create("ImageTracker", &root).Add<ImageTracker>();
+    scene.Create("Sun").Add<Light>();
+    Object& page = scene.Create("Globe");
+    auto& target = page.Add<ImageTargetController>();
+    target.resource = "Textures/AR/Globe";
+    target.SetTracker(&images);
+    Object& box = scene.Create("Box", &page);
+    box.transform().SetLocalPosition({0, 0, -0.1f});
+    auto& drawn = box.Add<MeshRenderer>();
+    drawn.mesh = std::make_shared<Mesh>(Box({0.3f, 0.3f, 0.2f}));
+    drawn.material = Material::Make(MaterialKind::Lit);
+    BuildCameraBackground(scene, session);
+  });
+  Row("open an AR screen", open("BenchAR"), reference, "<= 55x");
+  auto* target = world.FindFirst<ImageTargetController>();
+  // The film plays on the frames' time, so they go at the window's pace: one every 1/60 s at
+  // most, while the tracker works beside them in real time.
+  auto paced = [&] {
+    double ms = frame();
+    if (ms < 1000.0 / 60)
+      std::this_thread::sleep_for(std::chrono::duration<double, std::milli>(1000.0 / 60 - ms));
+    return ms;
+  };
+  auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+  int waited = 0;
+  while (target && !target->isTracked() && std::chrono::steady_clock::now() < deadline) {
+    paced();
+    ++waited;
+  }
+  std::vector<double> times;
+  int tracked = 0;
+  for (int i = 0; i < 120; ++i) {
+    times.push_back(paced());
+    tracked += target && target->isTracked();
+  }
+  Row("AR screen, film tracked (median)", Median(times), reference, "<= 2x");
+  Row("AR screen, film tracked (95th)", Percentile(times, 0.95), reference, "report");
+  std::printf("  %-38s %8d of 120 frames, found after %d\n", "AR screen, page tracked in", tracked,
+              waited);
 }
 
 }  // namespace geo

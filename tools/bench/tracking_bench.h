@@ -1,5 +1,8 @@
 #pragma once
 
+#include <functional>
+#include <string>
+
 namespace geo {
 
 // The AR kit's detection and tracking on made-up 640 x 480 camera frames (printed pictures at
@@ -7,5 +10,12 @@ namespace geo {
 // Prints how soon each target is found, how far its corners stray while tracked, targets taken
 // for others, and the cost of one frame while tracking and while searching.
 void BenchTracking(double reference);
+
+class World;
+// A screen of the app's AR kit on the baked camera film (`ar/sample.mp4` beside the program):
+// the camera picture behind the scene and a box on the tracked globe page. Times its frames
+// (`frame` steps and draws one and gives its ms; `open` loads a scene and gives its ms).
+void BenchArScreen(World& world, double reference, const std::function<double()>& frame,
+                   const std::function<double(const std::string&)>& open);
 
 }  // namespace geo

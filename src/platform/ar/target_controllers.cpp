@@ -49,27 +49,11 @@ ImageTracker* ImageTargetController::imageTracker() const {
 
 void ImageTargetController::OnCreate() {
   if (target.name.empty()) target.name = object().name;
-  if (!target.picture && !resource.empty()) {
-    reading_ = RunInBackground<TargetPicture>(
-        [name = target.name, resource = resource, width = target.width] {
-          return LoadTargetPicture(name, resource, width);
-        });
-  }
 }
 
 int ImageTargetController::AddTo(TrackingWorker& worker) {
-  if (reading_.valid()) {
-    if (!reading_.done()) return -1;
-    Result<TargetPicture> read = std::move(reading_.result());
-    reading_ = {};
-    if (!read) {
-      Log::Warning("AR target {}: {}", target.name, read.error());
-      return -1;
-    }
-    target = std::move(*read);
-  }
-  if (!target.picture) return -1;
-  return worker.AddPicture(target);
+  if (!target.picture && resource.empty()) return -1;
+  return worker.AddPicture(target, resource);
 }
 
 void ObjectTargetController::SetTracker(ObjectTracker* tracker) { AttachTo(tracker); }
@@ -79,34 +63,11 @@ ObjectTracker* ObjectTargetController::objectTracker() const {
 
 void ObjectTargetController::OnCreate() {
   if (target.name.empty()) target.name = object().name;
-  bool any = false;
-  for (const auto& resource : resources) any = any || !resource.empty();
-  if (!any) return;
-  reading_ = RunInBackground<CubeTarget>(
-      [cube = target, resources = resources]() mutable -> Result<CubeTarget> {
-        for (int side = 0; side < 6; ++side) {
-          if (resources[side].empty()) continue;
-          auto face = LoadTargetPicture(cube.name, resources[side]);
-          if (!face) return Failure{face.error()};
-          cube.faces[side] = face->picture;
-        }
-        return cube;
-      });
 }
 
 int ObjectTargetController::AddTo(TrackingWorker& worker) {
-  if (reading_.valid()) {
-    if (!reading_.done()) return -1;
-    Result<CubeTarget> read = std::move(reading_.result());
-    reading_ = {};
-    if (!read) {
-      Log::Warning("AR target {}: {}", target.name, read.error());
-      return -1;
-    }
-    target = std::move(*read);
-  }
-  for (const auto& face : target.faces)
-    if (face) return worker.AddCube(target);
+  for (int side = 0; side < 6; ++side)
+    if (target.faces[side] || !resources[side].empty()) return worker.AddCube(target, resources);
   return -1;
 }
 

@@ -9,7 +9,6 @@
 #include "platform/scene/component.h"
 #include "platform/scene/handle.h"
 #include "platform/scene/signal.h"
-#include "platform/storage/background_work.h"
 
 namespace geo {
 
@@ -40,8 +39,8 @@ class TargetController : public Component {
  protected:
   void AttachTo(Tracker* tracker);
   void OnDestroyed() override;
-  // Hands the target to the worker once its pictures are there: its id there, or -1 while
-  // they are still being read (or could not be).
+  // Hands the target to the worker, which reads its pictures: its id there, or -1 when it has
+  // no picture to look for.
   virtual int AddTo(TrackingWorker& worker) = 0;
 
  private:
@@ -68,7 +67,7 @@ class TargetController : public Component {
 class ImageTargetController : public TargetController {
  public:
   TargetPicture target;
-  std::string resource;  // when set, the picture is read from here at creation
+  std::string resource;  // when there is no picture, it is read from here, on the worker
 
   void SetTracker(ImageTracker* tracker);
   ImageTracker* imageTracker() const;
@@ -77,16 +76,13 @@ class ImageTargetController : public TargetController {
  protected:
   void OnCreate() override;
   int AddTo(TrackingWorker& worker) override;
-
- private:
-  Pending<TargetPicture> reading_;
 };
 
 // A paper cube target; the same rules as the picture target.
 class ObjectTargetController : public TargetController {
  public:
   CubeTarget target;
-  std::array<std::string, 6> resources;  // when set, the faces are read from here
+  std::array<std::string, 6> resources;  // faces without a picture are read from here
 
   void SetTracker(ObjectTracker* tracker);
   ObjectTracker* objectTracker() const;
@@ -95,9 +91,6 @@ class ObjectTargetController : public TargetController {
  protected:
   void OnCreate() override;
   int AddTo(TrackingWorker& worker) override;
-
- private:
-  Pending<CubeTarget> reading_;
 };
 
 }  // namespace geo

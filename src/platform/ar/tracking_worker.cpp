@@ -14,10 +14,12 @@ namespace {
 struct AddPictureJob {
   int id;
   TargetPicture target;
+  std::string resource;
 };
 struct AddCubeJob {
   int id;
   CubeTarget target;
+  std::array<std::string, 6> resources;
 };
 struct ActiveJob {
   int id;
@@ -77,8 +79,19 @@ class WorkerLoop {
  private:
   void Do(Job& job, std::vector<TrackingWorker::Loaded>& loaded) {
     if (auto* add = std::get_if<AddPictureJob>(&job)) {
+      if (!add->target.picture && !add->resource.empty()) {
+        auto read = LoadTargetPicture(add->target.name, add->resource, add->target.width);
+        if (!read) return Added(add->id, Failure{read.error()}, loaded);
+        add->target.picture = read->picture;
+      }
       Added(add->id, finder_.AddPicture(add->target), loaded);
     } else if (auto* cube = std::get_if<AddCubeJob>(&job)) {
+      for (int side = 0; side < 6; ++side) {
+        if (cube->target.faces[side] || cube->resources[side].empty()) continue;
+        auto read = LoadTargetPicture(cube->target.name, cube->resources[side]);
+        if (!read) return Added(cube->id, Failure{read.error()}, loaded);
+        cube->target.faces[side] = read->picture;
+      }
       Added(cube->id, finder_.AddCube(cube->target), loaded);
     } else {
       auto& active = std::get<ActiveJob>(job);
@@ -130,21 +143,21 @@ TrackingWorker::~TrackingWorker() {
   thread_.join();
 }
 
-int TrackingWorker::AddPicture(TargetPicture target) {
+int TrackingWorker::AddPicture(TargetPicture target, std::string resource) {
   int id = next_id_++;
   {
     std::lock_guard lock(shared_->mutex);
-    shared_->jobs.push_back(AddPictureJob{id, std::move(target)});
+    shared_->jobs.push_back(AddPictureJob{id, std::move(target), std::move(resource)});
   }
   shared_->wake.notify_one();
   return id;
 }
 
-int TrackingWorker::AddCube(CubeTarget target) {
+int TrackingWorker::AddCube(CubeTarget target, std::array<std::string, 6> resources) {
   int id = next_id_++;
   {
     std::lock_guard lock(shared_->mutex);
-    shared_->jobs.push_back(AddCubeJob{id, std::move(target)});
+    shared_->jobs.push_back(AddCubeJob{id, std::move(target), std::move(resources)});
   }
   shared_->wake.notify_one();
   return id;

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -21,9 +23,10 @@ class TrackingWorker {
   TrackingWorker& operator=(const TrackingWorker&) = delete;
 
   // Targets are read on the worker; the id is this worker's, given at once. Its load outcome
-  // arrives with a later result (TakeLoaded).
-  int AddPicture(TargetPicture target);
-  int AddCube(CubeTarget target);
+  // arrives with a later result (TakeLoaded). Pictures missing from the target are read from
+  // the resources given (paths as "Textures/AR/Globe").
+  int AddPicture(TargetPicture target, std::string resource = {});
+  int AddCube(CubeTarget target, std::array<std::string, 6> resources = {});
   void SetActive(int id, bool active);
 
   void Feed(std::shared_ptr<const Picture> frame, std::uint64_t number);

@@ -114,6 +114,13 @@ TEST_F(SessionTest, DetachingStopsWithoutALostEventAndAttachingFindsAfresh) {
   target_->SetTracker(images_);
   for (int i = 0; i < 10 && found_ < 2; ++i) ShowTarget(pose);
   EXPECT_EQ(found_, 2);
+
+  // Detached and attached again within one frame, as a host does to look afresh: found anew.
+  target_->SetTracker(nullptr);
+  target_->SetTracker(images_);
+  EXPECT_FALSE(target_->isTracked());
+  for (int i = 0; i < 10 && found_ < 3; ++i) ShowTarget(pose);
+  EXPECT_EQ(found_, 3);
   EXPECT_EQ(lost_, 0);
 }
 
