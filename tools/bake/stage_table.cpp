@@ -6,7 +6,7 @@ namespace geo::bake {
 std::vector<Stage> AllStages() {
   return {
       PointVideosStage(),    ReliefMapsStage(),     LocatorMapsStage(),   EarthTexturesStage(),
-      MusicStage(),          StarsStage(),          SpeechStage(),        PlatesStage(),
+      MusicStage(),          QuizSoundsStage(),     QuizHostStage(),      StarsStage(),          SpeechStage(),        PlatesStage(),
       CountryDataStage(),    ContentTextsStage(),   CourseTextsStage(),   IconsStage(),
       TileArtStage(),        SoundEffectsStage(),   CountrySpeechStage(), CloseViewsStage(),
       TopicPicturesStage(),  NoticeCardsStage(),    AvatarClothesStage(), SitePagesStage(),

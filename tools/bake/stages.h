@@ -17,6 +17,8 @@ Stage TileArtStage();
 Stage SoundEffectsStage();
 Stage MusicStage();
 Stage SpeechStage();
+Stage QuizHostStage();
+Stage QuizSoundsStage();
 Stage CountryDataStage();
 Stage PlatesStage();
 Stage ReliefMapsStage();

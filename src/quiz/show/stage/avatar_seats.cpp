@@ -63,7 +63,9 @@ void AvatarSeatItem::SetStateLightColor(UserAnswerState state) {
   answerState = state;
 }
 
-AvatarItem* AvatarSeatItem::Figure() const { return avatar ? avatar->Get<AvatarItem>() : nullptr; }
+AvatarItem* AvatarSeatItem::Figure() const {
+  return avatar ? avatar->GetInChildren<AvatarItem>(true) : nullptr;
+}
 
 void AvatarSeatItem::Later(void (AvatarItem::*move)()) {
   std::uniform_real_distribution<float> spread(0, randomMaxTime);
@@ -163,7 +165,7 @@ void AvatarStateController::SetUserItemsInfo(const std::vector<SeatUser>& users)
     if (auto* follow = made->Get<ModelHUDText>()) {
       follow->Init(gameCamera.get(), HUDCamera.get(), tag ? &tag->object() : nullptr, kTagOffset);
     }
-    if (auto* figure = made->Get<AvatarItem>()) {
+    if (auto* figure = made->GetInChildren<AvatarItem>(true)) {
       figure->SetFace(user.avatar_face);
       figure->SetBody(user.avatar_clothes.empty() ? "001" : user.avatar_clothes);
       if (gameCamera) figure->LookAtObjectCamera(*gameCamera);

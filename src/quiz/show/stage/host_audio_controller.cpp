@@ -36,7 +36,7 @@ void HostAudioController::CancelFollowUp() {
 }
 
 void HostAudioController::PlayAudio(const std::string& audioName, std::function<void()> finish) {
-  const std::string path = kFolder + audioName;
+  const std::string path = kFolder + audioName + ".ogg";  // its words are in the .json beside
   Log::Info("播放主持人语音：{}", path);
   auto clip = LoadAudioClip(path);
   ShowWords(audioName, clip ? static_cast<float>(clip->length()) : 0.f);
@@ -118,21 +118,14 @@ void HostAudioController::PlayAudio_GameEnd(int winIndex) {
 void HostAudioController::ShowWords(const std::string& audioName, float seconds) {
   words_shown_.Kill();
   if (!subtitle) return;
-  if (!words_read_) {
-    words_read_ = true;
-    const auto text = LoadResourceText(kWords);
-    auto json = ParseJson(text ? *text : "");
-    if (json && json->is_object()) {
-      for (const auto& [name, words] : json->items()) {
-        if (words.is_string()) words_[name] = words.get<std::string>();
-      }
-    } else {
-      Log::Warning("{}: no host words", kWords);
-    }
+  std::string text;
+  if (!audioName.empty()) {
+    const auto file = LoadResourceText(kFolder + audioName + ".json");
+    auto json = ParseJson(file ? *file : "");
+    if (json) text = StringAt(*json, "text");
   }
-  const auto found = words_.find(audioName);
-  const bool shown = found != words_.end() && seconds > 0;
-  subtitle->SetText(shown ? found->second : std::string());
+  const bool shown = !text.empty() && seconds > 0;
+  subtitle->SetText(text);
   if (subtitlePanel) subtitlePanel->SetActive(shown);
   if (!shown) return;
   Handle<HostAudioController> self = *this;

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <functional>
-#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -22,15 +21,14 @@ namespace geo::QA {
 
 class SceneAudioController;
 
-// The quiz show's spoken host: recorded lines from the resources "Audios/QAHost/<name>",
+// The quiz show's spoken host: recorded lines from the resources "Audios/QAHost/<name>.ogg"
+// (their words in <name>.json beside, {"text"}),
 // chained by timed follow-ups, and each question's own recording by URL. Starting an opening,
 // question or result line cancels the follow-up still pending, so a late one never speaks over
 // the new line. Main thread.
 class HostAudioController : public Component {
  public:
   static constexpr const char* kFolder = "Audios/QAHost/";
-  // The words of every line, {"<name>": "text"}, for the subtitle.
-  static constexpr const char* kWords = "Text/QAHostLines";
 
   // The line tables, by index from 0.
   std::vector<std::string> Begin = {"Begin"};
@@ -82,8 +80,6 @@ class HostAudioController : public Component {
   void ShowWords(const std::string& audioName, float seconds);
   void PlayQuestionRecording(const std::string& url);
 
-  std::map<std::string, std::string> words_;
-  bool words_read_ = false;
   Tween words_shown_;
 };
 

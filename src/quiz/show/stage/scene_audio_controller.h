@@ -33,6 +33,12 @@ class SceneAudioController : public Component {
   std::string OptionBegin = "OptionBegin";
   std::string AnswerBegin = "AnswerBegin";
   std::string EndUserWinBegin = "EndUserWinBegin";
+  // The show's other effects, for the panels: a right and a wrong answer, the countdown's tick
+  // and the audience.
+  std::string Right = "Right";
+  std::string Wrong = "Wrong";
+  std::string CountdownTick = "CountdownTick";
+  std::string Applause = "Applause";
 
   Handle<AudioSource> audioBG;      // the background
   Handle<AudioSource> audioEffect;  // the one-shots
@@ -53,6 +59,11 @@ class SceneAudioController : public Component {
   void PlayAudio_QuestionEnd() { PlayOneShot(QuestionEnd); }
   void PlayAudio_AnswerClick() { PlayOneShot(AnswerClick); }
   void PlayAudio_UserStateAnswered() { PlayOneShot(UserStateAnswered); }
+  void PlayAudio_OptionBegin() { PlayOneShot(OptionBegin); }
+  void PlayAudio_Right() { PlayOneShot(Right); }
+  void PlayAudio_Wrong() { PlayOneShot(Wrong); }
+  void PlayAudio_CountdownTick() { PlayOneShot(CountdownTick); }
+  void PlayAudio_Applause() { PlayOneShot(Applause); }
   // The background dips to 0.2 in 1 s, then comes back to full for the closing music.
   void PlayAudio_GameEnd();
 

@@ -49,6 +49,7 @@ constexpr Vec3 kRankCameraAt{19, 3.1f, -7.6f};
 constexpr float kFlightSeconds = 4.5f;
 constexpr float kViewDistance = 90;       // the studio camera's far plane
 constexpr Vec3 kMatchRoomAt{0, 0, -400};  // behind the studio camera, out of its reach
+constexpr float kSeatFigureScale = 0.72f;
 
 Vec3 SeatPosition(int i) {
   const float x = (static_cast<float>(i) - (kSeats - 1) / 2.f) * kSeatSpacing;
@@ -171,8 +172,8 @@ AvatarSeatItem& BuildSeat(Object& row, int i, SceneAudioController& sound,
            Glowing(AvatarSeatItem::GetStateColor(UserAnswerState::Default)), {0, -0.55f, -0.98f});
   item.stateLight = lamp.Get<MeshRenderer>();
 
-  Object& bar = Group(seat, "score", {1.08f, 0, 0.1f});
-  Part(bar, "score frame", Box({0.32f, 2.4f, 0.14f}), Lit(Color::Hex(0x2A3D5E)), {0, 1.2f, 0.05f});
+  Object& bar = Group(seat, "score", {0.98f, 0, -0.35f});
+  Part(bar, "score frame", Box({0.3f, 1.75f, 0.14f}), Lit(Color::Hex(0x2A3D5E)), {0, 0.88f, 0.05f});
   // The bar shows v from 0.5 (its foot) up to -0.14 of the strip: empty at offset 0, full at
   // 0.64, eight right answers.
   auto fill = Pictured(MaterialKind::Unlit, ScoreBarPicture());
@@ -450,12 +451,16 @@ ShowStageParts BuildShowStage(Scene& scene) {
 
 void RegisterShowStageTemplates(World& world) {
   world.RegisterTemplate(AvatarStateController::kAvatarTemplate, [](Object& root) {
-    BuildAvatarItem(root);
+    // The figure is 2.5 units tall; at this scale a seat's avatar (made 1.1 times larger) is
+    // about 2, so that its tag, 2 above its feet, stands over the head.
+    Object& figure = root.scene().Create("figure", &root);
+    BuildAvatarItem(figure);
+    figure.transform().SetLocalScale(Vec3(kSeatFigureScale));
     root.Add<ModelHUDText>();
   });
   world.RegisterTemplate(AvatarTagItem::kTemplate, [](Object& root) {
     root.MakeRect();
-    ui::Place(root, ui::Anchor::Center, {300, 70});
+    ui::Place(root, ui::Anchor::Center, {200, 60});  // seats stand 190 px apart at 4:3
     root.rect()->pivot = {0.5f, 0};  // the tag stands on the point over the head
     auto& group = root.Add<CanvasGroup>();
     group.alpha = 0;
@@ -487,7 +492,7 @@ void RegisterShowStageTemplates(World& world) {
                                 .align = TextAlign::Centre,
                                 .wrap = false,
                                 .maxLines = 1});
-    ui::Fill(name.object(), 68, 4, 16, 4);
+    ui::Fill(name.object(), 56, 4, 10, 4);
     tag.text_Name = name;
   });
 }

@@ -1,0 +1,60 @@
+// The quiz show's stage in the real app on the baked content, at 16:9, 4:3 and 20:9: the
+// matching room, the show's opening flight, the seats with their tags and lamps, and the podium.
+#include <string>
+
+#include "journey.h"
+#include "platform/scene/world.h"
+#include "quiz/show/stage/avatar_seats.h"
+#include "quiz/show/stage/name_tags.h"
+#include "quiz/show/stage/show_scenes.h"
+#include "quiz/show/stage/stage_rehearsal.h"
+
+namespace geo {
+namespace {
+
+class QuizStageJourney : public Journey, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(QuizStageJourney, TheShowComesOnSeatsSixAndEndsOnThePodium) {
+  const std::string size = GetParam();
+  Open(size);
+  app->world().RegisterScene("QuizStageRehearsal", QA::BuildStageRehearsal);
+  Do("load QuizStageRehearsal");
+  Do("wait 2");
+  Shot("quiz-stage-match-room-" + size);
+
+  auto* rehearsal = app->world().FindFirst<QA::StageRehearsal>();
+  ASSERT_NE(rehearsal, nullptr);
+  rehearsal->StartShow();
+  Do("wait 1.5");
+  Shot("quiz-stage-flight-" + size);
+  Do("wait 4");
+  Shot("quiz-stage-seats-" + size);
+  // Every seated player has a tag, shown over the avatar once the flight has ended.
+  auto& seats = *rehearsal->parts.seats;
+  ASSERT_EQ(seats.dic_AvatarSeat.size(), 6u);
+  for (auto& [id, seat] : seats.dic_AvatarSeat) {
+    ASSERT_TRUE(seat->avatarHUD) << id;
+    EXPECT_TRUE(seat->avatarHUD->object().activeInHierarchy()) << id;
+  }
+  EXPECT_FALSE(rehearsal->parts.gameScene->topGroup->activeSelf());
+
+  rehearsal->ShowResult();
+  Do("wait 1");
+  Shot("quiz-stage-result-" + size);
+  EXPECT_EQ(seats.SeatOf(QA::StageRehearsal::kPupilId)->answerState, QA::UserAnswerState::Right);
+
+  rehearsal->ShowPodium();
+  Do("wait 4");
+  Shot("quiz-stage-podium-" + size);
+  EXPECT_EQ(seats.SeatOf(2003)->avatar->parent(), rehearsal->parts.gameScene->winSet_1.get());
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, QuizStageJourney,
+                         ::testing::Values("1920x1080", "1440x1080", "2400x1080"),
+                         [](const auto& info) {
+                           std::string name = info.param;
+                           return name.replace(name.find('x'), 1, "_");
+                         });
+
+}  // namespace
+}  // namespace geo
