@@ -227,7 +227,10 @@ void GameManager::ReceiveConfirmInfos(const Data_RoomConfirmInfos& data) {
       if (matchPanelController) matchPanelController->Close();
       if (matchSceneController) matchSceneController->Close();
       SetState(GameState::Gaming);
-      if (gameSceneController) gameSceneController->ShowGameScene();
+      if (gameSceneController) {
+        if (gameSceneController->topGroup) gameSceneController->topGroup->SetActive(true);
+        gameSceneController->ShowGameScene();
+      }
       if (avatarStateController) {
         avatarStateController->SetUserItemsInfo(list_currentUsers);
         avatarStateController->Show();

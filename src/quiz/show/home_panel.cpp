@@ -38,12 +38,14 @@ void HomePanelController::CloseButtons() {
   if (!btn_Math) return;
   slide_.Kill();
   slide_ = AnchorPosTo(btn_Math->object(), {kButtonHiddenX, 0}, 0.4f);
+  if (intro) intro->SetActive(false);
 }
 
 void HomePanelController::Event_Reset() {
   if (!btn_Math) return;
   slide_.Kill();
   slide_ = AnchorPosTo(btn_Math->object(), {kButtonShownX, 0}, 0.3f);
+  if (intro) intro->SetActive(true);
 }
 
 void HomePanelController::Close() { object().SetActive(false); }

@@ -7,6 +7,7 @@
 namespace geo {
 
 class Button;
+class Object;
 class Text;
 
 // The quiz show's start panel: the pupil's name and the match button, which slides off the right
@@ -19,6 +20,7 @@ class HomePanelController : public Component {
 
   Handle<Button> btn_Math;
   Handle<Text> text_Name;
+  Handle<Object> intro;  // the card of rules, put away with the button
 
   void Event_Match();
   void CloseButtons();

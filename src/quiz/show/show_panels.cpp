@@ -72,6 +72,7 @@ void BuildHome(Object& canvas, ShowPanels& panels) {
 
   Image& intro = ui::MakePanel(panel, "intro");
   ui::Place(intro.object(), Anchor::Left, {620, 520}, {theme::kMargin, -80});
+  home.intro = intro.object();
   Image& art = ui::MakeIcon(intro.object(), "art", "Art/Trophy", Color::White());
   ui::Place(art.object(), Anchor::TopLeft, {120, 120}, {40, -40});
   Label(intro.object(), "title", "知识竞赛", Anchor::TopLeft, {400, 70}, {184, -50},

@@ -50,6 +50,8 @@ void BuildZorbixScene(Scene& scene) {
   game.avatarStateController = stage.seats;
   game.hostAudioController = stage.host;
   game.sceneAudioController = stage.sceneAudio;
+  // The title of the opening flight waits for the game.
+  if (stage.gameScene && stage.gameScene->topGroup) stage.gameScene->topGroup->SetActive(false);
   if (stage.cameraEvent) {
     Handle<QA::GameManager> conductor_handle(&game);
     stage.cameraEvent->ready.Add([conductor_handle] {
