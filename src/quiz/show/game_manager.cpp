@@ -47,6 +47,7 @@ void GameManager::OnCreate() {
   instance = this;
   User::Instance();
   User::Init();
+  MakeReceiver();
 }
 
 void GameManager::OnDestroyed() {
@@ -56,6 +57,20 @@ void GameManager::OnDestroyed() {
 
 void GameManager::OnBegin() {
   SetState(GameState::DisConnected);
+  Handle<GameManager> self(this);
+  if (SocketClientManager* socket = Socket()) {
+    connections_.push_back(socket->ReceivceMsgEvent.Connect([self](const std::string& text) {
+      if (self && self->receiver_) self->receiver_->GetMsgInfo(text);
+    }));
+    connections_.push_back(socket->DisconnectEvent.Connect([self] {
+      if (self) self->DisConnected();
+    }));
+  }
+  if (GuideManager::Exists()) GuideManager::Instance().Disable();
+}
+
+// The nine slots, filled before anything can arrive.
+void GameManager::MakeReceiver() {
   receiver_ = std::make_unique<ReceiveMsgController>();
   ReceiveMsgController& in = *receiver_;
   Handle<GameManager> self(this);
@@ -74,15 +89,6 @@ void GameManager::OnBegin() {
   connections_.push_back(in.AnswerStatusAction.Connect(call(&GameManager::ReceiveAnswerStatus)));
   connections_.push_back(in.AnswerResultAction.Connect(call(&GameManager::ReceiveAnswerResult)));
   connections_.push_back(in.GameRankAction.Connect(call(&GameManager::ReceiveGameRank)));
-  if (SocketClientManager* socket = Socket()) {
-    connections_.push_back(socket->ReceivceMsgEvent.Connect([self](const std::string& text) {
-      if (self && self->receiver_) self->receiver_->GetMsgInfo(text);
-    }));
-    connections_.push_back(socket->DisconnectEvent.Connect([self] {
-      if (self) self->DisConnected();
-    }));
-  }
-  if (GuideManager::Exists()) GuideManager::Instance().Disable();
 }
 
 void GameManager::SetState(GameState state) {

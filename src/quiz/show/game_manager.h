@@ -89,7 +89,7 @@ class GameManager : public Component {
   // The connection ended under the game.
   void DisConnected();
 
-  // The dispatcher of incoming texts, made before the first frame.
+  // The dispatcher of incoming texts, made with the conductor.
   ReceiveMsgController* receiver() const { return receiver_.get(); }
 
   GameManager();
@@ -101,6 +101,7 @@ class GameManager : public Component {
   void OnDestroyed() override;
 
  private:
+  void MakeReceiver();
   void Send(const SendMsg& msg);
   // The end of every failure dialog: back to the start panel, a fresh scene.
   void ResetScene();

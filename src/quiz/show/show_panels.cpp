@@ -236,12 +236,12 @@ OptionItem& BuildOption(Object& grid, int index) {
 
 void BuildTimer(Object& card, QuestionPanelController& question) {
   Object& timer_object = ui::Child(card, "timer");
-  ui::Place(timer_object, Anchor::Bottom, {1420, 40}, {0, -56});
+  ui::Place(timer_object, Anchor::Bottom, {1420, 56}, {0, 18});
   auto& timer = timer_object.Add<AnswerTimer>();
   Image& track =
       ui::MakePanel(timer_object, "track",
                     {.color = theme::kCard, .radius = 10, .edgeWidth = 0, .shadow = false});
-  ui::Place(track.object(), Anchor::Left, {1260, 20});
+  ui::Place(track.object(), Anchor::Left, {1250, 18});
   Image& bar =
       ui::MakePanel(track.object(), "timeBg",
                     {.color = theme::kAccent, .radius = 10, .edgeWidth = 0, .shadow = false});
@@ -250,7 +250,7 @@ void BuildTimer(Object& card, QuestionPanelController& question) {
   bar.fillMethod = FillMethod::Horizontal;
   timer.timeBg = bar;
   Image& clock = ui::MakeIcon(timer_object, "clock", "Icons/clock", theme::kAccent);
-  ui::Place(clock.object(), Anchor::Right, {40, 40}, {-96, 0});
+  ui::Place(clock.object(), Anchor::Right, {40, 40}, {-84, 0});
   timer.text_Time = Label(timer_object, "text_Time", "", Anchor::Right, {90, 56}, {0, 0},
                           {.size = theme::kHeadingSize,
                            .color = theme::kAccent,
@@ -267,7 +267,7 @@ void BuildQuestion(Object& canvas, ShowPanels& panels) {
   auto& question = panel.Add<QuestionPanelController>();
 
   Image& card = ui::MakePanel(panel, "questionPanel");
-  ui::Place(card.object(), Anchor::Top, {1500, 230}, {0, -28});
+  ui::Place(card.object(), Anchor::Top, {1500, 270}, {0, -28});
   Object& number = Badge(card.object(), "index", "", Anchor::TopLeft, {170, 52}, {40, -24},
                          theme::kControl, theme::kAccent);
   question.text_Index = number.Find("label")->Get<Text>();
@@ -276,7 +276,7 @@ void BuildQuestion(Object& canvas, ShowPanels& panels) {
   last.SetActive(false);
   question.lastScore = last;
   question.text_Question =
-      Label(card.object(), "text_Question", "", Anchor::Top, {1420, 130}, {0, -86},
+      Label(card.object(), "text_Question", "", Anchor::Top, {1420, 112}, {0, -84},
             {.size = theme::kHeadingSize, .bold = true, .maxLines = 2, .lineSpacing = 1.2f});
   question.questionPanel = card.object();
   BuildTimer(card.object(), question);
@@ -307,7 +307,7 @@ void BuildRank(Object& canvas, ShowPanels& panels) {
   Object& head = ui::Child(card.object(), "header");
   ui::Place(head, Anchor::Top, {kRankRow.x, 44}, {0, -130});
   const std::array<std::pair<const char*, float>, 5> columns = {
-      {{"名次", 40}, {"选手", 170}, {"答对", 640}, {"用时(秒)", 800}, {"得分", 1010}}};
+      {{"名次", 40}, {"选手", 170}, {"答题分", 600}, {"用时(秒)", 760}, {"得分", 960}}};
   for (const auto& [title, x] : columns) {
     Label(head, title, title, Anchor::Left, {180, 44}, {x, 0},
           {.size = theme::kSmallSize, .color = theme::kTextSoft, .wrap = false});
@@ -330,7 +330,7 @@ void BuildRank(Object& canvas, ShowPanels& panels) {
   ui::Fill(marker.object());
   marker.raycastTarget = false;
   marker.object().Add<LayoutElement>().ignoreLayout = true;
-  Object& me = Badge(marker.object(), "me", "我", Anchor::Right, {64, 44}, {-24, 0});
+  Object& me = Badge(marker.object(), "me", "我", Anchor::Right, {64, 44}, {-22, 0});
   (void)me;
   marker.object().SetActive(false);
   rank.rankItem_Me = marker.object();
@@ -367,8 +367,8 @@ void BuildRankRow(Object& root) {
   item.text_Index = cell("text_Index", 40, 90,
                          {.size = theme::kHeadingSize, .color = theme::kAccent, .bold = true});
   item.text_UserName = cell("text_UserName", 170, 440, {.size = theme::kBodySize, .bold = true});
-  item.text_Correct = cell("text_Correct", 640, 140, {.size = theme::kBodySize});
-  item.text_Time = cell("text_Time", 800, 180, {.size = theme::kBodySize});
+  item.text_Correct = cell("text_Correct", 600, 140, {.size = theme::kBodySize});
+  item.text_Time = cell("text_Time", 760, 180, {.size = theme::kBodySize});
   // The place colours are dark: the score sits on a light pill so that it reads.
   Image& pill =
       ui::MakePanel(root, "scorePill",

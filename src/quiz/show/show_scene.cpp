@@ -35,7 +35,8 @@ namespace geo {
 void BuildZorbixScene(Scene& scene) {
   QA::ShowStageParts stage = QA::BuildShowStage(scene);
 
-  Object& canvas = ui::MakeCanvas(scene, "Canvas");
+  // Over the stage's name tags (order 2), under the tips canvas.
+  Object& canvas = ui::MakeCanvas(scene, "Canvas", {.sortingOrder = 3});
   canvas.Add<CanvasMatch>();
   ShowPanels panels = BuildShowPanels(canvas);
 
