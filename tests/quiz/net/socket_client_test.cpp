@@ -71,7 +71,9 @@ class QuizConnection : public ::testing::Test {
   std::string received;
   TcpServer server{harness.Poster(),
                    {.onAccept = [this](PeerId peer, Endpoint) { peers.push_back(peer); },
-                    .onData = [this](PeerId, std::string bytes) { received += bytes; }}};
+                    .onData = [this](PeerId, std::string bytes) { received += bytes; },
+                    .onEnd = [this](PeerId, std::string) { ++server_ends; }}};
+  int server_ends = 0;
 };
 
 // The stream goes out one byte per write, so every frame is split at every byte on the way.
@@ -235,6 +237,7 @@ TEST_F(QuizConnection, LeavingTheSceneClosesTheConnection) {
   harness.world->Step(1 / 60.f);
   EXPECT_FALSE(SocketClient::client);
   EXPECT_FALSE(SocketClientManager::instance);
+  ASSERT_TRUE(harness.StepUntil([&] { return server_ends == 1; }));
   // A frame that arrives after the scene is gone is raised into nothing.
   (void)server.Send(peers[0], Frame("late"));
   harness.Run(0.3f);
