@@ -11,11 +11,9 @@
 #include "platform/ui/text.h"
 
 namespace geo::QA {
-namespace {
-
-bool HasNetwork() { return FirstInterfaceAddress(false) || FirstInterfaceAddress(true); }
-
-}  // namespace
+bool PingManager::HasNetwork() {
+  return FirstInterfaceAddress(false) || FirstInterfaceAddress(true);
+}
 
 void PingManager::OnBegin() {
   GetIp(Settings().quiz_host);
@@ -59,7 +57,7 @@ void PingManager::Lookup(const std::string& host, bool pingAfter) {
 }
 
 void PingManager::SendPing() {
-  if (!HasNetwork()) {
+  if (!hasNetwork || !hasNetwork()) {
     Messages::Show("网络连接失败!");
     Show("无网络", Color{1, 0, 0, 0.5f});
     Invoke("SendPing", interval, [this] { SendPing(); });

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -34,6 +35,9 @@ class PingManager : public Component {
   void StopPing() { startPing = false; }
 
   float interval = 3;  // seconds between pings
+  // Whether the device has any network at all: some interface besides loopback has an address.
+  std::function<bool()> hasNetwork = HasNetwork;
+  static bool HasNetwork();
 
  protected:
   void OnBegin() override;
