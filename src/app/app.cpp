@@ -11,7 +11,6 @@
 #include "platform/audio/audio_system.h"
 #include "platform/base/log.h"
 #include "platform/net/http.h"
-#include "platform/net/sockets.h"
 #include "platform/render/scene_renderer.h"
 #include "platform/render/window.h"
 #include "platform/scene/world.h"
@@ -66,10 +65,6 @@ Result<void> App::Start() {
   Preferences::Load();
   if (!settings_.api.empty()) Settings().release_api = Settings().test_api = settings_.api;
   if (!settings_.content.empty()) Settings().content_host = settings_.content;
-  if (auto quiz = ParseHostPort(settings_.quiz, Settings().quiz_port); quiz) {
-    Settings().quiz_host = quiz->address;
-    Settings().quiz_port = quiz->port;
-  }
 
   // The headless app draws offscreen whether or not the machine has a display.
   if (mode_ == AppMode::Headless) setenv("SDL_VIDEODRIVER", "offscreen", 0);

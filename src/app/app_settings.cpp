@@ -2,14 +2,9 @@
 
 #include <cstdio>
 
-#include "platform/net/sockets.h"
 #include "platform/storage/default_folders.h"
 
 namespace geo {
-
-namespace {
-constexpr int kQuizPort = 2022;  // the quiz server's port unless --quiz names another
-}  // namespace
 
 void DeclareAppOptions(Options& options, AppSettings& settings) {
   options.AddString("data-dir", &settings.data_dir, "the persistent-data folder", "DIR");
@@ -34,10 +29,6 @@ Result<void> FinishAppSettings(AppSettings& settings) {
   }
   settings.width = width;
   settings.height = height;
-  if (!settings.quiz.empty()) {
-    auto quiz = ParseHostPort(settings.quiz, kQuizPort);
-    if (!quiz) return Failure{"--quiz: " + quiz.error()};
-  }
   return {};
 }
 

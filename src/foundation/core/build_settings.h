@@ -22,6 +22,7 @@ struct BuildSettings {
   // app's --quiz HOST[:PORT] replaces them.
   std::string quiz_host = "127.0.0.1";
   int quiz_port = 2022;
+
   // The application's version, as the account API is told it at login.
   std::string app_version = "1.0.0";
 

@@ -2,9 +2,6 @@
 
 #include <functional>
 #include <string>
-#include <string_view>
-
-#include "platform/base/result.h"
 
 // What the TCP, UDP, name lookup and ping services share. Their work runs on the platform's
 // network threads; every event they raise goes through the poster their owner gives, which
@@ -19,9 +16,5 @@ struct Endpoint {
   int port = 0;
   std::string Text() const;  // "127.0.0.1:2022", "[::1]:2022"
 };
-
-// "host", "host:port", "1.2.3.4:5", "[::1]:5": a missing port is `defaultPort`. A port outside
-// 1..65535, an empty host or stray brackets are a failure.
-Result<Endpoint> ParseHostPort(std::string_view text, int defaultPort);
 
 }  // namespace geo
