@@ -165,6 +165,16 @@ TEST_F(QuizConnection, ConnectWhileConnectedIsRefused) {
             "127.0.0.1:" + std::to_string(Settings().quiz_port));
 }
 
+TEST_F(QuizConnection, ConnectAsARoutine) {
+  std::optional<bool> result;
+  auto& client = SocketClient::Client();
+  client.StartRoutine(client.ConnectServerAsync("127.0.0.1", Settings().quiz_port,
+                                                [&](bool connected) { result = connected; }));
+  ASSERT_TRUE(harness.StepUntil([&] { return result.has_value(); }));
+  EXPECT_TRUE(*result);
+  EXPECT_TRUE(client.IsConnected());
+}
+
 // The first connect hangs in its name lookup; a second one replaces it, and only the second
 // answers, once.
 TEST_F(QuizConnection, SecondConnectWhilePendingDropsTheFirst) {
