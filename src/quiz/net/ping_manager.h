@@ -32,6 +32,8 @@ class PingManager : public Component {
   std::string GetIp(const std::string& url);
   void SendPing();
   static Color SetColor(float pingValue);
+  // The label for a finished ping: whole milliseconds and "ms", coloured by SetColor.
+  void ShowTime(double milliseconds);
   void StopPing() { startPing = false; }
 
   float interval = 3;  // seconds between pings
@@ -47,7 +49,7 @@ class PingManager : public Component {
   struct Ping {
     std::optional<Result<PingReply>> reply;  // set when it has finished
   };
-  void Show(const std::string& label, Color color);
+  void Show(const std::string& label, Color tint);
   void Lookup(const std::string& host, bool pingAfter);
 
   std::shared_ptr<Ping> ping;
