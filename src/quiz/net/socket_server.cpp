@@ -142,6 +142,10 @@ void SocketServer::断开客户端(Client client) {
   if (serverSocket) serverSocket->Disconnect(client);
 }
 
+bool SocketServer::IsClientConnected(Client client) const {
+  return serverSocket && serverSocket->IsConnected(client);
+}
+
 void SocketServer::StopServer() {
   if (IsStart && serverSocket) {
     serverSocket->Stop();
