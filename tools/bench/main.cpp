@@ -22,6 +22,7 @@
 #include "app/app.h"
 #include "bench/download_bench.h"
 #include "bench/puzzle_bench.h"
+#include "bench/quiz_show_bench.h"
 #include "bench/unpack_bench.h"
 #include "bench/video_bench.h"
 #include "bench/web_picture_bench.h"
@@ -364,6 +365,10 @@ int main(int argc, char** argv) {
         reference, "<= 2x");
     memory(label);
   }
+
+  BenchQuizShow(
+      world, reference, [&] { return bench.Frame(); },
+      [&](const std::string& scene) { return bench.Open(scene); });
 
   BenchPuzzles(
       world, reference, [&](const std::function<void()>& input) { return bench.Frame(input); },
