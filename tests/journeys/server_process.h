@@ -7,6 +7,7 @@
 #include <httplib.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 
 #include "account/api/user_info.h"
@@ -40,12 +41,17 @@ class ServerProcess {
     lines_ = ::fdopen(out[0], "r");
     const std::string said = NextLine();
     if (said.starts_with("listening on ")) url_ = said.substr(13);
+    // "quiz rooms on 127.0.0.1:PORT" comes next.
+    const std::string quiz = NextLine();
+    if (quiz.starts_with("quiz rooms on "))
+      quiz_port_ = std::atoi(quiz.substr(quiz.rfind(':') + 1).c_str());
   }
   ~ServerProcess() { Stop(); }
   ServerProcess(const ServerProcess&) = delete;
   ServerProcess& operator=(const ServerProcess&) = delete;
 
   const std::string& url() const { return url_; }
+  int quiz_port() const { return quiz_port_; }  // the quiz rooms', on the same host
 
   // Ends the server, as when it goes down under the app.
   void Stop() {
@@ -78,6 +84,7 @@ class ServerProcess {
   pid_t child_ = -1;
   FILE* lines_ = nullptr;
   std::string url_;
+  int quiz_port_ = 0;
 };
 
 // A pupil signed in on the server through its own requests and given the nickname: the account

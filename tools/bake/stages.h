@@ -17,6 +17,7 @@ Stage TileArtStage();
 Stage SoundEffectsStage();
 Stage MusicStage();
 Stage SpeechStage();
+Stage QuizVoicesStage();
 Stage CountryDataStage();
 Stage PlatesStage();
 Stage ReliefMapsStage();
