@@ -21,8 +21,9 @@ struct BadField {
 template <class V>
 void Fields(UserInfo& r, V&& visit) {
   GEO_FIELD(id)
-  GEO_FIELD(icon) GEO_FIELD(nickname) GEO_FIELD(avatar_face) GEO_FIELD(avatar_clothes)
-      GEO_FIELD(is_robot) GEO_FIELD(is_master)
+  GEO_FIELD(icon)
+  GEO_FIELD(nickname)
+  GEO_FIELD(avatar_face) GEO_FIELD(avatar_clothes) GEO_FIELD(is_robot) GEO_FIELD(is_master)
 }
 template <class V>
 void Fields(OptionInfo& r, V&& visit) {
@@ -31,9 +32,11 @@ void Fields(OptionInfo& r, V&& visit) {
 template <class V>
 void Fields(QuestionInfo& r, V&& visit) {
   GEO_FIELD(id)
-  GEO_FIELD(content) GEO_FIELD(level) GEO_FIELD(source) GEO_FIELD(analysis) GEO_FIELD(audio)
-      GEO_FIELD(index_time) GEO_FIELD(audio_time) GEO_FIELD(answer_time) GEO_FIELD(option)
-          GEO_FIELD(correct_index)
+  GEO_FIELD(content)
+  GEO_FIELD(level)
+  GEO_FIELD(source)
+  GEO_FIELD(analysis) GEO_FIELD(audio) GEO_FIELD(index_time) GEO_FIELD(audio_time)
+      GEO_FIELD(answer_time) GEO_FIELD(option) GEO_FIELD(correct_index)
 }
 template <class V>
 void Fields(RobotAnswerRule& r, V&& visit) {
@@ -42,8 +45,10 @@ void Fields(RobotAnswerRule& r, V&& visit) {
 template <class V>
 void Fields(RankInfo& r, V&& visit) {
   GEO_FIELD(rank)
-  GEO_FIELD(userId) GEO_FIELD(userName) GEO_FIELD(correctCount) GEO_FIELD(totalCount)
-      GEO_FIELD(time) GEO_FIELD(score) GEO_FIELD(answerScore) GEO_FIELD(sysScore)
+  GEO_FIELD(userId)
+  GEO_FIELD(userName)
+  GEO_FIELD(correctCount)
+  GEO_FIELD(totalCount) GEO_FIELD(time) GEO_FIELD(score) GEO_FIELD(answerScore) GEO_FIELD(sysScore)
 }
 template <class V>
 void Fields(Data_Error& r, V&& visit) {
