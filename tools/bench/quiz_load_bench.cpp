@@ -107,9 +107,8 @@ class BenchPupil : public std::enable_shared_from_this<BenchPupil> {
         asio::buffer(buffer_),
         [self = shared_from_this()](const asio::error_code& error, std::size_t n) {
           if (error) return;
-          auto frames = self->reader_.Feed(std::string_view(self->buffer_.data(), n));
-          if (frames) {
-            for (const auto& frame : *frames) self->Handle(frame.body);
+          for (const auto& frame : self->reader_.Feed(std::string_view(self->buffer_.data(), n))) {
+            self->Handle(frame.body);
           }
           if (!self->done_) self->Read();
         });

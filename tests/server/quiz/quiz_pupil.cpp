@@ -51,10 +51,8 @@ bool QuizPupil::ReadSome(std::chrono::milliseconds limit) {
     ended_ = true;
     return false;
   }
-  auto frames = reader_.Feed(std::string_view(buffer, static_cast<std::size_t>(got)));
-  EXPECT_TRUE(frames) << frames.error();
-  if (!frames) return true;
-  for (const QA::Frame& frame : *frames) {
+  const auto frames = reader_.Feed(std::string_view(buffer, static_cast<std::size_t>(got)));
+  for (const QA::Frame& frame : frames) {
     if (frame.body == "pong") {
       ++pongs_;
       continue;
