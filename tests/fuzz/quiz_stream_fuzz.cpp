@@ -21,12 +21,9 @@ std::vector<geo::QA::Frame> Cut(geo::QA::FrameFormat format, std::string_view by
   std::vector<geo::QA::Frame> frames;
   for (auto piece : {bytes.substr(0, split), bytes.substr(split)}) {
     auto cut = reader.Feed(piece);
-    if (!cut) {
-      failed = true;
-      return frames;
-    }
-    frames.insert(frames.end(), cut->begin(), cut->end());
+    frames.insert(frames.end(), cut.begin(), cut.end());
   }
+  failed = reader.failed();
   return frames;
 }
 

@@ -90,8 +90,9 @@ TEST_F(LanServer, BadLengthDropsThatClient) {
     auto bad = Join();
     auto good = Join();
     std::size_t gone = left.size();
-    ASSERT_TRUE(bad->socket.Send(LanLength(length) + "xyz"));
+    ASSERT_TRUE(bad->socket.Send(*EncodeLanFrame("before") + LanLength(length) + "xyz"));
     ASSERT_TRUE(harness.StepUntil([&] { return bad->ended && left.size() == gone + 1; }));
+    EXPECT_EQ(messages.back().second, "before");
     EXPECT_FALSE(server->Clients.contains(left.back().first));
     std::size_t heard = messages.size();
     ASSERT_TRUE(good->socket.Send(*EncodeLanFrame("still here")));

@@ -60,7 +60,7 @@ class QuizConnection : public ::testing::Test {
   // Cuts the frames that the server has received so far.
   std::vector<QA::Frame> Sent() {
     FrameReader reader(FrameFormat::Quiz);
-    return *reader.Feed(received);
+    return reader.Feed(received);
   }
 
   NetHarness harness;
