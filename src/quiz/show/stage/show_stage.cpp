@@ -107,10 +107,19 @@ MeshData Strip(Vec2 size, float bottom, float top) {
   return mesh;
 }
 
+// A seat's avatar stands a tenth of the screen tall, where the figure's round parts look the
+// same with a third of their triangles: six avatars then cost about what one relief map does.
+void CoarsenBalls(Object& figure) {
+  const size_t ball_vertices = UvSphere(14, 22, 1).vertices.size();
+  for (auto* part : figure.GetAllInChildren<LazyMesh>(true)) {
+    if (part->data.vertices.size() == ball_vertices) part->data = UvSphere(8, 12, 1);
+  }
+}
+
 // ---- the studio
 
 void BuildFloorAndWalls(Object& studio) {
-  Part(studio, "hall floor", Disc(40, 64), Lit(Color::Hex(0x07101F)), {0, -0.02f, 6});
+  Part(studio, "hall floor", Disc(40, 64), Lit(Color::Hex(0x0B1A36)), {0, -0.02f, 6});
   Object& stage = Part(studio, "stage", Cylinder(10.4f, 10, 0.3f, 96),
                        Pictured(MaterialKind::Lit, FloorPicture()), {0, -0.3f, 2.2f});
   stage.Get<MeshRenderer>()->material->SetColor(Color::Hex(0xDCE8FF));
@@ -119,14 +128,14 @@ void BuildFloorAndWalls(Object& studio) {
   Part(studio, "backdrop", CurvedWall(18, 12, -78, 78, 48),
        Pictured(MaterialKind::Unlit, BackdropPicture()), {0, -0.3f, 2});
   // A turning globe emblem high on the wall.
-  Object& emblem = Group(studio, "emblem", {0, 6.6f, 17.2f});
+  Object& emblem = Group(studio, "emblem", {0, 6.1f, 17.2f});
   emblem.transform().SetLocalEulerAngles({-90, 0, 0});
   Object& disc =
-      Part(emblem, "emblem disc", Disc(3.1f, 72), Pictured(MaterialKind::Unlit, FloorPicture()));
+      Part(emblem, "emblem disc", Disc(2.7f, 72), Pictured(MaterialKind::Unlit, FloorPicture()));
   auto& spin = disc.Add<RotateSelfBehaviour>();
   spin.rotationSpeed = 10;
   spin.dir = RotateSelfBehaviour::Direction::Y;
-  Part(emblem, "emblem ring", Ring(3.1f, 3.35f, 72), Glowing(theme::kAccent), {0, 0.01f, 0});
+  Part(emblem, "emblem ring", Ring(2.7f, 2.93f, 72), Glowing(theme::kAccent), {0, 0.01f, 0});
 }
 
 void BuildTruss(Object& studio, Object& lights) {
@@ -455,13 +464,14 @@ void RegisterShowStageTemplates(World& world) {
     // about 2, so that its tag, 2 above its feet, stands over the head.
     Object& figure = root.scene().Create("figure", &root);
     BuildAvatarItem(figure);
+    CoarsenBalls(figure);
     figure.transform().SetLocalScale(Vec3(kSeatFigureScale));
     root.Add<ModelHUDText>();
   });
   world.RegisterTemplate(AvatarTagItem::kTemplate, [](Object& root) {
     root.MakeRect();
     ui::Place(root, ui::Anchor::Center, {200, 60});  // seats stand 190 px apart at 4:3
-    root.rect()->pivot = {0.5f, 0};  // the tag stands on the point over the head
+    root.rect()->pivot = {0.5f, 0};                  // the tag stands on the point over the head
     auto& group = root.Add<CanvasGroup>();
     group.alpha = 0;
     group.blocksRaycasts = false;
