@@ -7,6 +7,7 @@
 #include "foundation/kit/kit_templates.h"
 #include "models/host/model_scene.h"
 #include "platform/scene/world.h"
+#include "quiz/show/show_scene.h"
 #include "quiz/show/stage/show_stage.h"
 #include "quiz/single/quiz_scene_parts.h"
 #include "topics/puzzles/puzzle_scenes.h"
@@ -22,6 +23,7 @@ void RegisterScenes(World& world) {
   RegisterPuzzleScenes(world);
   world.RegisterScene(SceneName::SingelQA, BuildSingelQAScene);
   QA::RegisterShowStageTemplates(world);
+  RegisterZorbixScene(world);
 }
 
 }  // namespace geo

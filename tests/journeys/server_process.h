@@ -40,12 +40,16 @@ class ServerProcess {
     lines_ = ::fdopen(out[0], "r");
     const std::string said = NextLine();
     if (said.starts_with("listening on ")) url_ = said.substr(13);
+    const std::string rooms = NextLine();
+    if (rooms.starts_with("quiz rooms on ")) quiz_ = rooms.substr(14);
   }
   ~ServerProcess() { Stop(); }
   ServerProcess(const ServerProcess&) = delete;
   ServerProcess& operator=(const ServerProcess&) = delete;
 
   const std::string& url() const { return url_; }
+  // HOST:PORT of its quiz rooms, as the app's --quiz takes it.
+  const std::string& quiz() const { return quiz_; }
 
   // Ends the server, as when it goes down under the app.
   void Stop() {
@@ -78,6 +82,7 @@ class ServerProcess {
   pid_t child_ = -1;
   FILE* lines_ = nullptr;
   std::string url_;
+  std::string quiz_;
 };
 
 // A pupil signed in on the server through its own requests and given the nickname: the account
