@@ -116,7 +116,7 @@ class Resampler {
   }
 
   int channels() const { return channels_; }
-  std::vector<float>& samples() { return samples_; }
+  std::vector<std::int16_t>& samples() { return samples_; }
 
  private:
   bool Matches(const AVFrame& frame) const {
@@ -149,7 +149,7 @@ class Resampler {
     av_channel_layout_default(&out_layout, channels_);
     SwrContext* made = nullptr;
     int error =
-        swr_alloc_set_opts2(&made, &out_layout, AV_SAMPLE_FMT_FLT, AudioClip::kRate, &in_layout,
+        swr_alloc_set_opts2(&made, &out_layout, AV_SAMPLE_FMT_S16, AudioClip::kRate, &in_layout,
                             static_cast<AVSampleFormat>(format_), rate_, 0, nullptr);
     av_channel_layout_uninit(&in_layout);
     resampler_.reset(made);
@@ -184,7 +184,7 @@ class Resampler {
   std::unique_ptr<SwrContext, ResamplerDeleter> resampler_;
   AVChannelLayout frame_layout_ = {};  // as the decoder gives it, to notice a change
   int format_ = -1, rate_ = 0, channels_ = 0;
-  std::vector<float> samples_;
+  std::vector<std::int16_t> samples_;
 };
 
 // Only these containers are read: outside bytes never reach FFmpeg's many other readers.
@@ -304,8 +304,8 @@ Result<std::shared_ptr<AudioClip>> DecodeAudio(std::string_view bytes, std::stri
     return fail(decoded.error());
   }
   if (resampler.samples().empty()) return fail("no sound in it");
-  return AudioClip::FromSamples(std::move(resampler.samples()), resampler.channels(),
-                                std::move(name));
+  return AudioClip::FromPcm16(std::move(resampler.samples()), resampler.channels(),
+                              std::move(name));
 }
 
 }  // namespace geo

@@ -25,12 +25,14 @@ bool Mix(Voice& voice, float target, bool loop, std::span<float> stereo) {
       voice.frame = 0;
     }
     auto run = static_cast<int>(std::min<std::int64_t>(frames - i, clip.frames() - voice.frame));
-    const float* in = clip.samples().data() + voice.frame * 2;
+    const std::int16_t* in = clip.FrameData(voice.frame);
+    const int step = clip.channels();
+    const int right = step - 1;  // a mono clip's one channel feeds both sides
     float* out = stereo.data() + static_cast<size_t>(i) * 2;
     for (int k = 0; k < run; ++k) {
-      float gain = Ramp(voice.gain, target, i + k);
-      out[2 * k] += in[2 * k] * gain;
-      out[2 * k + 1] += in[2 * k + 1] * gain;
+      float gain = Ramp(voice.gain, target, i + k) * AudioClip::kScale;
+      out[2 * k] += static_cast<float>(in[step * k]) * gain;
+      out[2 * k + 1] += static_cast<float>(in[step * k + right]) * gain;
     }
     voice.frame += run;
     i += run;

@@ -82,7 +82,7 @@ class SoundPlayers : public ::testing::Test {
     for (int i = 0; i < more_frames; ++i) Frame();
     auto heard = mixer().TakeCapture();
     float peak = 0;
-    for (float sample : heard->samples()) peak = std::max(peak, std::abs(sample));
+    for (float sample : heard->Stereo()) peak = std::max(peak, std::abs(sample));
     return peak;
   }
 

@@ -42,7 +42,9 @@ class AudioSystemTest : public ::testing::Test {
     mixer().StartCapture();
     Frames(frames);
     auto heard = mixer().TakeCapture();
-    return Peak(heard->samples().subspan(std::min<size_t>(heard->samples().size(), kRate / 50)));
+    const std::vector<float> samples = heard->Stereo();
+    return Peak(
+        std::span<const float>(samples).subspan(std::min<size_t>(samples.size(), kRate / 50)));
   }
   AudioSource& Source(bool play_on_awake = true) {
     Object& object = world.activeScene().Create("speaker");

@@ -31,11 +31,23 @@ std::shared_ptr<AudioClip> Level(float value, double seconds) {
   return AudioClip::FromSamples(std::move(samples), 1, "level");
 }
 
-// Each frame's value is its own time in seconds, so a sample shows where playing had got to.
+// Clips hold 16-bit samples: levels come back within two steps, one made and one summed.
+constexpr float kLevelError = 2 * AudioClip::kScale;
+
+// Each frame's value is its own number (counted round every 32768 frames, which 16 bits hold
+// exactly), so a sample shows where playing had got to, to the frame.
+constexpr int kClockRound = 32768;
 std::shared_ptr<AudioClip> Clock(double seconds) {
   std::vector<float> samples(static_cast<size_t>(seconds * kRate));
-  for (size_t i = 0; i < samples.size(); ++i) samples[i] = static_cast<float>(i) / kRate;
+  for (size_t i = 0; i < samples.size(); ++i) {
+    samples[i] = static_cast<float>(i % kClockRound) / kClockRound;
+  }
   return AudioClip::FromSamples(std::move(samples), 1, "clock");
+}
+// The clock frame of a heard sample, and the one expected `frames` after `seconds`.
+long ClockFrame(float sample) { return std::lround(sample * kClockRound); }
+long ClockFrame(double seconds, int frames) {
+  return (std::lround(seconds * kRate) + frames) % kClockRound;
 }
 
 // What a block holds from 10 ms on, once the limiter's lag and any fade have passed.
@@ -65,14 +77,15 @@ TEST_F(ManualMixer, APlayingSourceSoundsAndAPausedListenerHoldsIt) {
   EXPECT_TRUE(source.IsPlaying());
   mixer.StartCapture();
   Render(0.1);
-  EXPECT_NEAR(Peak(mixer.TakeCapture()->samples()), 0.5f, 1e-6);
+  EXPECT_NEAR(Peak(mixer.TakeCapture()->Stereo()), 0.5f, 1e-6);
 
   mixer.SetPaused(true);
   mixer.StartCapture();
   Render(0.2);
   auto paused = mixer.TakeCapture();
   EXPECT_NEAR(paused->length(), 0.2, 1e-9);
-  EXPECT_EQ(Peak(paused->samples().subspan(kRate / 100 * 2)), 0);  // after a short fade
+  EXPECT_EQ(Peak(std::span<const float>(paused->Stereo()).subspan(kRate / 100 * 2)),
+            0);  // after a short fade
   double held = source.time();
   EXPECT_NEAR(held, 0.1, 0.006);
   Render(0.2);
@@ -90,10 +103,10 @@ TEST_F(ManualMixer, TwoQuickOneShotsOverlap) {
   source.PlayOneShot(click);
   auto together = Render(0.05);
   auto second_alone = Render(0.04);
-  EXPECT_NEAR(Heard(first_alone), 0.3f, 1e-6);
-  EXPECT_NEAR(Heard(together), 0.6f, 1e-6);
-  EXPECT_NEAR(together.back(), 0.6f, 1e-6);
-  EXPECT_NEAR(Heard(second_alone), 0.3f, 1e-6);
+  EXPECT_NEAR(Heard(first_alone), 0.3f, kLevelError);
+  EXPECT_NEAR(Heard(together), 0.6f, kLevelError);
+  EXPECT_NEAR(together.back(), 0.6f, kLevelError);
+  EXPECT_NEAR(Heard(second_alone), 0.3f, kLevelError);
   EXPECT_TRUE(source.IsPlaying());
   Render(0.02);
   EXPECT_FALSE(source.IsPlaying());  // both ended on their own
@@ -105,7 +118,7 @@ TEST_F(ManualMixer, OneShotsPlayOverTheClipAtTheirOwnVolume) {
   source.SetVolume(0.5f);
   source.Play();
   source.PlayOneShot(Level(0.4f, 0.1), 0.5f);
-  EXPECT_NEAR(Heard(Render(0.01)), 0.5f * (0.2f + 0.4f * 0.5f), 1e-6);
+  EXPECT_NEAR(Heard(Render(0.01)), 0.5f * (0.2f + 0.4f * 0.5f), kLevelError);
 }
 
 TEST_F(ManualMixer, StopEndsEverySoundAndRewinds) {
@@ -131,7 +144,7 @@ TEST_F(ManualMixer, AClipEndsOrLoops) {
   Render(0.25);
   EXPECT_TRUE(source.IsPlaying());
   EXPECT_NEAR(source.time(), 0.05, 1e-9);
-  EXPECT_NEAR(Heard(Render(0.01)), 0.05f, 1e-6);  // the loop went back to the start twice
+  EXPECT_EQ(ClockFrame(Heard(Render(0.01))), ClockFrame(0.05, 0));  // back to the start twice
 }
 
 TEST_F(ManualMixer, SettingTheTimeMovesThePlayingPosition) {
@@ -140,7 +153,7 @@ TEST_F(ManualMixer, SettingTheTimeMovesThePlayingPosition) {
   Render(0.1);
   source.SetTime(0.7);
   EXPECT_NEAR(source.time(), 0.7, 1e-9);
-  EXPECT_NEAR(Heard(Render(0.02), 300), 0.7f + 300.f / kRate, 1e-6);
+  EXPECT_EQ(ClockFrame(Heard(Render(0.02), 300)), ClockFrame(0.7, 300));
 
   source.SetTime(5);  // past the end: the clip ends at once
   EXPECT_NEAR(source.time(), 1.0, 1e-9);
@@ -160,7 +173,7 @@ TEST_F(ManualMixer, PausingASourceResumesWhereItWas) {
   EXPECT_NEAR(source.time(), 0.2, 1e-9);
   source.UnPause();
   EXPECT_TRUE(source.IsPlaying());
-  EXPECT_NEAR(Heard(Render(0.02), 300), 0.2f + 300.f / kRate, 1e-6);
+  EXPECT_EQ(ClockFrame(Heard(Render(0.02), 300)), ClockFrame(0.2, 300));
   source.Play();  // from the start again
   EXPECT_EQ(source.time(), 0);
 }
@@ -173,12 +186,12 @@ TEST_F(ManualMixer, VolumeMuteAndTheListenerScaleTheOutput) {
   auto settled = [&] { return Render(0.02).back(); };
 
   source.SetVolume(0.5f);
-  EXPECT_NEAR(settled(), 0.4f, 1e-6);
+  EXPECT_NEAR(settled(), 0.4f, kLevelError);
   mixer.SetVolume(0.5f);
-  EXPECT_NEAR(settled(), 0.2f, 1e-6);
+  EXPECT_NEAR(settled(), 0.2f, kLevelError);
   source.SetVolume(7);
   EXPECT_EQ(source.volume(), 1);
-  EXPECT_NEAR(settled(), 0.4f, 1e-6);
+  EXPECT_NEAR(settled(), 0.4f, kLevelError);
 
   source.SetMute(true);
   double before = source.time();
@@ -366,7 +379,7 @@ TEST(DeviceMixer, PlaysThroughTheDummyDriverWhileTheMainThreadWorks) {
   }
   auto capture = mixer.TakeCapture();
   EXPECT_GT(capture->length(), 0.05);
-  EXPECT_GT(Peak(capture->samples()), 0.4f);
+  EXPECT_GT(Peak(capture->Stereo()), 0.4f);
   EXPECT_GT(source.time(), 0.05);
   EXPECT_LT(source.time(), 1);
 }
@@ -388,11 +401,13 @@ TEST(ClickCapture, IsASoundAndIsWritten) {
   mixer.Render(kRate / 5);
   auto capture = mixer.TakeCapture();
   EXPECT_NEAR(capture->length(), 0.25, 1e-9);
-  EXPECT_GT(Peak(capture->samples()), 0.5f);
-  EXPECT_EQ(Peak(capture->samples().subspan(0, kRate / 20 * 2)), 0);  // the pad before it
+  const std::vector<float> heard = capture->Stereo();
+  EXPECT_GT(Peak(heard), 0.5f);
+  EXPECT_EQ(Peak(std::span<const float>(heard).subspan(0, kRate / 20 * 2)),
+            0);  // the pad before it
 
   std::ofstream(::testing::TempDir() + "audio-click.wav", std::ios::binary)
-      << testing_audio::WavBytes(capture->samples(), 2, kRate);
+      << testing_audio::WavBytes(heard, 2, kRate);
 }
 
 }  // namespace

@@ -103,7 +103,7 @@ TEST_F(VideoPlaybackTest, PlaysPictureAndSoundInStep) {
   // The clock is the sound's: what was heard matches the time shown, within a frame.
   auto heard = mixer_.TakeCapture();
   double loud = 0;
-  for (float sample : heard->samples()) loud = std::max(loud, static_cast<double>(sample));
+  for (float sample : heard->Stereo()) loud = std::max(loud, static_cast<double>(sample));
   EXPECT_GT(loud, 0.05);  // the beep, near an eighth of full scale
   EXPECT_GE(heard->length() + 0.05, playback_.time());
 }
