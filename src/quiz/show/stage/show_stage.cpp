@@ -151,13 +151,13 @@ void BuildTruss(Object& studio, Object& lights) {
         .transform()
         .SetLocalEulerAngles({180, 0, 0});
     Part(lights, "seat beam " + std::to_string(i + 1),
-         LightBeam(kTrussHeight - kPedestalHeight - 0.4f, 1.25f, 24, Color{0.55f, 0.7f, 1, 0.22f}),
+         LightBeam(kTrussHeight - kPedestalHeight - 0.4f, 1.25f, 24, Color{0.55f, 0.7f, 1, 0.5f}),
          Beam(), {seat.x, kTrussHeight - 0.45f, seat.z});
   }
   // Coloured beams that sweep the stage from the back.
-  constexpr std::array<Color, 4> kSweeps = {Color{1, 0.35f, 0.8f, 0.2f}, Color{0.3f, 0.9f, 1, 0.2f},
-                                            Color{1, 0.8f, 0.25f, 0.2f},
-                                            Color{0.4f, 1, 0.5f, 0.18f}};
+  constexpr std::array<Color, 4> kSweeps = {Color{1, 0.35f, 0.8f, 0.5f}, Color{0.3f, 0.9f, 1, 0.5f},
+                                            Color{1, 0.8f, 0.25f, 0.5f},
+                                            Color{0.4f, 1, 0.5f, 0.45f}};
   for (int i = 0; i < 4; ++i) {
     const float x = -10.5f + 7 * static_cast<float>(i);
     Part(lights, "sweep " + std::to_string(i + 1), LightBeam(16, 2.2f, 24, kSweeps[i]), Beam(),
@@ -232,7 +232,7 @@ void BuildPodium(Object& studio, GameSceneController& game, Object& lights) {
         Group(podium, "winSet_" + std::to_string(place.place), {place.x, place.height + 0.06f, 0});
     (place.place == 1 ? game.winSet_1 : place.place == 2 ? game.winSet_2 : game.winSet_3) = set;
   }
-  Part(lights, "podium beam", LightBeam(9, 3.2f, 32, Color{1, 0.85f, 0.4f, 0.22f}), Beam(),
+  Part(lights, "podium beam", LightBeam(9, 3.2f, 32, Color{1, 0.85f, 0.4f, 0.5f}), Beam(),
        kPodiumAt + Vec3(0, kTrussHeight, 0));
 }
 
@@ -244,7 +244,7 @@ AnimatorController CameraController() {
                  {{0, {-7, 10.5f, -30}}, {2.6f, {3.5f, 5.5f, -19}}, {kFlightSeconds, kCameraAt}},
                  Interpolation::Smooth);
   opening.Vector("Main Camera", "localEulerAngles",
-                 {{0, {24, 14, 0}}, {2.6f, {13, -6, 0}}, {kFlightSeconds, kCameraTurn}},
+                 {{0, {17, 12, 0}}, {2.6f, {13, -7, 0}}, {kFlightSeconds, kCameraTurn}},
                  Interpolation::Smooth);
   opening.Event(kFlightSeconds, [](Object& root) {
     if (Object* eye = root.Find("Main Camera")) {
@@ -341,7 +341,7 @@ GameSceneController& BuildStudio(Scene& scene, Object& tagsCanvas, SceneAudioCon
   Image& banner = ui::MakePanel(
       top, "banner",
       {.color = theme::kCard.WithAlpha(0.86f), .edge = theme::kAccent, .edgeWidth = 3});
-  ui::Place(banner.object(), ui::Anchor::Top, {980, 200}, {0, -90});
+  ui::Place(banner.object(), ui::Anchor::Top, {980, 200}, {0, -136});  // under the host's words
   Text& title = ui::MakeLabel(banner.object(), "title", "地理知识大比拼",
                               {.size = 84,
                                .color = theme::kAccent,
@@ -393,10 +393,10 @@ MathSceneController& BuildMatchRoom(Scene& scene) {
   Part(root, "band", Cylinder(1.27f, 1.25f, 0.08f, 48, false), Glowing(theme::kAccent),
        {0, 0.18f, 0});
   Object& lights = Group(root, "lights");
-  Part(lights, "beam", LightBeam(7.5f, 1.6f, 32, Color{0.6f, 0.75f, 1, 0.25f}), Beam(),
+  Part(lights, "beam", LightBeam(7.5f, 1.6f, 32, Color{0.6f, 0.75f, 1, 0.55f}), Beam(),
        {0, 7.95f, 0});
-  Part(lights, "sweep 1", LightBeam(11, 2, 24, Color{1, 0.4f, 0.8f, 0.16f}), Beam(), {-6, 9, 6});
-  Part(lights, "sweep 2", LightBeam(11, 2, 24, Color{0.3f, 0.9f, 1, 0.16f}), Beam(), {6, 9, 6});
+  Part(lights, "sweep 1", LightBeam(11, 2, 24, Color{1, 0.4f, 0.8f, 0.45f}), Beam(), {-6, 9, 6});
+  Part(lights, "sweep 2", LightBeam(11, 2, 24, Color{0.3f, 0.9f, 1, 0.45f}), Beam(), {6, 9, 6});
   lights.Add<Animator>().SetController(LightsController());
 
   Object& figure = Group(root, "Avatar", {0, 0.45f, 0});
@@ -444,7 +444,9 @@ ShowStageParts BuildShowStage(Scene& scene) {
   host.sceneAudioController = scene_audio;
   Image& words =
       ui::MakePanel(canvas, "host words", {.color = theme::kCard.WithAlpha(0.9f), .radius = 36});
-  ui::Place(words.object(), ui::Anchor::Bottom, {1500, 84}, {0, theme::kMargin});
+  // At the top, where the question card covers it while a question is up (the card shows the
+  // question's own words); it fits inside the card at 4:3.
+  ui::Place(words.object(), ui::Anchor::Top, {1100, 84}, {0, -28});
   Text& subtitle =
       ui::MakeLabel(words.object(), "subtitle", "",
                     {.size = theme::kBodySize, .align = TextAlign::Centre, .maxLines = 2});

@@ -6,6 +6,8 @@
 #include "platform/scene/object.h"
 #include "platform/scene/scene.h"
 #include "quiz/show/stage/avatar_seats.h"
+#include "quiz/show/stage/host_audio_controller.h"
+#include "quiz/show/stage/scene_audio_controller.h"
 #include "quiz/show/stage/show_scenes.h"
 
 namespace geo::QA {
@@ -33,6 +35,8 @@ void StageRehearsal::StartShow() {
   parts.seats->Show();
   parts.seats->SetUserItemsInfo(Players());
   parts.seats->SetGamePrepare();
+  parts.sceneAudio->PlayAudio_Begin();
+  parts.host->PlayAudio_Begin(0);
   Handle<StageRehearsal> self = *this;
   parts.cameraEvent->ready.Add([self] {
     if (!self) return;
