@@ -119,7 +119,10 @@ void CoarsenBalls(Object& figure) {
 // ---- the studio
 
 void BuildFloorAndWalls(Object& studio) {
-  Part(studio, "hall floor", Disc(40, 64), Lit(Color::Hex(0x0B1A36)), {0, -0.02f, 6});
+  // The hall around the stage: the floor's rings again, larger and dimmer.
+  Object& hall = Part(studio, "hall floor", Disc(40, 64),
+                      Pictured(MaterialKind::Lit, FloorPicture()), {0, -0.02f, 2.2f});
+  hall.Get<MeshRenderer>()->material->SetColor(Color::Hex(0x55668C));
   Object& stage = Part(studio, "stage", Cylinder(10.4f, 10, 0.3f, 96),
                        Pictured(MaterialKind::Lit, FloorPicture()), {0, -0.3f, 2.2f});
   stage.Get<MeshRenderer>()->material->SetColor(Color::Hex(0xDCE8FF));
