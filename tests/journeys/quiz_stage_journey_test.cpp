@@ -3,9 +3,14 @@
 #include <string>
 
 #include "journey.h"
+#include "platform/audio/audio_clip.h"
+#include "platform/audio/audio_system.h"
 #include "platform/scene/world.h"
+#include "platform/ui/text.h"
 #include "quiz/show/stage/avatar_seats.h"
+#include "quiz/show/stage/host_audio_controller.h"
 #include "quiz/show/stage/name_tags.h"
+#include "quiz/show/stage/scene_audio_controller.h"
 #include "quiz/show/stage/show_scenes.h"
 #include "quiz/show/stage/stage_rehearsal.h"
 
@@ -27,6 +32,9 @@ TEST_P(QuizStageJourney, TheShowComesOnSeatsSixAndEndsOnThePodium) {
   rehearsal->StartShow();
   Do("wait 1.5");
   Shot("quiz-stage-flight-" + size);
+  // The host's opening line is on the screen while it is spoken.
+  EXPECT_EQ(rehearsal->parts.host->subtitle->text, "欢迎来到地理知识大比拼！我是主持人小地。");
+  EXPECT_TRUE(rehearsal->parts.host->subtitlePanel->activeSelf());
   Do("wait 4");
   Shot("quiz-stage-seats-" + size);
   // Every seated player has a tag, shown over the avatar once the flight has ended.
@@ -47,6 +55,35 @@ TEST_P(QuizStageJourney, TheShowComesOnSeatsSixAndEndsOnThePodium) {
   Do("wait 4");
   Shot("quiz-stage-podium-" + size);
   EXPECT_EQ(seats.SeatOf(2003)->avatar->parent(), rehearsal->parts.gameScene->winSet_1.get());
+}
+
+// Every line and sound that the controllers name is baked and long enough to hear.
+TEST_F(Journey, EveryHostLineAndSceneSoundIsBaked) {
+  Open();
+  const QA::HostAudioController host;
+  std::vector<std::string> paths;
+  for (const auto* table : {&host.Begin, &host.StartGame, &host.QuestionBegin, &host.QuestionEnd,
+                            &host.EndUserWinBegin, &host.EndUserWin, &host.EndFinish}) {
+    for (const auto& line : *table)
+      paths.push_back(QA::HostAudioController::kFolder + line + ".ogg");
+  }
+  const QA::SceneAudioController scene;
+  for (const auto* name :
+       {&scene.GameStart, &scene.Begin, &scene.QuestionBegin, &scene.UserStateAnswered,
+        &scene.AnswerClick, &scene.QuestionEnd, &scene.Answering, &scene.EndFinish,
+        &scene.OptionBegin, &scene.AnswerBegin, &scene.EndUserWinBegin, &scene.Right, &scene.Wrong,
+        &scene.CountdownTick, &scene.Applause}) {
+    paths.push_back(QA::SceneAudioController::kFolder + *name);
+  }
+  for (const char* room : {"MatchRoom", "UserIn", "Confirm"}) {
+    paths.push_back(std::string(QA::SceneAudioController::kFolder) + room);
+  }
+  EXPECT_EQ(paths.size(), 25u + 18u);
+  for (const auto& path : paths) {
+    auto clip = app->world().Service<AudioSystem>().LoadClip(path);
+    ASSERT_TRUE(clip) << path;
+    EXPECT_GT(clip->length(), 0.25) << path;
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, QuizStageJourney,

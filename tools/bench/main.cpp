@@ -24,6 +24,7 @@
 #include "bench/puzzle_bench.h"
 #include "bench/quiz_load_bench.h"
 #include "bench/quiz_show_bench.h"
+#include "bench/quiz_stage_bench.h"
 #include "bench/unpack_bench.h"
 #include "bench/video_bench.h"
 #include "bench/web_picture_bench.h"
@@ -382,6 +383,9 @@ int main(int argc, char** argv) {
 
   BenchPuzzles(
       world, reference, [&](const std::function<void()>& input) { return bench.Frame(input); },
+      [&](const std::string& scene) { return bench.Open(scene); });
+  BenchQuizStage(
+      world, [&] { return bench.ReferenceFrame(); }, [&] { return bench.Frame(); },
       [&](const std::string& scene) { return bench.Open(scene); });
 
   // Over the title, a screen that animates, as a menu does while its package downloads or

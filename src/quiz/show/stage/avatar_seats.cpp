@@ -23,6 +23,15 @@ constexpr int kDoubleQuestion = 4;   // the fifth question of a room counts twic
 constexpr Vec3 kTagOffset{0, 2, 0}, kPodiumTagOffset{0, 1.9f, 0};
 constexpr float kAvatarScale = 1.1f;
 
+// Looks for players who come without one (robots), picked by id so each keeps his own.
+constexpr const char* kFaces[] = {"#FFD9B8", "#F6C9A4", "#FFE3CC", "#E9B98F", "#FFD0B0"};
+constexpr const char* kClothes[] = {"002", "005", "0014", "0018", "0023", "0027", "0033", "102"};
+
+template <class T, size_t N>
+const T& PickFor(int id, const T (&choices)[N]) {
+  return choices[static_cast<size_t>(id < 0 ? -id : id) % N];
+}
+
 // Tweens a material's colour from where it is.
 Tween ColourTo(MeshRenderer& renderer, Color to, float seconds) {
   auto material = renderer.material;
@@ -166,8 +175,9 @@ void AvatarStateController::SetUserItemsInfo(const std::vector<SeatUser>& users)
       follow->Init(gameCamera.get(), HUDCamera.get(), tag ? &tag->object() : nullptr, kTagOffset);
     }
     if (auto* figure = made->GetInChildren<AvatarItem>(true)) {
-      figure->SetFace(user.avatar_face);
-      figure->SetBody(user.avatar_clothes.empty() ? "001" : user.avatar_clothes);
+      figure->SetFace(user.avatar_face.empty() ? PickFor(user.id, kFaces) : user.avatar_face);
+      figure->SetBody(user.avatar_clothes.empty() ? PickFor(user.id, kClothes)
+                                                  : user.avatar_clothes);
       if (gameCamera) figure->LookAtObjectCamera(*gameCamera);
     }
   }

@@ -107,10 +107,22 @@ MeshData Strip(Vec2 size, float bottom, float top) {
   return mesh;
 }
 
+// A seat's avatar stands a tenth of the screen tall, where the figure's round parts look the
+// same with a third of their triangles: six avatars then cost about what one relief map does.
+void CoarsenBalls(Object& figure) {
+  const size_t ball_vertices = UvSphere(14, 22, 1).vertices.size();
+  for (auto* part : figure.GetAllInChildren<LazyMesh>(true)) {
+    if (part->data.vertices.size() == ball_vertices) part->data = UvSphere(8, 12, 1);
+  }
+}
+
 // ---- the studio
 
 void BuildFloorAndWalls(Object& studio) {
-  Part(studio, "hall floor", Disc(40, 64), Lit(Color::Hex(0x07101F)), {0, -0.02f, 6});
+  // The hall around the stage: the floor's rings again, larger and dimmer.
+  Object& hall = Part(studio, "hall floor", Disc(40, 64),
+                      Pictured(MaterialKind::Lit, FloorPicture()), {0, -0.02f, 2.2f});
+  hall.Get<MeshRenderer>()->material->SetColor(Color::Hex(0x55668C));
   Object& stage = Part(studio, "stage", Cylinder(10.4f, 10, 0.3f, 96),
                        Pictured(MaterialKind::Lit, FloorPicture()), {0, -0.3f, 2.2f});
   stage.Get<MeshRenderer>()->material->SetColor(Color::Hex(0xDCE8FF));
@@ -119,14 +131,14 @@ void BuildFloorAndWalls(Object& studio) {
   Part(studio, "backdrop", CurvedWall(18, 12, -78, 78, 48),
        Pictured(MaterialKind::Unlit, BackdropPicture()), {0, -0.3f, 2});
   // A turning globe emblem high on the wall.
-  Object& emblem = Group(studio, "emblem", {0, 6.6f, 17.2f});
+  Object& emblem = Group(studio, "emblem", {0, 6.1f, 17.2f});
   emblem.transform().SetLocalEulerAngles({-90, 0, 0});
   Object& disc =
-      Part(emblem, "emblem disc", Disc(3.1f, 72), Pictured(MaterialKind::Unlit, FloorPicture()));
+      Part(emblem, "emblem disc", Disc(2.7f, 72), Pictured(MaterialKind::Unlit, FloorPicture()));
   auto& spin = disc.Add<RotateSelfBehaviour>();
   spin.rotationSpeed = 10;
   spin.dir = RotateSelfBehaviour::Direction::Y;
-  Part(emblem, "emblem ring", Ring(3.1f, 3.35f, 72), Glowing(theme::kAccent), {0, 0.01f, 0});
+  Part(emblem, "emblem ring", Ring(2.7f, 2.93f, 72), Glowing(theme::kAccent), {0, 0.01f, 0});
 }
 
 void BuildTruss(Object& studio, Object& lights) {
@@ -142,13 +154,13 @@ void BuildTruss(Object& studio, Object& lights) {
         .transform()
         .SetLocalEulerAngles({180, 0, 0});
     Part(lights, "seat beam " + std::to_string(i + 1),
-         LightBeam(kTrussHeight - kPedestalHeight - 0.4f, 1.25f, 24, Color{0.55f, 0.7f, 1, 0.22f}),
+         LightBeam(kTrussHeight - kPedestalHeight - 0.4f, 1.25f, 24, Color{0.55f, 0.7f, 1, 0.5f}),
          Beam(), {seat.x, kTrussHeight - 0.45f, seat.z});
   }
   // Coloured beams that sweep the stage from the back.
-  constexpr std::array<Color, 4> kSweeps = {Color{1, 0.35f, 0.8f, 0.2f}, Color{0.3f, 0.9f, 1, 0.2f},
-                                            Color{1, 0.8f, 0.25f, 0.2f},
-                                            Color{0.4f, 1, 0.5f, 0.18f}};
+  constexpr std::array<Color, 4> kSweeps = {Color{1, 0.35f, 0.8f, 0.5f}, Color{0.3f, 0.9f, 1, 0.5f},
+                                            Color{1, 0.8f, 0.25f, 0.5f},
+                                            Color{0.4f, 1, 0.5f, 0.45f}};
   for (int i = 0; i < 4; ++i) {
     const float x = -10.5f + 7 * static_cast<float>(i);
     Part(lights, "sweep " + std::to_string(i + 1), LightBeam(16, 2.2f, 24, kSweeps[i]), Beam(),
@@ -223,7 +235,7 @@ void BuildPodium(Object& studio, GameSceneController& game, Object& lights) {
         Group(podium, "winSet_" + std::to_string(place.place), {place.x, place.height + 0.06f, 0});
     (place.place == 1 ? game.winSet_1 : place.place == 2 ? game.winSet_2 : game.winSet_3) = set;
   }
-  Part(lights, "podium beam", LightBeam(9, 3.2f, 32, Color{1, 0.85f, 0.4f, 0.22f}), Beam(),
+  Part(lights, "podium beam", LightBeam(9, 3.2f, 32, Color{1, 0.85f, 0.4f, 0.5f}), Beam(),
        kPodiumAt + Vec3(0, kTrussHeight, 0));
 }
 
@@ -235,7 +247,7 @@ AnimatorController CameraController() {
                  {{0, {-7, 10.5f, -30}}, {2.6f, {3.5f, 5.5f, -19}}, {kFlightSeconds, kCameraAt}},
                  Interpolation::Smooth);
   opening.Vector("Main Camera", "localEulerAngles",
-                 {{0, {24, 14, 0}}, {2.6f, {13, -6, 0}}, {kFlightSeconds, kCameraTurn}},
+                 {{0, {17, 12, 0}}, {2.6f, {13, -7, 0}}, {kFlightSeconds, kCameraTurn}},
                  Interpolation::Smooth);
   opening.Event(kFlightSeconds, [](Object& root) {
     if (Object* eye = root.Find("Main Camera")) {
@@ -332,7 +344,7 @@ GameSceneController& BuildStudio(Scene& scene, Object& tagsCanvas, SceneAudioCon
   Image& banner = ui::MakePanel(
       top, "banner",
       {.color = theme::kCard.WithAlpha(0.86f), .edge = theme::kAccent, .edgeWidth = 3});
-  ui::Place(banner.object(), ui::Anchor::Top, {980, 200}, {0, -90});
+  ui::Place(banner.object(), ui::Anchor::Top, {980, 200}, {0, -136});  // under the host's words
   Text& title = ui::MakeLabel(banner.object(), "title", "地理知识大比拼",
                               {.size = 84,
                                .color = theme::kAccent,
@@ -384,10 +396,10 @@ MathSceneController& BuildMatchRoom(Scene& scene) {
   Part(root, "band", Cylinder(1.27f, 1.25f, 0.08f, 48, false), Glowing(theme::kAccent),
        {0, 0.18f, 0});
   Object& lights = Group(root, "lights");
-  Part(lights, "beam", LightBeam(7.5f, 1.6f, 32, Color{0.6f, 0.75f, 1, 0.25f}), Beam(),
+  Part(lights, "beam", LightBeam(7.5f, 1.6f, 32, Color{0.6f, 0.75f, 1, 0.55f}), Beam(),
        {0, 7.95f, 0});
-  Part(lights, "sweep 1", LightBeam(11, 2, 24, Color{1, 0.4f, 0.8f, 0.16f}), Beam(), {-6, 9, 6});
-  Part(lights, "sweep 2", LightBeam(11, 2, 24, Color{0.3f, 0.9f, 1, 0.16f}), Beam(), {6, 9, 6});
+  Part(lights, "sweep 1", LightBeam(11, 2, 24, Color{1, 0.4f, 0.8f, 0.45f}), Beam(), {-6, 9, 6});
+  Part(lights, "sweep 2", LightBeam(11, 2, 24, Color{0.3f, 0.9f, 1, 0.45f}), Beam(), {6, 9, 6});
   lights.Add<Animator>().SetController(LightsController());
 
   Object& figure = Group(root, "Avatar", {0, 0.45f, 0});
@@ -435,7 +447,9 @@ ShowStageParts BuildShowStage(Scene& scene) {
   host.sceneAudioController = scene_audio;
   Image& words =
       ui::MakePanel(canvas, "host words", {.color = theme::kCard.WithAlpha(0.9f), .radius = 36});
-  ui::Place(words.object(), ui::Anchor::Bottom, {1500, 84}, {0, theme::kMargin});
+  // At the top, where the question card covers it while a question is up (the card shows the
+  // question's own words); it fits inside the card at 4:3.
+  ui::Place(words.object(), ui::Anchor::Top, {1100, 84}, {0, -28});
   Text& subtitle =
       ui::MakeLabel(words.object(), "subtitle", "",
                     {.size = theme::kBodySize, .align = TextAlign::Centre, .maxLines = 2});
@@ -455,13 +469,14 @@ void RegisterShowStageTemplates(World& world) {
     // about 2, so that its tag, 2 above its feet, stands over the head.
     Object& figure = root.scene().Create("figure", &root);
     BuildAvatarItem(figure);
+    CoarsenBalls(figure);
     figure.transform().SetLocalScale(Vec3(kSeatFigureScale));
     root.Add<ModelHUDText>();
   });
   world.RegisterTemplate(AvatarTagItem::kTemplate, [](Object& root) {
     root.MakeRect();
     ui::Place(root, ui::Anchor::Center, {200, 60});  // seats stand 190 px apart at 4:3
-    root.rect()->pivot = {0.5f, 0};  // the tag stands on the point over the head
+    root.rect()->pivot = {0.5f, 0};                  // the tag stands on the point over the head
     auto& group = root.Add<CanvasGroup>();
     group.alpha = 0;
     group.blocksRaycasts = false;

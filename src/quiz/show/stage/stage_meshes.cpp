@@ -1,5 +1,6 @@
 #include "quiz/show/stage/stage_meshes.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 #include <utility>
@@ -84,24 +85,24 @@ MeshData CurvedWall(float radius, float height, float fromDegrees, float toDegre
 }
 
 MeshData LightBeam(float length, float footRadius, int segments, Color colour) {
+  // A flat fan facing -z, the camera's side: one layer of blending where a cone costs four.
+  // Columns across it fade from the middle to the edges; rows from the apex to the foot.
   MeshData mesh;
-  const Color apex = colour, foot = colour.WithAlpha(0);
-  for (int side = 0; side < 2; ++side) {  // outside, then inside
-    const auto first = static_cast<std::uint32_t>(mesh.vertices.size());
-    const size_t first_index = mesh.indices.size();
-    const float facing = side == 0 ? 1.f : -1.f;
-    for (int i = 0; i <= segments; ++i) {
-      const float u = static_cast<float>(i) / segments;
-      const Vec3 out = Round(2 * kPi * u);
-      mesh.vertices.push_back({out * 0.06f, out * facing, {u, 1}, apex});
-      mesh.vertices.push_back({out * footRadius - Vec3(0, length, 0), out * facing, {u, 0}, foot});
-    }
-    for (int i = 0; i < segments; ++i) {
-      const auto a = first + static_cast<std::uint32_t>(i * 2);
-      AddSquare(mesh, a, a + 1, a + 3, a + 2);
-    }
-    FaceAlongNormals(mesh, first_index);
+  const int columns = std::max(2, segments / 6) * 2;
+  const Vec3 normal{0, 0, -1};
+  for (int i = 0; i <= columns; ++i) {
+    const float across = static_cast<float>(i) / columns * 2 - 1;  // -1..1
+    const float middle = 1 - std::abs(across);
+    const Color apex = colour.WithAlpha(colour.a * (0.35f + 0.65f * middle));
+    mesh.vertices.push_back({{across * 0.08f, 0, 0}, normal, {0, 1}, apex});
+    mesh.vertices.push_back(
+        {{across * footRadius, -length, 0}, normal, {0, 0}, colour.WithAlpha(0)});
   }
+  for (int i = 0; i < columns; ++i) {
+    const auto a = static_cast<std::uint32_t>(i * 2);
+    AddSquare(mesh, a, a + 1, a + 3, a + 2);
+  }
+  FaceAlongNormals(mesh);
   return mesh;
 }
 

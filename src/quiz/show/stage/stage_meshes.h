@@ -13,8 +13,8 @@ MeshData Cylinder(float bottomRadius, float topRadius, float height, int segment
 // The inside of an upright cylinder between two angles (degrees from +z, clockwise seen from
 // above), facing its axis, for the backdrop; u runs from the first angle to the second.
 MeshData CurvedWall(float radius, float height, float fromDegrees, float toDegrees, int segments);
-// A beam of light: an open cone hanging down from its apex at y = 0, bright at the apex and
-// fading to nothing at its foot, both sides drawn. Vertex colours carry the fade.
+// A beam of light hanging down from its apex at y = 0: a flat fan facing -z, bright at the apex
+// and along its middle, fading to nothing at its foot and edges. Vertex colours carry the fade.
 MeshData LightBeam(float length, float footRadius, int segments, Color colour);
 // A flat disc on y = 0 facing up, uv over its square.
 MeshData Disc(float radius, int segments);

@@ -6,6 +6,8 @@
 #include "platform/scene/object.h"
 #include "platform/scene/scene.h"
 #include "quiz/show/stage/avatar_seats.h"
+#include "quiz/show/stage/host_audio_controller.h"
+#include "quiz/show/stage/scene_audio_controller.h"
 #include "quiz/show/stage/show_scenes.h"
 
 namespace geo::QA {
@@ -13,12 +15,12 @@ namespace {
 
 const std::vector<SeatUser>& Players() {
   static const std::vector<SeatUser> players = {
-      {StageRehearsal::kPupilId, "小明", "#FFD9B8", "0007"},
+      {StageRehearsal::kPupilId, "小明", "#FFD9B8", "007"},
       {2002, "李华", "#F6C9A4", "0012"},
       {2003, "王小雨", "#FFE3CC", "101"},
       {2004, "张晨", "#E9B98F", "0021"},
       {2005, "刘洋洋", "#FFD0B0", "103"},
-      {2006, "陈思远", "#F2C39B", "0030"},
+      {2006, "陈思远", "", ""}  // a robot without a look of its own,
   };
   return players;
 }
@@ -33,6 +35,8 @@ void StageRehearsal::StartShow() {
   parts.seats->Show();
   parts.seats->SetUserItemsInfo(Players());
   parts.seats->SetGamePrepare();
+  parts.sceneAudio->PlayAudio_Begin();
+  parts.host->PlayAudio_Begin(0);
   Handle<StageRehearsal> self = *this;
   parts.cameraEvent->ready.Add([self] {
     if (!self) return;

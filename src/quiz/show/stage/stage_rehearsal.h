@@ -16,7 +16,8 @@ class StageRehearsal : public Component {
   static constexpr int kPupilId = 1001;
   ShowStageParts parts;
 
-  // The matching room closes and the show comes up with its six players.
+  // The matching room closes and the show comes up with its six players, its music and the
+  // host's opening.
   void StartShow();
   // Lamps: players 1, 3 and 4 right, 2 and 6 wrong, 5 silent.
   void ShowResult();
