@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -77,9 +78,7 @@ class Conductor : public ::testing::Test {
   std::vector<SendMsg> Sent() {
     FrameReader reader(FrameFormat::Quiz);
     std::vector<SendMsg> messages;
-    const auto frames = reader.Feed(received);
-    if (!frames) return messages;
-    for (const auto& frame : *frames) {
+    for (const auto& frame : reader.Feed(received)) {
       if (auto msg = ParseSendMsg(frame.body)) messages.push_back(*msg);
     }
     return messages;
@@ -93,8 +92,8 @@ class Conductor : public ::testing::Test {
   }
   template <class T>
   void Say(const T& data, std::string msg = {}) {
-    ASSERT_FALSE(peers.empty());
-    ASSERT_TRUE(server.Send(peers.back(), *EncodeFrame(SocketData(ReceiveText(data, msg)))));
+    ASSERT_FALSE(talkers.empty());
+    ASSERT_TRUE(server.Send(quiz_peer, *EncodeFrame(SocketData(ReceiveText(data, msg)))));
   }
   bool WaitFor(const std::function<bool()>& done) { return harness.StepUntil(done); }
 
@@ -121,11 +120,19 @@ class Conductor : public ::testing::Test {
   }
 
   NetHarness harness;
+  // Every connection, and those that spoke: the latency label's pings connect and say nothing.
   std::vector<PeerId> peers;
+  std::set<PeerId> talkers;
+  PeerId quiz_peer = 0;
   std::string received;
   TcpServer server{harness.Poster(),
                    {.onAccept = [this](PeerId peer, Endpoint) { peers.push_back(peer); },
-                    .onData = [this](PeerId, std::string bytes) { received += bytes; }}};
+                    .onData =
+                        [this](PeerId peer, std::string bytes) {
+                          talkers.insert(peer);
+                          quiz_peer = peer;
+                          received += bytes;
+                        }}};
 };
 
 // The master's app answers for the robots, right when their rate says certain, at their times
@@ -134,7 +141,7 @@ TEST_F(Conductor, TheMasterAloneAnswersForTheRobots) {
   for (const bool master : {true, false}) {
     SCOPED_TRACE(master ? "master" : "not master");
     received.clear();
-    peers.clear();
+    talkers.clear();
     harness.world->LoadScene("Zorbix");
     harness.Run(0.2f);
     ASSERT_NO_FATAL_FAILURE(Match(master));
@@ -275,8 +282,9 @@ TEST_F(Conductor, AnErrorOrADropOpensTheDialogAndOkStartsAgain) {
   EXPECT_TRUE(Game().list_currentUsers.empty());
 
   received.clear();
+  talkers.clear();
   ASSERT_NO_FATAL_FAILURE(Match(true));
-  server.Disconnect(peers.back());
+  server.Disconnect(quiz_peer);
   ASSERT_TRUE(WaitFor([&] { return DialogShows("网络连接失败"); }));
 }
 
@@ -286,7 +294,7 @@ TEST_F(Conductor, ASecondTapWhileConnectingMakesNoSecondConnection) {
   Game().StartMatch("t0k3n");
   ASSERT_TRUE(WaitFor([&] { return !SentOf(SendAct::Auth).empty(); }));
   harness.Run(0.5f);
-  EXPECT_EQ(peers.size(), 1u);
+  EXPECT_EQ(talkers.size(), 1u);
   EXPECT_EQ(SentOf(SendAct::Auth).size(), 1u);
 }
 
