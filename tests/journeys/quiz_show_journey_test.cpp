@@ -198,6 +198,9 @@ TEST_F(QuizShowJourney, TheOtherPupilPlaysTheRobotsWhenTheMasterIsKilled) {
   Do("tap btn_Math");
   StepUntil([&] { return Usable("confirmPanel/confirmPanelInfos/btn_Confirm"); }, "the confirm box",
             other.get());
+  // The box scales in over 0.9 s before its buttons can be hit.
+  ASSERT_TRUE(other->Ok("until btn_Confirm"));
+  ASSERT_TRUE(other->Ok("wait 1"));
   ASSERT_TRUE(other->Ok("tap btn_Confirm"));
   Do("tap btn_Confirm");
   StepUntil([&] { return Usable("QuestionPanel/optionsPanel/option0"); }, "the first question",
