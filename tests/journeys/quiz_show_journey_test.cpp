@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <chrono>
 #include <functional>
 #include <string>
@@ -109,7 +110,9 @@ class QuizShowJourney : public Journey {
       const int index = GlobalInfo::currentQuestionIndex;
       const auto& question = Game().list_questions.at(index);
       if (answered == 0 && shots) Shot(std::string(shots) + "-question");
-      const int choice = answered == 0 ? question.correct_index : (question.correct_index + 1) % 4;
+      const int options = static_cast<int>(question.option.size());
+      const int choice =
+          answered == 0 ? question.correct_index : (question.correct_index + 1) % options;
       Do("tap QuestionPanel/optionsPanel/option" + std::to_string(choice));
       ++answered;
       StepUntil([&] { return !Usable("QuestionPanel/optionsPanel/option0"); }, "the answer taken",
@@ -202,6 +205,7 @@ TEST_F(QuizShowJourney, TheOtherPupilPlaysTheRobotsWhenTheMasterIsKilled) {
   ASSERT_TRUE(other->Ok("until btn_Confirm"));
   ASSERT_TRUE(other->Ok("wait 1"));
   ASSERT_TRUE(other->Ok("tap btn_Confirm"));
+  Do("wait 1");
   Do("tap btn_Confirm");
   StepUntil([&] { return Usable("QuestionPanel/optionsPanel/option0"); }, "the first question",
             other.get(), 90);
@@ -209,9 +213,12 @@ TEST_F(QuizShowJourney, TheOtherPupilPlaysTheRobotsWhenTheMasterIsKilled) {
 
   other->Kill();
   StepUntil([&] { return Game().IsMaster(); }, "the master's place", nullptr, 60);
-  ASSERT_NO_FATAL_FAILURE(PlayToTheRanking(nullptr, nullptr));
-  EXPECT_EQ(Game().gameState, GameState::End);
-  EXPECT_EQ(RankNames(driver->Dump()).size(), 6u);
+  // The robots answer from here on; the killed pupil loses his seat and his row.
+  StepUntil([&] { return Game().gameState == GameState::End; }, "the game's end", nullptr, 150);
+  StepUntil([&] { return RankNames(driver->Dump()).size() == 5; }, "the ranking", nullptr, 60);
+  const auto names = RankNames(driver->Dump());
+  EXPECT_NE(std::find(names.begin(), names.end(), "小明"), names.end());
+  EXPECT_EQ(std::find(names.begin(), names.end(), "小刚"), names.end());
 }
 
 TEST_F(QuizShowJourney, ADropGivesTheDialogAndANewMatchThenWorks) {
