@@ -9,6 +9,7 @@
 #include "foundation/ui/guide_manager.h"
 #include "platform/base/log.h"
 #include "platform/device/analytics.h"
+#include "platform/input/input.h"
 #include "platform/scene/object.h"
 #include "platform/scene/world.h"
 #include "quiz/net/receive_msg_controller.h"
@@ -89,6 +90,11 @@ void GameManager::MakeReceiver() {
   connections_.push_back(in.AnswerStatusAction.Connect(call(&GameManager::ReceiveAnswerStatus)));
   connections_.push_back(in.AnswerResultAction.Connect(call(&GameManager::ReceiveAnswerResult)));
   connections_.push_back(in.GameRankAction.Connect(call(&GameManager::ReceiveGameRank)));
+}
+
+void GameManager::OnFrame() {
+  if (!world().input().backKeyDown() || MessagesPanel::Instance().isShowing()) return;
+  if (homePanelController) homePanelController->Buttn_Back();
 }
 
 void GameManager::SetState(GameState state) {

@@ -98,6 +98,7 @@ class GameManager : public Component {
  protected:
   void OnCreate() override;
   void OnBegin() override;
+  void OnFrame() override;  // the back key does what the start panel's back button does
   void OnDestroyed() override;
 
  private:
