@@ -23,7 +23,9 @@ class NetHarness {
     world->SetScreenSize({1280, 720});
   }
   NetPost Poster() {
-    return [events = events_](std::function<void()> work) {
+    return [weak = std::weak_ptr<Events>(events_)](std::function<void()> work) {
+      auto events = weak.lock();
+      if (!events) return;  // the test is over
       std::lock_guard lock(events->mutex);
       events->work.push_back(std::move(work));
     };
