@@ -33,6 +33,7 @@ Stage TopicLocatorsStage();
 Stage InfoBundlesStage();
 Stage BundleManifestStage();
 Stage PointVideosStage();
+Stage PointStillsStage();
 Stage CourseArchivesStage();
 
 std::vector<Stage> AllStages();

@@ -111,6 +111,12 @@ void PointItem::OnCreate() {
 
 void PointItem::SetInfo(const PointInfo& point, const std::string& course) {
   if (title) title->SetText(point.name);
+  // The baked still of its video; a tag that could leave the folder gets none.
+  if (still && DownLoadAssets::IsSafeTag(point.tag)) {
+    still->SetSource(ImageSource{.path = "Textures/Course/" + point.tag});
+    still->color = Color::White();
+    still->sourceAspect = 16.f / 9;
+  }
   point_tag = point.tag;
   course_tag = course;
   // A level outside 1 to 3 shows as the nearest one.
@@ -304,6 +310,25 @@ void SingelQAPanel::SetQuestion() {
   Lock(false);
 }
 
+void OptionUIController::OnCreate() {
+  if (!rect && !object().children().empty()) rect = object().children().front();
+}
+
+void OptionUIController::OnPointerDown(PointerEventData&) {
+  RectTransform* place = rect ? rect->rect() : nullptr;
+  if (!place || pressed_) return;
+  pressed_ = true;
+  rest_ = place->anchoredPosition;
+  place->anchoredPosition = rest_ - Vec2{0, kSink};
+}
+
+void OptionUIController::OnPointerUp(PointerEventData&) {
+  RectTransform* place = rect ? rect->rect() : nullptr;
+  if (!place || !pressed_) return;
+  pressed_ = false;
+  place->anchoredPosition = rest_;
+}
+
 void SingelQAPanel::Click(int i) {
   QuestionInfo* question = Model().Current();
   if (!question || i >= static_cast<int>(question->Options.size())) return;
@@ -331,17 +356,19 @@ void SingelQAPanel::PassQuestion() {
   }
   model.Index.SetValue(model.Index.Value() + 1);
   SetStates();
-  Invoke("next", kNextDelay, [this] {
-    ISingelQAModel& model = Model();
-    if (model.Index.Value() < static_cast<int>(model.Questions.size())) {
-      SendCommand<SingelQAStartQuestionCommand>();
-    } else {
-      SingelQACompleteCommand complete;
-      complete.course_tag = course_tag;
-      SendCommand(complete);
-      GuideManager::Instance().Show("SingelQAEnd", false);
-    }
-  });
+  Invoke("next", kNextDelay, [this] { NextQuestion(); });
+}
+
+void SingelQAPanel::NextQuestion() {
+  ISingelQAModel& model = Model();
+  if (model.Index.Value() < static_cast<int>(model.Questions.size())) {
+    SendCommand<SingelQAStartQuestionCommand>();
+    return;
+  }
+  SingelQACompleteCommand complete;
+  complete.course_tag = course_tag;
+  SendCommand(complete);
+  GuideManager::Instance().Show("SingelQAEnd", false);
 }
 
 void SingelQAPanel::SetStates() {
@@ -372,13 +399,19 @@ void SingelQAPanel::Lock(bool locked) {
 // ---- finish
 
 void SingelQAFinishPanel::OnCreate() {
-  OnClick(btn_back, [this] {
-    object().SetActive(false);
-    SendCommand<SingelQABackCourseCommand>();
-  });
-  OnClick(btn_Restart, [this] { SendCommand<SingelQARestartCommand>(); });
-  OnClick(btnLook, [this] { SendCommand<SingelQALookCommand>(); });
+  OnClick(btn_back, [this] { Back(); });
+  OnClick(btn_Restart, [this] { Restart(); });
+  OnClick(btnLook, [this] { Look(); });
 }
+
+void SingelQAFinishPanel::Back() {
+  object().SetActive(false);
+  SendCommand<SingelQABackCourseCommand>();
+}
+
+void SingelQAFinishPanel::Restart() { SendCommand<SingelQARestartCommand>(); }
+
+void SingelQAFinishPanel::Look() { SendCommand<SingelQALookCommand>(); }
 
 void SingelQAFinishPanel::SetCompleteGame(const std::string& tag) {
   course_tag = tag;
@@ -435,7 +468,7 @@ void SingelQAFinishPanel::SendError() {
 // ---- review
 
 void QuestionItem::OnCreate() {
-  OnClick(btnArrow, [this] { Arrow(); });
+  OnClick(btnArrow, [this] { BtnArrow(); });
   OnClick(btnAnalysis, [this] {
     if (analysis) analysis->SetActive(!analysis->activeSelf());
   });
@@ -450,7 +483,7 @@ void QuestionItem::OnCreate() {
 }
 
 void QuestionItem::OnHidden() {
-  if (isOpen) Arrow();
+  if (isOpen) BtnArrow();
 }
 
 void QuestionItem::SetShow(int i) {
@@ -468,12 +501,12 @@ void QuestionItem::SetShow(int i) {
     options[k]->object().SetActive(present);
     if (!present) continue;
     options[k]->SetText(std::string(kLetters[k]) + question.Options[k].Option);
-    options[k]->color = question.Options[k].IsCorrect ? theme::kRight : theme::kTextSoft;
+    options[k]->color = question.Options[k].IsCorrect ? rightColor : WrongColor;
   }
   if (textAnalysis) textAnalysis->SetText(question.Analysis);
 }
 
-void QuestionItem::Arrow() {
+void QuestionItem::BtnArrow() {
   if (!isOpen) {
     isOpen = true;
     current = index;
@@ -551,42 +584,54 @@ void SingelQALookPanel::CloseQuestion() {
 void SingelQAUI::OnCreate() {
   Listen<SingelQASelectCourseEvent>(
       [this](const SingelQASelectCourseEvent& e) { SelectCourse(e.tag, e.id); });
-  Listen<StartSingelQAEvent>([this](const StartSingelQAEvent& e) {
-    Show(coursePanel, false);
-    Show(QAPanel, true);
-    if (auto* quiz = QAPanel ? QAPanel->Get<SingelQAPanel>() : nullptr) quiz->SetInfo(e.tag);
-  });
-  Listen<SingelQACompleteEvent>([this](const SingelQACompleteEvent& e) {
-    Show(finishPanel, true);
-    if (auto* finish = finishPanel ? finishPanel->Get<SingelQAFinishPanel>() : nullptr) {
-      finish->SetCompleteGame(e.tag);
-    }
-  });
-  Listen<SingelQABackMenuEvent>([this](const SingelQABackMenuEvent&) {
-    Show(menuPanel, true);
-    Show(coursePanel, false);
-  });
-  Listen<SingelQABackCourseEvent>([this](const SingelQABackCourseEvent&) {
-    Show(coursePanel, true);
-    Show(QAPanel, false);
-    Show(finishPanel, false);
-    if (auto* page = coursePanel ? coursePanel->Get<SingelQACoursePanel>() : nullptr) {
-      page->BackCourse();
-    }
-  });
-  Listen<SingelQARestartEvent>([this](const SingelQARestartEvent&) {
-    Show(finishPanel, false);
-    Show(lookPanel, false);
-    Show(QAPanel, true);
-    if (auto* quiz = QAPanel ? QAPanel->Get<SingelQAPanel>() : nullptr) quiz->Restart();
-  });
-  Listen<SingelQALookEvent>([this](const SingelQALookEvent&) {
-    Show(lookPanel, true);
-    if (auto* look = lookPanel ? lookPanel->Get<SingelQALookPanel>() : nullptr) {
-      look->SetQuestionInfo();
-    }
-  });
+  Listen<StartSingelQAEvent>([this](const StartSingelQAEvent& e) { StartSingelQA(e.tag); });
+  Listen<SingelQACompleteEvent>([this](const SingelQACompleteEvent& e) { CompleteGame(e.tag); });
+  Listen<SingelQABackMenuEvent>([this](const SingelQABackMenuEvent&) { BackMenu(); });
+  Listen<SingelQABackCourseEvent>([this](const SingelQABackCourseEvent&) { BackCoursePanel(); });
+  Listen<SingelQARestartEvent>([this](const SingelQARestartEvent&) { RestartSingelQA(); });
+  Listen<SingelQALookEvent>([this](const SingelQALookEvent&) { SetLookPanel(); });
   Listen<PlayVideoEvent>([this](const PlayVideoEvent& e) { PlayVideo(e); });
+}
+
+void SingelQAUI::StartSingelQA(const std::string& tag) {
+  Show(coursePanel, false);
+  Show(QAPanel, true);
+  if (auto* quiz = QAPanel ? QAPanel->Get<SingelQAPanel>() : nullptr) quiz->SetInfo(tag);
+}
+
+void SingelQAUI::CompleteGame(const std::string& tag) {
+  Show(finishPanel, true);
+  if (auto* finish = finishPanel ? finishPanel->Get<SingelQAFinishPanel>() : nullptr) {
+    finish->SetCompleteGame(tag);
+  }
+}
+
+void SingelQAUI::BackMenu() {
+  Show(menuPanel, true);
+  Show(coursePanel, false);
+}
+
+void SingelQAUI::BackCoursePanel() {
+  Show(coursePanel, true);
+  Show(QAPanel, false);
+  Show(finishPanel, false);
+  if (auto* page = coursePanel ? coursePanel->Get<SingelQACoursePanel>() : nullptr) {
+    page->BackCourse();
+  }
+}
+
+void SingelQAUI::RestartSingelQA() {
+  Show(finishPanel, false);
+  Show(lookPanel, false);
+  Show(QAPanel, true);
+  if (auto* quiz = QAPanel ? QAPanel->Get<SingelQAPanel>() : nullptr) quiz->Restart();
+}
+
+void SingelQAUI::SetLookPanel() {
+  Show(lookPanel, true);
+  if (auto* look = lookPanel ? lookPanel->Get<SingelQALookPanel>() : nullptr) {
+    look->SetQuestionInfo();
+  }
 }
 
 void SingelQAUI::SelectCourse(const std::string& tag, int id) {

@@ -4,9 +4,12 @@
 #include <string>
 #include <vector>
 
+#include "foundation/ui/theme.h"
 #include "platform/math/color.h"
+#include "platform/scene/component.h"
 #include "platform/scene/handle.h"
 #include "platform/scene/signal.h"
+#include "platform/ui/events.h"
 #include "quiz/single/course_catalogue.h"
 #include "quiz/single/kuzo_gavo.h"
 #include "quiz/single/quiz_commands.h"
@@ -62,7 +65,7 @@ class SingelQAMenuPanel : public AbstractGameController {
 class PointItem : public AbstractGameController {
  public:
   Handle<Text> title, tip;
-  Handle<Image> tipBack;
+  Handle<Image> tipBack, still;
   Handle<Button> btnPlay;
   std::string point_tag, course_tag;
 
@@ -91,6 +94,24 @@ class SingelQACoursePanel : public AbstractGameController {
   void OnCreate() override;
 };
 
+// The pressed look of an option button: its first child sinks while the pointer is down.
+class OptionUIController : public Component, public PointerDownHandler, public PointerUpHandler {
+ public:
+  static constexpr float kSink = 20;  // pixels
+
+  Handle<Object> rect;  // the button's first child
+
+  void OnPointerDown(PointerEventData& event) override;
+  void OnPointerUp(PointerEventData& event) override;
+
+ protected:
+  void OnCreate() override;
+
+ private:
+  Vec2 rest_{};  // where the child stands while not pressed
+  bool pressed_ = false;
+};
+
 // One question at a time, 15 seconds each.
 class SingelQAPanel : public AbstractGameController {
  public:
@@ -114,6 +135,8 @@ class SingelQAPanel : public AbstractGameController {
   void PassQuestion();
   void SetStates();
   void StartQuestion() { SetQuestion(); }
+  // After an answer's pause: the next question, or the finish after the last one.
+  void NextQuestion();
   // Ends the run on screen: clock stopped, no pending next step.
   void StopRun();
 
@@ -140,6 +163,10 @@ class SingelQAFinishPanel : public AbstractGameController {
   void SetCompleteGame(const std::string& tag);
   void SendBack(const std::string& json);
   void SendError();
+  // The buttons: back to the course page, the quiz again, the review.
+  void Back();
+  void Restart();
+  void Look();
 
  protected:
   void OnCreate() override;
@@ -150,6 +177,7 @@ class QuestionItem : public AbstractGameController {
  public:
   int index = 0, current = 0;
   bool isOpen = false;
+  Color rightColor = theme::kRight, WrongColor = theme::kTextSoft;  // of the option rows
   Handle<Text> number, text_Question, textAnalysis;
   Handle<Button> btnArrow, btnBefore, btnNext, btnAnalysis;
   Handle<Object> buttons, option, analysis, right, wrong, arrow;
@@ -160,7 +188,8 @@ class QuestionItem : public AbstractGameController {
     index = i;
     SetShow(i);
   }
-  void Arrow();
+  // Opens the row when closed, closes it when open.
+  void BtnArrow();
 
  protected:
   void OnCreate() override;
@@ -201,6 +230,12 @@ class SingelQAUI : public AbstractGameController {
  private:
   void SelectCourse(const std::string& tag, int id);
   void OpenCourse(const std::string& tag, int id);
+  void StartSingelQA(const std::string& tag);
+  void CompleteGame(const std::string& tag);
+  void BackMenu();
+  void BackCoursePanel();
+  void RestartSingelQA();
+  void SetLookPanel();
   void PlayVideo(const PlayVideoEvent& e);
 };
 
