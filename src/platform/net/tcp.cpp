@@ -4,6 +4,7 @@
 #include <ifaddrs.h>
 #include <net/if.h>
 
+#include <array>
 #include <asio.hpp>
 #include <atomic>
 #include <deque>
@@ -42,14 +43,16 @@ struct TcpClient::Stream : std::enable_shared_from_this<Stream> {
         socket(std::move(socket)),
         timer(strand),
         post(std::move(post)),
-        events(std::move(events)),
+        events(std::make_shared<const TcpEvents>(std::move(events))),
         life(std::move(life)) {}
 
   asio::any_io_executor strand;
   tcp::socket socket;
   asio::steady_timer timer;
   NetPost post;
-  TcpEvents events;
+  // Shared with the events on their way, which hold no reference to the stream itself: a
+  // poster's queue that is never run again must not keep the connection alive.
+  std::shared_ptr<const TcpEvents> events;
   std::weak_ptr<int> life;
 
   std::atomic<bool> connecting{false}, open{false}, closed{false};
@@ -81,9 +84,10 @@ struct TcpClient::Stream : std::enable_shared_from_this<Stream> {
         self->End(error ? error.message() : "closed by the peer");
         return;
       }
-      Deliver(self->post, self->life, [self, bytes = std::string(buffer->data(), n)]() mutable {
-        if (self->events.onData) self->events.onData(std::move(bytes));
-      });
+      Deliver(self->post, self->life,
+              [events = self->events, bytes = std::string(buffer->data(), n)]() mutable {
+                if (events->onData) events->onData(std::move(bytes));
+              });
       self->ReadNext();
     });
   }
@@ -122,8 +126,8 @@ struct TcpClient::Stream : std::enable_shared_from_this<Stream> {
     bool was_open = open.exchange(false);
     Shut();
     if (!was_open || closed) return;
-    Deliver(post, life, [self = shared_from_this(), reason] {
-      if (self->events.onEnd) self->events.onEnd(reason);
+    Deliver(post, life, [events = events, reason] {
+      if (events->onEnd) events->onEnd(reason);
     });
   }
 

@@ -16,121 +16,159 @@ struct BadField {
   std::string key;
 };
 
-#define GEO_FIELD(name) visit(#name, r.name);
+#define GEO_FIELD(name) visit(#name, r.name)
 
 template <class V>
 void Fields(UserInfo& r, V&& visit) {
-  GEO_FIELD(id)
-  GEO_FIELD(icon)
-  GEO_FIELD(nickname)
-  GEO_FIELD(avatar_face) GEO_FIELD(avatar_clothes) GEO_FIELD(is_robot) GEO_FIELD(is_master)
+  GEO_FIELD(id);
+  GEO_FIELD(icon);
+  GEO_FIELD(nickname);
+  GEO_FIELD(avatar_face);
+  GEO_FIELD(avatar_clothes);
+  GEO_FIELD(is_robot);
+  GEO_FIELD(is_master);
 }
 template <class V>
 void Fields(OptionInfo& r, V&& visit) {
-  GEO_FIELD(id) GEO_FIELD(content)
+  GEO_FIELD(id);
+  GEO_FIELD(content);
 }
 template <class V>
 void Fields(QuestionInfo& r, V&& visit) {
-  GEO_FIELD(id)
-  GEO_FIELD(content)
-  GEO_FIELD(level)
-  GEO_FIELD(source)
-  GEO_FIELD(analysis) GEO_FIELD(audio) GEO_FIELD(index_time) GEO_FIELD(audio_time)
-      GEO_FIELD(answer_time) GEO_FIELD(option) GEO_FIELD(correct_index)
+  GEO_FIELD(id);
+  GEO_FIELD(content);
+  GEO_FIELD(level);
+  GEO_FIELD(source);
+  GEO_FIELD(analysis);
+  GEO_FIELD(audio);
+  GEO_FIELD(index_time);
+  GEO_FIELD(audio_time);
+  GEO_FIELD(answer_time);
+  GEO_FIELD(option);
+  GEO_FIELD(correct_index);
 }
 template <class V>
 void Fields(RobotAnswerRule& r, V&& visit) {
-  GEO_FIELD(robotUserId) GEO_FIELD(correctRate) GEO_FIELD(time)
+  GEO_FIELD(robotUserId);
+  GEO_FIELD(correctRate);
+  GEO_FIELD(time);
 }
 template <class V>
 void Fields(RankInfo& r, V&& visit) {
-  GEO_FIELD(rank)
-  GEO_FIELD(userId)
-  GEO_FIELD(userName)
-  GEO_FIELD(correctCount)
-  GEO_FIELD(totalCount) GEO_FIELD(time) GEO_FIELD(score) GEO_FIELD(answerScore) GEO_FIELD(sysScore)
+  GEO_FIELD(rank);
+  GEO_FIELD(userId);
+  GEO_FIELD(userName);
+  GEO_FIELD(correctCount);
+  GEO_FIELD(totalCount);
+  GEO_FIELD(time);
+  GEO_FIELD(score);
+  GEO_FIELD(answerScore);
+  GEO_FIELD(sysScore);
 }
 template <class V>
 void Fields(Data_Error& r, V&& visit) {
-  GEO_FIELD(code) GEO_FIELD(detail)
+  GEO_FIELD(code);
+  GEO_FIELD(detail);
 }
 template <class V>
 void Fields(Data_RoomUsers& r, V&& visit) {
-  GEO_FIELD(userList) GEO_FIELD(changeType) GEO_FIELD(changeUserId)
+  GEO_FIELD(userList);
+  GEO_FIELD(changeType);
+  GEO_FIELD(changeUserId);
 }
 template <class V>
 void Fields(Data_RoomQuestions& r, V&& visit) {
-  GEO_FIELD(roomId) GEO_FIELD(questionList)
+  GEO_FIELD(roomId);
+  GEO_FIELD(questionList);
 }
 template <class V>
 void Fields(Data_RoomConfirmInfos& r, V&& visit) {
-  GEO_FIELD(totalCount)
-  GEO_FIELD(nowCount) GEO_FIELD(enterGame) GEO_FIELD(rematch) GEO_FIELD(audioId)
+  GEO_FIELD(totalCount);
+  GEO_FIELD(nowCount);
+  GEO_FIELD(enterGame);
+  GEO_FIELD(rematch);
+  GEO_FIELD(audioId);
 }
 template <class V>
 void Fields(Data_ShowQuestion& r, V&& visit) {
-  GEO_FIELD(questionIndex) GEO_FIELD(robotAnswerRuleList)
+  GEO_FIELD(questionIndex);
+  GEO_FIELD(robotAnswerRuleList);
 }
 template <class V>
 void Fields(Data_AnswerStatus::UserAnswerStatus& r, V&& visit) {
-  GEO_FIELD(userId) GEO_FIELD(isAnswer)
+  GEO_FIELD(userId);
+  GEO_FIELD(isAnswer);
 }
 template <class V>
 void Fields(Data_AnswerStatus& r, V&& visit) {
-  GEO_FIELD(questionIndex) GEO_FIELD(statusList)
+  GEO_FIELD(questionIndex);
+  GEO_FIELD(statusList);
 }
 template <class V>
 void Fields(Data_AnswerResult::UserAnswerResult& r, V&& visit) {
-  GEO_FIELD(userId) GEO_FIELD(answerIndex) GEO_FIELD(isCorrect)
+  GEO_FIELD(userId);
+  GEO_FIELD(answerIndex);
+  GEO_FIELD(isCorrect);
 }
 template <class V>
 void Fields(Data_AnswerResult& r, V&& visit) {
-  GEO_FIELD(questionIndex)
-  GEO_FIELD(correctIndex) GEO_FIELD(showTime) GEO_FIELD(audioId) GEO_FIELD(answerLog)
+  GEO_FIELD(questionIndex);
+  GEO_FIELD(correctIndex);
+  GEO_FIELD(showTime);
+  GEO_FIELD(audioId);
+  GEO_FIELD(answerLog);
 }
 template <class V>
 void Fields(Data_GameRank& r, V&& visit) {
-  GEO_FIELD(rankList)
+  GEO_FIELD(rankList);
 }
 template <class V>
 void Fields(Data_Emoji::UserEmoji& r, V&& visit) {
-  GEO_FIELD(id) GEO_FIELD(nickname) GEO_FIELD(avatar) GEO_FIELD(score) GEO_FIELD(token)
+  GEO_FIELD(id);
+  GEO_FIELD(nickname);
+  GEO_FIELD(avatar);
+  GEO_FIELD(score);
+  GEO_FIELD(token);
 }
 template <class V>
 void Fields(Data_Emoji& r, V&& visit) {
-  GEO_FIELD(emoticon) GEO_FIELD(from)
+  GEO_FIELD(emoticon);
+  GEO_FIELD(from);
 }
 template <class V>
 void Fields(Data_UserInfo& r, V&& visit) {
-  GEO_FIELD(user)
+  GEO_FIELD(user);
 }
 template <class V>
 void Fields(Data_ConfirmEnter& r, V&& visit) {
-  GEO_FIELD(totalCount)
+  GEO_FIELD(totalCount);
 }
 template <class V>
 void Fields(MatchData& r, V&& visit) {
-  GEO_FIELD(level)
+  GEO_FIELD(level);
 }
 template <class V>
 void Fields(ReadyData& r, V&& visit) {
-  GEO_FIELD(ready)
+  GEO_FIELD(ready);
 }
 template <class V>
 void Fields(AnswerQuestionData& r, V&& visit) {
-  GEO_FIELD(questionIndex) GEO_FIELD(answerIndex) GEO_FIELD(time) GEO_FIELD(robotUserId)
+  GEO_FIELD(questionIndex);
+  GEO_FIELD(answerIndex);
+  GEO_FIELD(time);
+  GEO_FIELD(robotUserId);
 }
 template <class V>
 void Fields(SendEmojiData& r, V&& visit) {
-  GEO_FIELD(emoticon)
+  GEO_FIELD(emoticon);
 }
 template <class V>
 void Fields(AuthData& r, V&& visit) {
-  GEO_FIELD(token)
+  GEO_FIELD(token);
 }
 template <class V>
 void Fields(ConfirmData& r, V&& visit) {
-  GEO_FIELD(agree)
+  GEO_FIELD(agree);
 }
 
 #undef GEO_FIELD

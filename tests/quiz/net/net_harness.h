@@ -23,7 +23,9 @@ class NetHarness {
     world->SetScreenSize({1280, 720});
   }
   NetPost Poster() {
-    return [events = events_](std::function<void()> work) {
+    return [weak = std::weak_ptr<Events>(events_)](std::function<void()> work) {
+      auto events = weak.lock();
+      if (!events) return;  // the test is over
       std::lock_guard lock(events->mutex);
       events->work.push_back(std::move(work));
     };
@@ -41,9 +43,10 @@ class NetHarness {
     }
   }
   // Frames of `step` seconds, the test's events between them, until `done` holds; false after
-  // 10 s of real time.
+  // 10 s of real time. By default the frames take no time, so that however slow the machine,
+  // no heart-beat or timed call slips in while the test waits for the network.
   template <class Done>
-  bool StepUntil(Done done, float step = 1 / 60.f) {
+  bool StepUntil(Done done, float step = 0) {
     auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
     for (;;) {
       RunEvents();
