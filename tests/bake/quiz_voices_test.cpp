@@ -13,12 +13,16 @@ namespace {
 
 // Two chapter files, read in name order; a question without words takes a number but no voice,
 // as the server numbers every question.
-TEST(QuizVoicesStage, SpeaksEachQuestionAndListsItsLength) {
+TEST(QuizVoicesStage, SpeaksEachQuestionAndTheHostsLinesAndListsTheirLengths) {
   if (!FileExists(test::PackageFile("pinyin-pro/package.json"))) {
     GTEST_SKIP() << "the data packages are not installed";
   }
   ScratchFolder scratch;
   scratch.Write("content/speech/pronunciation.json", "{}");
+  scratch.Write(
+      "content/quiz/host_lines.json",
+      R"([{"id": "Begin", "text": "欢迎！"}, {"id": "QuestionBegin1", "text": "第一题来了。"},
+                    {"id": "QuestionEnd1", "text": "回答得真棒！"}])");
   scratch.Write("content/course/02_b.json",
                 R"({"courses": [{"questions": [{"content": "长江注入哪个海？"}]}]})");
   scratch.Write("content/course/01_a.json",
@@ -47,6 +51,11 @@ TEST(QuizVoicesStage, SpeaksEachQuestionAndListsItsLength) {
     ASSERT_TRUE(mp3);
     EXPECT_GT(mp3->size(), 1000u);
   }
+  // The host's lines around a question, and no others.
+  const auto host = nlohmann::json::parse(*ReadFile(scratch / "out/site/quiz/voices/host.json"));
+  EXPECT_EQ(host.size(), 2u);
+  EXPECT_GT(host.value("QuestionBegin1", 0.0), 0.5);
+  EXPECT_GT(host.value("QuestionEnd1", 0.0), 0.5);
 }
 
 }  // namespace

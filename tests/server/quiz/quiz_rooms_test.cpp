@@ -183,6 +183,27 @@ TEST_F(QuizRoomsTest, RobotsFillARoomThatNoOtherPupilJoins) {
   EXPECT_FALSE(confirm.enterGame);
 }
 
+// With the host's lines baked, a question waits for its introduction (the last has its own) and
+// a result for the host's comment, each with a breath of 0.3 s.
+TEST_F(QuizRoomsTest, TheHostsLinesPaceTheQuestionsAndResults) {
+  std::string host = R"({"QuestionBeginLast": 0.5)";
+  for (int i = 1; i <= 5; ++i) host += fmt::format(R"(, "QuestionBegin{}": 0.2)", i);
+  for (int i = 1; i <= 7; ++i) host += fmt::format(R"(, "QuestionEnd{}": 0.4)", i);
+  folders_.Put("site/quiz/voices/host.json", host + "}");
+  Start();
+  auto app = Matched(NewPupil("13800000001"));
+  const auto questions = DataOf<QA::Data_RoomQuestions>(app->Next(act::RoomQuestions));
+  ASSERT_EQ(questions.questionList.size(), 5u);
+  for (int i = 0; i < 4; ++i) EXPECT_FLOAT_EQ(questions.questionList[i].index_time, 0.5f);
+  EXPECT_FLOAT_EQ(questions.questionList[4].index_time, 0.8f);
+
+  app->Send(QA::SendMsgController::ConfirmMsg(true));
+  const auto shown = DataOf<QA::Data_ShowQuestion>(app->Next(act::ShowQuestion));
+  app->Send(AnswerMsg(0, 0));
+  for (const auto& rule : shown.robotAnswerRuleList) app->Send(AnswerMsg(0, 0, rule.robotUserId));
+  EXPECT_FLOAT_EQ(DataOf<QA::Data_AnswerResult>(app->Next(act::AnswerResult)).showTime, 0.7f);
+}
+
 TEST_F(QuizRoomsTest, TwoPupilsPlayAWholeGameAndTheWinnerGainsItsPoints) {
   Start();
   const Pupil first = NewPupil("13800000001"), second = NewPupil("13800000002");
