@@ -19,9 +19,9 @@ TEST(QuizVoicesStage, SpeaksEachQuestionAndTheHostsLinesAndListsTheirLengths) {
   }
   ScratchFolder scratch;
   scratch.Write("content/speech/pronunciation.json", "{}");
-  scratch.Write(
-      "content/quiz/host_lines.json",
-      R"([{"id": "Begin", "text": "欢迎！"}, {"id": "QuestionBegin1", "text": "第一题来了。"},
+  scratch.Write("content/quiz/host_lines.json",
+                R"([{"id": "Begin", "text": "欢迎！"}, {"id": "EndFinish", "text": "再见！"},
+                    {"id": "QuestionBegin1", "text": "第一题来了。"},
                     {"id": "QuestionEnd1", "text": "回答得真棒！"}])");
   scratch.Write("content/course/02_b.json",
                 R"({"courses": [{"questions": [{"content": "长江注入哪个海？"}]}]})");
@@ -51,9 +51,10 @@ TEST(QuizVoicesStage, SpeaksEachQuestionAndTheHostsLinesAndListsTheirLengths) {
     ASSERT_TRUE(mp3);
     EXPECT_GT(mp3->size(), 1000u);
   }
-  // The host's lines around a question, and no others.
+  // The host's opening and the lines around a question, and no others.
   const auto host = nlohmann::json::parse(*ReadFile(scratch / "out/site/quiz/voices/host.json"));
-  EXPECT_EQ(host.size(), 2u);
+  EXPECT_EQ(host.size(), 3u);
+  EXPECT_GT(host.value("Begin", 0.0), 0.3);
   EXPECT_GT(host.value("QuestionBegin1", 0.0), 0.5);
   EXPECT_GT(host.value("QuestionEnd1", 0.0), 0.5);
 }

@@ -7,7 +7,9 @@
 namespace geo::quiz {
 namespace {
 
-constexpr double kBreath = 0.3;  // seconds between the host's line and what follows it
+constexpr double kBreath = 0.3;      // seconds between the host's line and what follows it
+constexpr double kBeforeHost = 1.6;  // the app's wait from the start to the host's first word
+constexpr double kJingle = 1.5;      // the "GameStart" sound after the opening line
 
 }  // namespace
 
@@ -39,6 +41,13 @@ double HostLines::Intro(int index, int count, double fallback) const {
   const std::string id =
       index + 1 == count ? "QuestionBeginLast" : "QuestionBegin" + std::to_string(index + 1);
   return Length(id, fallback);
+}
+
+double HostLines::Opening(int audio_id, double fallback) const {
+  const auto begin = seconds_.find("Begin");
+  const auto line = seconds_.find("StartGame" + std::to_string(audio_id + 1));
+  if (begin == seconds_.end() || line == seconds_.end()) return fallback;
+  return kBeforeHost + begin->second + line->second + kJingle + kBreath;
 }
 
 double HostLines::Outro(int audio_id, double fallback) const {

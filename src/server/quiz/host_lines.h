@@ -16,6 +16,9 @@ class HostLines {
   // Seconds from a question's message to its spoken text: the host's line for that place (the
   // last question has its own) and a breath; `fallback` when the line's length is unknown.
   double Intro(int index, int count, double fallback) const;
+  // Seconds from the start of a game to its first question: the app waits 1.6 s, the host says
+  // "Begin" and the opening line that `audio_id` picks, and a jingle follows.
+  double Opening(int audio_id, double fallback) const;
   // Seconds of the host's line after a question, picked by the result's audioId.
   double Outro(int audio_id, double fallback) const;
 

@@ -139,7 +139,7 @@ void QuizRoom::BeginConfirming() {
   confirm_timer_ = outlet_.After(settings_.confirm_time, [this] { ConfirmTimedOut(); });
 }
 
-void QuizRoom::SendConfirmInfo(bool enter_game, bool rematch) {
+int QuizRoom::SendConfirmInfo(bool enter_game, bool rematch) {
   const int confirmed = static_cast<int>(
       std::count_if(seats_.begin(), seats_.end(), [](const Seat& s) { return s.confirmed; }));
   const int audio = std::uniform_int_distribution<int>(0, kOpeningLines - 1)(random_);
@@ -149,6 +149,7 @@ void QuizRoom::SendConfirmInfo(bool enter_game, bool rematch) {
                                                                   .rematch = rematch,
                                                                   .audioId = audio});
   Broadcast([&](std::int64_t) { return frame; });
+  return audio;
 }
 
 void QuizRoom::Confirm(std::int64_t pupil, bool agree) {
@@ -237,8 +238,9 @@ void QuizRoom::StartGame() {
   phase_ = Phase::Playing;
   for (Seat& seat : seats_) seat.answers.clear();
   Log::Info("quiz: room {}: the game begins", id_);
-  SendConfirmInfo(true, false);
-  step_timer_ = outlet_.After(settings_.opening, [this] { AskQuestion(0); });
+  const int opening_line = SendConfirmInfo(true, false);
+  step_timer_ = outlet_.After(bank_.host().Opening(opening_line, settings_.opening),
+                              [this] { AskQuestion(0); });
 }
 
 void QuizRoom::AskQuestion(int index) {

@@ -72,7 +72,8 @@ class QuizRoom {
 
   void FillWithRobots();
   void BeginConfirming();
-  void SendConfirmInfo(bool enter_game, bool rematch);
+  // Gives the opening line's number that it sent.
+  int SendConfirmInfo(bool enter_game, bool rematch);
   void Rematch();
   void ConfirmTimedOut();
   void StartGame();

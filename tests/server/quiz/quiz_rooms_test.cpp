@@ -10,6 +10,7 @@
 #include "quiz/net/socket_data.h"
 #include "quiz_pupil.h"
 #include "server/api/secrets.h"
+#include "server/quiz/host_lines.h"
 #include "server/quiz/quiz_server.h"
 #include "server/store/account_store.h"
 #include "support/scratch_folders.h"
@@ -202,6 +203,15 @@ TEST_F(QuizRoomsTest, TheHostsLinesPaceTheQuestionsAndResults) {
   app->Send(AnswerMsg(0, 0));
   for (const auto& rule : shown.robotAnswerRuleList) app->Send(AnswerMsg(0, 0, rule.robotUserId));
   EXPECT_FLOAT_EQ(DataOf<QA::Data_AnswerResult>(app->Next(act::AnswerResult)).showTime, 0.7f);
+}
+
+TEST(HostLines, TheOpeningWaitsForBothLinesAndTheJingle) {
+  const quiz::HostLines host({{"Begin", 4.0}, {"StartGame2", 5.0}, {"QuestionBegin1", 2.0}});
+  EXPECT_DOUBLE_EQ(host.Opening(1, 14), 1.6 + 4 + 5 + 1.5 + 0.3);
+  EXPECT_DOUBLE_EQ(host.Opening(0, 14), 14);  // "StartGame1" unknown
+  EXPECT_DOUBLE_EQ(host.Intro(0, 5, 3), 2.3);
+  EXPECT_DOUBLE_EQ(host.Intro(4, 5, 3), 3);  // the last question's own line is unknown
+  EXPECT_DOUBLE_EQ(host.Outro(6, 2), 2);
 }
 
 TEST_F(QuizRoomsTest, TwoPupilsPlayAWholeGameAndTheWinnerGainsItsPoints) {

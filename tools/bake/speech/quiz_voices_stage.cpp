@@ -1,6 +1,6 @@
 // The quiz show's questions spoken: site/quiz/voices/<question id>.mp3, and index.json with each
 // one's words and length, by which the quiz server paces its questions. The lengths of the
-// host's lines before and after a question go to host.json, for the same pacing.
+// host's opening lines and of those before and after a question go to host.json.
 #include <cmath>
 #include <filesystem>
 #include <nlohmann/json.hpp>
@@ -20,7 +20,8 @@ struct SpokenQuestion {
 
 constexpr const char* kHostLines = "quiz/host_lines.json";
 
-// The host's lines that frame a question, {id, text}, when the show's lines are written.
+// The host's lines that the rooms wait for, {id, text}, when the show's lines are written: the
+// opening, and those before and after a question.
 std::vector<std::pair<std::string, std::string>> HostLines(const Folders& folders) {
   std::vector<std::pair<std::string, std::string>> lines;
   auto text = ReadFile(folders.Content(kHostLines));
@@ -30,7 +31,9 @@ std::vector<std::pair<std::string, std::string>> HostLines(const Folders& folder
     if (!entry.is_object()) continue;
     const std::string id = entry.value("id", "");
     const std::string words = entry.value("text", "");
-    if ((id.starts_with("QuestionBegin") || id.starts_with("QuestionEnd")) && !words.empty()) {
+    const bool paced = id == "Begin" || id.starts_with("StartGame") ||
+                       id.starts_with("QuestionBegin") || id.starts_with("QuestionEnd");
+    if (paced && !words.empty()) {
       lines.emplace_back(id, words);
     }
   }
