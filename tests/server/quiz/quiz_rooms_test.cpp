@@ -486,5 +486,21 @@ TEST_F(QuizRoomsTest, GarbageClosesOnlyTheConnectionThatSentIt) {
   EXPECT_EQ(RoomOf(*playing, 6).userList.size(), 6u);
 }
 
+// Heart-beats answered into a connection that is never read pile up on the server; past 1 MiB
+// it lets that pupil go, and the others play on.
+TEST_F(QuizRoomsTest, APupilWhoNeverReadsIsLetGo) {
+  Start();
+  auto playing = Matched(NewPupil("13800000001"));
+  QuizPupil deaf(port_);
+  const std::string beat = *QA::EncodeFrame(QA::SocketData());
+  std::string beats;
+  for (int i = 0; i < 1 << 20; ++i) beats += beat;
+  for (int i = 0; i < 8 && !deaf.ClosedByServer(std::chrono::milliseconds(0)); ++i) {
+    deaf.SendBytes(beats);  // 3 MiB a time; stops early once the server has hung up
+  }
+  EXPECT_TRUE(deaf.ClosedByServer(30s));
+  EXPECT_EQ(RoomOf(*playing, 6).userList.size(), 6u);
+}
+
 }  // namespace
 }  // namespace geo::testing
