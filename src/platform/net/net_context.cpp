@@ -11,7 +11,9 @@ asio::io_context& NetContext() {
   // Two threads: one slow completion does not hold up every other connection.
   static asio::io_context* context = [] {
     auto* made = new asio::io_context;
-    new auto(asio::make_work_guard(*made));  // kept for good: run() never runs dry
+    // Kept for good, so run() never runs dry; reachable, so no leak checker counts it.
+    static auto* guard = new auto(asio::make_work_guard(*made));
+    (void)guard;
     for (int i = 0; i < 2; ++i) std::thread([made] { made->run(); }).detach();
     return made;
   }();

@@ -4,6 +4,7 @@
 #include <ifaddrs.h>
 #include <net/if.h>
 
+#include <array>
 #include <asio.hpp>
 #include <atomic>
 #include <deque>

@@ -1,5 +1,6 @@
 #include "platform/net/udp.h"
 
+#include <array>
 #include <asio.hpp>
 #include <atomic>
 #include <future>

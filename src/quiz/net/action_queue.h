@@ -10,7 +10,7 @@
 namespace geo::QA {
 
 // The hand-over from the network threads: they add actions, the main thread runs them in its
-// frame, oldest first. Shared, so that a late completion finds it even after its owner is gone.
+// frame, oldest first.
 class ActionQueue {
  public:
   void Enqueue(std::function<void()> action) {
@@ -30,8 +30,12 @@ class ActionQueue {
       action();
     }
   }
+  // Holds the queue weakly: the actions may hold the very connection that posts them, and once
+  // the queue's owner is gone they are dropped rather than kept in a cycle.
   static NetPost Poster(const std::shared_ptr<ActionQueue>& queue) {
-    return [queue](std::function<void()> action) { queue->Enqueue(std::move(action)); };
+    return [weak = std::weak_ptr<ActionQueue>(queue)](std::function<void()> action) {
+      if (auto queue = weak.lock()) queue->Enqueue(std::move(action));
+    };
   }
 
  private:

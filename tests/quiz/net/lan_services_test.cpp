@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "net_harness.h"
 #include "platform/net/tcp.h"
 #include "platform/scene/object.h"
@@ -88,12 +90,15 @@ TEST_F(LanServer, FramesAcrossReadsAndTwoAndAHalfInOne) {
 TEST_F(LanServer, BadLengthDropsThatClient) {
   for (std::int32_t length : {-1, 16 * 1024 * 1024 + 1}) {
     auto bad = Join();
+    SocketServer::Client dropped = joined.back();
     auto good = Join();
-    std::size_t gone = left.size();
+    auto gone = [&] {
+      return std::ranges::any_of(left, [&](auto& entry) { return entry.first == dropped; });
+    };
     ASSERT_TRUE(bad->socket.Send(*EncodeLanFrame("before") + LanLength(length) + "xyz"));
-    ASSERT_TRUE(harness.StepUntil([&] { return bad->ended && left.size() == gone + 1; }));
+    ASSERT_TRUE(harness.StepUntil([&] { return bad->ended && gone(); }));
     EXPECT_EQ(messages.back().second, "before");
-    EXPECT_FALSE(server->Clients.contains(left.back().first));
+    EXPECT_FALSE(server->Clients.contains(dropped));
     std::size_t heard = messages.size();
     ASSERT_TRUE(good->socket.Send(*EncodeLanFrame("still here")));
     ASSERT_TRUE(harness.StepUntil([&] { return messages.size() == heard + 1; }));

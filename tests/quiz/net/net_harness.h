@@ -41,9 +41,10 @@ class NetHarness {
     }
   }
   // Frames of `step` seconds, the test's events between them, until `done` holds; false after
-  // 10 s of real time.
+  // 10 s of real time. By default the frames take no time, so that however slow the machine,
+  // no heart-beat or timed call slips in while the test waits for the network.
   template <class Done>
-  bool StepUntil(Done done, float step = 1 / 60.f) {
+  bool StepUntil(Done done, float step = 0) {
     auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
     for (;;) {
       RunEvents();

@@ -49,11 +49,12 @@ TEST(PingManager, LabelShowsMillisecondsAndKeepsPinging) {
     ping->hasNetwork = [] { return true; };  // loopback is all a test machine may have
   });
   harness.world->LoadScene("Zorbix");
-  ASSERT_TRUE(harness.StepUntil([&] { return ping && ping->text->text.ends_with("ms"); }));
+  ASSERT_TRUE(
+      harness.StepUntil([&] { return ping && ping->text->text.ends_with("ms"); }, 1 / 60.f));
   EXPECT_FALSE(ping->ip.empty());
   EXPECT_GT(ping->text->color.g, 2 * ping->text->color.r);  // green: well within 100 ms
   ping->text->SetText("");
-  ASSERT_TRUE(harness.StepUntil([&] { return ping->text->text.ends_with("ms"); }));
+  ASSERT_TRUE(harness.StepUntil([&] { return ping->text->text.ends_with("ms"); }, 1 / 60.f));
   ping->StopPing();
   ping->text->SetText("");
   harness.Run(2);

@@ -127,7 +127,7 @@ TEST_F(QuizConnection, HeartBeatAfterThirtySecondsOfSilenceOnlyWhileConnected) {
   harness.Run(29.8f);  // 58.8 s in: 29.8 s since the send
   ASSERT_TRUE(harness.StepUntil([&] { return Sent().size() == 1; }));
   harness.Run(0.4f);
-  ASSERT_TRUE(harness.StepUntil([&] { return Sent().size() == 2; }, 0));
+  ASSERT_TRUE(harness.StepUntil([&] { return Sent().size() == 2; }));
   EXPECT_EQ(received.substr(received.size() - 3), std::string("\0\0\0", 3));
   manager->DisconnectServer();
   LogLines log;
