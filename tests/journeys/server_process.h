@@ -44,9 +44,11 @@ class ServerProcess {
     const std::string said = NextLine();
     if (said.starts_with("listening on ")) url_ = said.substr(13);
     // "quiz rooms on 127.0.0.1:PORT" comes next.
-    const std::string quiz = NextLine();
-    if (quiz.starts_with("quiz rooms on "))
-      quiz_port_ = std::atoi(quiz.substr(quiz.rfind(':') + 1).c_str());
+    const std::string rooms = NextLine();
+    if (rooms.starts_with("quiz rooms on ")) {
+      quiz_ = rooms.substr(14);
+      quiz_port_ = std::atoi(rooms.substr(rooms.rfind(':') + 1).c_str());
+    }
   }
   ~ServerProcess() { Stop(); }
   ServerProcess(const ServerProcess&) = delete;
@@ -54,6 +56,8 @@ class ServerProcess {
 
   const std::string& url() const { return url_; }
   std::string port() const { return url_.substr(url_.rfind(':') + 1); }
+  // HOST:PORT of its quiz rooms, as the app's --quiz takes it.
+  const std::string& quiz() const { return quiz_; }
   int quiz_port() const { return quiz_port_; }  // the quiz rooms', on the same host
 
   // Ends the server, as when it goes down under the app.
@@ -87,6 +91,7 @@ class ServerProcess {
   pid_t child_ = -1;
   FILE* lines_ = nullptr;
   std::string url_;
+  std::string quiz_;
   int quiz_port_ = 0;
 };
 
