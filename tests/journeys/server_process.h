@@ -55,10 +55,10 @@ class ServerProcess {
   ServerProcess& operator=(const ServerProcess&) = delete;
 
   const std::string& url() const { return url_; }
+  std::string port() const { return url_.substr(url_.rfind(':') + 1); }
   // HOST:PORT of its quiz rooms, as the app's --quiz takes it.
   const std::string& quiz() const { return quiz_; }
   int quiz_port() const { return quiz_port_; }  // the quiz rooms', on the same host
-  std::string port() const { return url_.substr(url_.rfind(':') + 1); }
 
   // Ends the server, as when it goes down under the app.
   void Stop() {

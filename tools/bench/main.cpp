@@ -188,9 +188,9 @@ int main(int argc, char** argv) {
   int quiz_pupils = 600;
   options.AddInt("quiz-pupils", &quiz_pupils, "pupils on the quiz server, six a room; 0 skips it");
   bool quiz_only = false;
-  options.AddFlag("quiz-only", &quiz_only, "only the quiz server's load, without a window");
+  options.AddFlag("only-quiz-load", &quiz_only, "only the quiz server's load, without a window");
   bool show_only = false;
-  options.AddFlag("show-only", &show_only, "only the quiz show's screens");
+  options.AddFlag("only-show", &show_only, "only the quiz show's screens");
   const auto parsed = options.Parse(argc, argv);
   if (!parsed || *parsed == Parsed::Exit) return ExitCodeOf(parsed);
   if (quiz_only) {

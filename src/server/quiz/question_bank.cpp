@@ -94,7 +94,7 @@ Result<QuestionBank> QuestionBank::Load(const std::string& site) {
     questions.push_back(std::move(question));
   }
   Log::Info("quiz: {} questions, {} voiced", questions.size(), voices.size());
-  return QuestionBank(std::move(questions));
+  return QuestionBank(std::move(questions), HostLines::Load(site));
 }
 
 std::vector<QuizQuestion> QuestionBank::Draw(int count, std::mt19937& random) const {

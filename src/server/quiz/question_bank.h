@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/base/result.h"
+#include "server/quiz/host_lines.h"
 
 // The quiz show's questions: the course quiz's, read from the site's course folder, each with
 // the length of its spoken text from the site's quiz/voices/index.json, which the bake writes.
@@ -26,15 +27,19 @@ class QuestionBank {
   // A site without course files gives an empty bank; without voices, guessed lengths.
   static Result<QuestionBank> Load(const std::string& site);
   // Made from given questions (tests).
-  explicit QuestionBank(std::vector<QuizQuestion> questions) : questions_(std::move(questions)) {}
+  explicit QuestionBank(std::vector<QuizQuestion> questions, HostLines host = HostLines())
+      : questions_(std::move(questions)), host_(std::move(host)) {}
 
   bool empty() const { return questions_.empty(); }
   std::size_t size() const { return questions_.size(); }
   // `count` different questions at random (fewer when the bank is smaller).
   std::vector<QuizQuestion> Draw(int count, std::mt19937& random) const;
 
+  const HostLines& host() const { return host_; }
+
  private:
   std::vector<QuizQuestion> questions_;
+  HostLines host_;
 };
 
 // Seconds a text takes to speak when no voice has been baked: the bake's voice says about four

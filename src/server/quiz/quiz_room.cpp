@@ -13,8 +13,8 @@ namespace {
 constexpr int kOpeningLines = 3;  // the host's opening lines that the app has
 constexpr int kClosingLines = 7;  // the host's lines after a question
 
-QA::QuestionInfo QuestionInfoOf(const QuizQuestion& question, const QuizSettings& settings,
-                                const std::string& base) {
+QA::QuestionInfo QuestionInfoOf(const QuizQuestion& question, double intro,
+                                const QuizSettings& settings, const std::string& base) {
   QA::QuestionInfo info{
       .id = question.id,
       .content = question.content,
@@ -22,7 +22,7 @@ QA::QuestionInfo QuestionInfoOf(const QuizQuestion& question, const QuizSettings
       .source = question.source,
       .analysis = question.analysis,
       .audio = question.voice.empty() ? std::string() : base + "/" + question.voice,
-      .index_time = static_cast<float>(settings.intro),
+      .index_time = static_cast<float>(std::round(intro * 100) / 100),
       .audio_time = static_cast<float>(std::round(question.speech * 100) / 100),
       .answer_time = settings.answer_time,
       .correct_index = question.correct};
@@ -118,6 +118,11 @@ void QuizRoom::BeginConfirming() {
   robots_timer_.Cancel();
   phase_ = Phase::Confirming;
   questions_ = bank_.Draw(settings_.questions, random_);
+  intros_.clear();
+  for (std::size_t i = 0; i < questions_.size(); ++i) {
+    intros_.push_back(bank_.host().Intro(static_cast<int>(i), static_cast<int>(questions_.size()),
+                                         settings_.intro));
+  }
   for (Seat& seat : seats_) seat.confirmed = seat.player.robot;  // robots agree at once
   const std::string room_name = std::to_string(id_);
   const std::string size = ServerFrame(QA::Data_ConfirmEnter{.totalCount = settings_.seats});
@@ -125,8 +130,8 @@ void QuizRoom::BeginConfirming() {
   Broadcast([&](std::int64_t pupil) {
     const std::string base = outlet_.BaseOf(pupil);
     QA::Data_RoomQuestions list{.roomId = room_name};
-    for (const QuizQuestion& question : questions_) {
-      list.questionList.push_back(QuestionInfoOf(question, settings_, base));
+    for (std::size_t i = 0; i < questions_.size(); ++i) {
+      list.questionList.push_back(QuestionInfoOf(questions_[i], intros_[i], settings_, base));
     }
     return ServerFrame(list);
   });
@@ -134,7 +139,7 @@ void QuizRoom::BeginConfirming() {
   confirm_timer_ = outlet_.After(settings_.confirm_time, [this] { ConfirmTimedOut(); });
 }
 
-void QuizRoom::SendConfirmInfo(bool enter_game, bool rematch) {
+int QuizRoom::SendConfirmInfo(bool enter_game, bool rematch) {
   const int confirmed = static_cast<int>(
       std::count_if(seats_.begin(), seats_.end(), [](const Seat& s) { return s.confirmed; }));
   const int audio = std::uniform_int_distribution<int>(0, kOpeningLines - 1)(random_);
@@ -144,6 +149,7 @@ void QuizRoom::SendConfirmInfo(bool enter_game, bool rematch) {
                                                                   .rematch = rematch,
                                                                   .audioId = audio});
   Broadcast([&](std::int64_t) { return frame; });
+  return audio;
 }
 
 void QuizRoom::Confirm(std::int64_t pupil, bool agree) {
@@ -232,8 +238,9 @@ void QuizRoom::StartGame() {
   phase_ = Phase::Playing;
   for (Seat& seat : seats_) seat.answers.clear();
   Log::Info("quiz: room {}: the game begins", id_);
-  SendConfirmInfo(true, false);
-  step_timer_ = outlet_.After(settings_.opening, [this] { AskQuestion(0); });
+  const int opening_line = SendConfirmInfo(true, false);
+  step_timer_ = outlet_.After(bank_.host().Opening(opening_line, settings_.opening),
+                              [this] { AskQuestion(0); });
 }
 
 void QuizRoom::AskQuestion(int index) {
@@ -247,7 +254,7 @@ void QuizRoom::AskQuestion(int index) {
       .robotAnswerRuleList = RobotRules(players, settings_.answer_time, random_)});
   Broadcast([&](std::int64_t) { return frame; });
   const double deadline =
-      settings_.intro + questions_[index].speech + settings_.answer_time + settings_.answer_grace;
+      intros_[index] + questions_[index].speech + settings_.answer_time + settings_.answer_grace;
   step_timer_ = outlet_.After(deadline, [this] { CloseQuestion(); });
 }
 
@@ -307,11 +314,12 @@ bool QuizRoom::EveryoneAnswered() const {
 void QuizRoom::CloseQuestion() {
   if (!answering_) return;
   answering_ = false;
-  QA::Data_AnswerResult result{
-      .questionIndex = current_,
-      .correctIndex = questions_[current_].correct,
-      .showTime = static_cast<float>(settings_.result_delay),
-      .audioId = std::uniform_int_distribution<int>(0, kClosingLines - 1)(random_)};
+  const int audio = std::uniform_int_distribution<int>(0, kClosingLines - 1)(random_);
+  const double show_time = bank_.host().Outro(audio, settings_.result_delay);
+  QA::Data_AnswerResult result{.questionIndex = current_,
+                               .correctIndex = questions_[current_].correct,
+                               .showTime = static_cast<float>(std::round(show_time * 100) / 100),
+                               .audioId = audio};
   for (const Seat& seat : seats_) {
     const AnswerRecord& given = seat.answers[current_];
     result.answerLog.push_back(
@@ -321,7 +329,7 @@ void QuizRoom::CloseQuestion() {
   }
   const std::string frame = ServerFrame(result);
   Broadcast([&](std::int64_t) { return frame; });
-  const double pause = settings_.result_delay + settings_.result_hold;
+  const double pause = show_time + settings_.result_hold;
   if (current_ + 1 < static_cast<int>(questions_.size())) {
     step_timer_ = outlet_.After(pause, [this, next = current_ + 1] { AskQuestion(next); });
   } else {

@@ -72,7 +72,8 @@ class QuizRoom {
 
   void FillWithRobots();
   void BeginConfirming();
-  void SendConfirmInfo(bool enter_game, bool rematch);
+  // Gives the opening line's number that it sent.
+  int SendConfirmInfo(bool enter_game, bool rematch);
   void Rematch();
   void ConfirmTimedOut();
   void StartGame();
@@ -91,8 +92,9 @@ class QuizRoom {
   Phase phase_ = Phase::Filling;
   std::vector<Seat> seats_;
   std::vector<QuizQuestion> questions_;
-  int current_ = -1;        // the question being asked
-  bool answering_ = false;  // its answers are taken
+  std::vector<double> intros_;  // seconds from each question's message to its spoken text
+  int current_ = -1;            // the question being asked
+  bool answering_ = false;      // its answers are taken
   QuizTimer robots_timer_, confirm_timer_, step_timer_;
 };
 

@@ -52,8 +52,10 @@ class Connection final : public quiz::PupilLink, public std::enable_shared_from_
     if (closed_ || closing_) return;
     queued_ += frame.size();
     if (queued_ > kMaxQueued) {
+      // Not at once: the lobby may be walking a room when it sends.
       Log::Warning("quiz: link {}: not reading; closed", id_);
-      End();
+      closing_ = true;
+      asio::post(socket_.get_executor(), [self = shared_from_this()] { self->End(); });
       return;
     }
     out_.push_back(std::move(frame));

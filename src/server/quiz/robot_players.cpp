@@ -14,11 +14,11 @@ constexpr std::array<std::string_view, 24> kNames = {
     "杨浩然", "周雨桐", "吴俊熙", "黄梓萱", "地理小达人", "星空少年", "爱看地图", "小雪",
     "阿杰",   "孙悦",   "郭子墨", "何欣怡", "高远",       "罗佳怡",   "长江小鱼", "北斗"};
 
-// Face colours like the avatar editor's, and clothes the bake draws.
-constexpr std::array<std::string_view, 6> kFaces = {"#F5D0B5", "#EAC09E", "#D9A77F",
-                                                    "#F2C9A0", "#E0B08A", "#FADCC4"};
-constexpr std::array<std::string_view, 13> kClothes = {
-    "001", "002", "003", "004", "005", "006", "007", "008", "009", "101", "102", "103", "104"};
+// Face colours as pupils pick them in the avatar editor: skin tones and a few bright ones.
+constexpr std::array<std::string_view, 9> kFaces = {"#F5D0B5", "#EAC09E", "#D9A77F",
+                                                    "#FADCC4", "#E0B08A", "#FFC43D",
+                                                    "#6EC6FF", "#FF8FA3", "#8BE28B"};
+constexpr int kClothes = 39;  // the editor's clothes, "001" to "0039"
 
 template <class List>
 std::string_view Pick(const List& list, std::mt19937& random) {
@@ -39,7 +39,8 @@ QuizPlayer MakeRobot(std::int64_t id, const std::vector<QuizPlayer>& taken, std:
   robot.id = id;
   robot.nickname = std::string(free.empty() ? Pick(kNames, random) : Pick(free, random));
   robot.avatar_face = std::string(Pick(kFaces, random));
-  robot.avatar_clothes = std::string(Pick(kClothes, random));
+  robot.avatar_clothes =
+      "00" + std::to_string(std::uniform_int_distribution<int>(1, kClothes)(random));
   robot.robot = true;
   robot.skill = std::uniform_int_distribution<int>(35, 85)(random);  // per cent
   robot.score = std::uniform_int_distribution<int>(2, 60)(random) * 10;

@@ -10,6 +10,7 @@
 #include "quiz/net/socket_data.h"
 #include "quiz_pupil.h"
 #include "server/api/secrets.h"
+#include "server/quiz/host_lines.h"
 #include "server/quiz/quiz_server.h"
 #include "server/store/account_store.h"
 #include "support/scratch_folders.h"
@@ -181,6 +182,36 @@ TEST_F(QuizRoomsTest, RobotsFillARoomThatNoOtherPupilJoins) {
   EXPECT_EQ(confirm.totalCount, 6);
   EXPECT_EQ(confirm.nowCount, 5);  // the robots
   EXPECT_FALSE(confirm.enterGame);
+}
+
+// With the host's lines baked, a question waits for its introduction (the last has its own) and
+// a result for the host's comment, each with a breath of 0.3 s.
+TEST_F(QuizRoomsTest, TheHostsLinesPaceTheQuestionsAndResults) {
+  std::string host = R"({"QuestionBeginLast": 0.5)";
+  for (int i = 1; i <= 5; ++i) host += fmt::format(R"(, "QuestionBegin{}": 0.2)", i);
+  for (int i = 1; i <= 7; ++i) host += fmt::format(R"(, "QuestionEnd{}": 0.4)", i);
+  folders_.Put("site/quiz/voices/host.json", host + "}");
+  Start();
+  auto app = Matched(NewPupil("13800000001"));
+  const auto questions = DataOf<QA::Data_RoomQuestions>(app->Next(act::RoomQuestions));
+  ASSERT_EQ(questions.questionList.size(), 5u);
+  for (int i = 0; i < 4; ++i) EXPECT_FLOAT_EQ(questions.questionList[i].index_time, 0.5f);
+  EXPECT_FLOAT_EQ(questions.questionList[4].index_time, 0.8f);
+
+  app->Send(QA::SendMsgController::ConfirmMsg(true));
+  const auto shown = DataOf<QA::Data_ShowQuestion>(app->Next(act::ShowQuestion));
+  app->Send(AnswerMsg(0, 0));
+  for (const auto& rule : shown.robotAnswerRuleList) app->Send(AnswerMsg(0, 0, rule.robotUserId));
+  EXPECT_FLOAT_EQ(DataOf<QA::Data_AnswerResult>(app->Next(act::AnswerResult)).showTime, 0.7f);
+}
+
+TEST(HostLines, TheOpeningWaitsForBothLinesAndTheJingle) {
+  const quiz::HostLines host({{"Begin", 4.0}, {"StartGame2", 5.0}, {"QuestionBegin1", 2.0}});
+  EXPECT_DOUBLE_EQ(host.Opening(1, 14), 1.6 + 4 + 5 + 1.5 + 0.3);
+  EXPECT_DOUBLE_EQ(host.Opening(0, 14), 14);  // "StartGame1" unknown
+  EXPECT_DOUBLE_EQ(host.Intro(0, 5, 3), 2.3);
+  EXPECT_DOUBLE_EQ(host.Intro(4, 5, 3), 3);  // the last question's own line is unknown
+  EXPECT_DOUBLE_EQ(host.Outro(6, 2), 2);
 }
 
 TEST_F(QuizRoomsTest, TwoPupilsPlayAWholeGameAndTheWinnerGainsItsPoints) {
@@ -452,6 +483,22 @@ TEST_F(QuizRoomsTest, GarbageClosesOnlyTheConnectionThatSentIt) {
     EXPECT_EQ(beating.pongs(), 1);
   }
   // The pupil in his room never noticed: robots still come to fill it.
+  EXPECT_EQ(RoomOf(*playing, 6).userList.size(), 6u);
+}
+
+// Heart-beats answered into a connection that is never read pile up on the server; past 1 MiB
+// it lets that pupil go, and the others play on.
+TEST_F(QuizRoomsTest, APupilWhoNeverReadsIsLetGo) {
+  Start();
+  auto playing = Matched(NewPupil("13800000001"));
+  QuizPupil deaf(port_);
+  const std::string beat = *QA::EncodeFrame(QA::SocketData());
+  std::string beats;
+  for (int i = 0; i < 1 << 20; ++i) beats += beat;
+  for (int i = 0; i < 8 && !deaf.ClosedByServer(std::chrono::milliseconds(0)); ++i) {
+    deaf.SendBytes(beats);  // 3 MiB a time; stops early once the server has hung up
+  }
+  EXPECT_TRUE(deaf.ClosedByServer(30s));
   EXPECT_EQ(RoomOf(*playing, 6).userList.size(), 6u);
 }
 

@@ -1,5 +1,6 @@
 // The quiz show's questions spoken: site/quiz/voices/<question id>.mp3, and index.json with each
-// one's words and length, by which the quiz server paces its questions.
+// one's words and length, by which the quiz server paces its questions. The lengths of the
+// host's opening lines and of those before and after a question go to host.json.
 #include <cmath>
 #include <filesystem>
 #include <nlohmann/json.hpp>
@@ -16,6 +17,28 @@ struct SpokenQuestion {
   int id = 0;  // as the server numbers them: in file-name order, from 1
   std::string text;
 };
+
+constexpr const char* kHostLines = "quiz/host_lines.json";
+
+// The host's lines that the rooms wait for, {id, text}, when the show's lines are written: the
+// opening, and those before and after a question.
+std::vector<std::pair<std::string, std::string>> HostLines(const Folders& folders) {
+  std::vector<std::pair<std::string, std::string>> lines;
+  auto text = ReadFile(folders.Content(kHostLines));
+  const auto json = nlohmann::json::parse(text ? *text : "", nullptr, false);
+  if (!json.is_array()) return lines;
+  for (const auto& entry : json) {
+    if (!entry.is_object()) continue;
+    const std::string id = entry.value("id", "");
+    const std::string words = entry.value("text", "");
+    const bool paced = id == "Begin" || id.starts_with("StartGame") ||
+                       id.starts_with("QuestionBegin") || id.starts_with("QuestionEnd");
+    if (paced && !words.empty()) {
+      lines.emplace_back(id, words);
+    }
+  }
+  return lines;
+}
 
 std::vector<std::string> CourseFiles(const Folders& folders) {
   std::vector<std::string> files;
@@ -71,8 +94,10 @@ Result<Pcm> ReadWave(const std::string& wav) {
 Result<> BakeVoices(const Folders& folders, const std::vector<std::string>& files) {
   auto questions = ReadQuestions(files);
   if (!questions) return Failure{questions.error()};
+  const auto host = HostLines(folders);
   std::vector<std::string> texts;
   for (const auto& question : *questions) texts.push_back(question.text);
+  for (const auto& [id, words] : host) texts.push_back(words);
   auto waves = VoiceWaves(folders, texts);
   if (!waves) return Failure{waves.error()};
   nlohmann::ordered_json index = nlohmann::ordered_json::array();
@@ -98,6 +123,19 @@ Result<> BakeVoices(const Folders& folders, const std::vector<std::string>& file
                      {"file", file},
                      {"seconds", std::round(seconds * 100) / 100}});
   }
+  if (!host.empty()) {
+    nlohmann::ordered_json lengths = nlohmann::ordered_json::object();
+    for (std::size_t i = 0; i < host.size(); ++i) {
+      auto pcm = ReadWave((*waves)[questions->size() + i]);
+      if (!pcm) return Failure{host[i].first + ": " + pcm.error()};
+      const double seconds = static_cast<double>(pcm->samples.size() / 2) / pcm->rate;
+      lengths[host[i].first] = std::round(seconds * 100) / 100;
+    }
+    if (auto written = WriteFile(folders.Site("quiz/voices/host.json"), lengths.dump(1));
+        !written) {
+      return written;
+    }
+  }
   return WriteFile(folders.Site("quiz/voices/index.json"), index.dump(1));
 }
 
@@ -118,6 +156,10 @@ Stage QuizVoicesStage() {
         }
         std::vector<std::string> inputs = files;
         for (auto& input : VoiceInputs(folders)) inputs.push_back(std::move(input));
+        if (FileExists(folders.Content(kHostLines))) {
+          inputs.push_back(folders.Content(kHostLines));
+          outputs.push_back(folders.Site("quiz/voices/host.json"));
+        }
         return std::vector<Task>{{
             .name = "questions",
             .inputs = inputs,
