@@ -19,6 +19,7 @@ Stage MusicStage();
 Stage SpeechStage();
 Stage QuizHostStage();
 Stage QuizSoundsStage();
+Stage QuizVoicesStage();
 Stage CountryDataStage();
 Stage PlatesStage();
 Stage ReliefMapsStage();

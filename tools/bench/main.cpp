@@ -22,6 +22,8 @@
 #include "app/app.h"
 #include "bench/download_bench.h"
 #include "bench/puzzle_bench.h"
+#include "bench/quiz_load_bench.h"
+#include "bench/quiz_show_bench.h"
 #include "bench/quiz_stage_bench.h"
 #include "bench/unpack_bench.h"
 #include "bench/video_bench.h"
@@ -183,8 +185,17 @@ int main(int argc, char** argv) {
   options.AddInt("unpack-mb", &unpack_mb, "size of the archive to unpack, in MB; 0 skips it");
   int download_mb = 200;
   options.AddInt("download-mb", &download_mb, "size of the file to download, in MB; 0 skips it");
+  int quiz_pupils = 600;
+  options.AddInt("quiz-pupils", &quiz_pupils, "pupils on the quiz server, six a room; 0 skips it");
+  bool quiz_only = false;
+  options.AddFlag("quiz-only", &quiz_only, "only the quiz server's load, without a window");
   const auto parsed = options.Parse(argc, argv);
   if (!parsed || *parsed == Parsed::Exit) return ExitCodeOf(parsed);
+  if (quiz_only) {
+    std::printf("geocourse-bench: the quiz server\n");
+    BenchQuizServer(quiz_pupils);
+    return 0;
+  }
   if (auto finished = FinishAppSettings(settings); !finished) {
     std::fprintf(stderr, "geocourse-bench: %s\n", finished.error().c_str());
     return 2;
@@ -366,6 +377,10 @@ int main(int argc, char** argv) {
     memory(label);
   }
 
+  BenchQuizShow(
+      world, reference, [&] { return bench.Frame(); },
+      [&](const std::string& scene) { return bench.Open(scene); });
+
   BenchPuzzles(
       world, reference, [&](const std::function<void()>& input) { return bench.Frame(input); },
       [&](const std::string& scene) { return bench.Open(scene); });
@@ -383,6 +398,8 @@ int main(int argc, char** argv) {
     bench.Open("Login");
     BenchUnpack(unpack_mb, reference, [&] { return bench.Frame(); });
   }
+
+  if (quiz_pupils > 0) BenchQuizServer(quiz_pupils);
 
   const long after_start = ResidentKiB("VmRSS:");
   for (int i = 0; i < 50; ++i) bench.Open(i % 2 ? "Login" : "BenchStill");

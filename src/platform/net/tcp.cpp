@@ -315,11 +315,14 @@ struct TcpServer::Impl : std::enable_shared_from_this<Impl> {
       std::lock_guard lock(peers_mutex);
       peers[id] = stream;
     }
-    Deliver(post, life, [server, id, remote] {
-      auto self = server.lock();
-      if (self && self->events.onAccept) self->events.onAccept(id, remote);
+    // Told once the peer can be sent to.
+    asio::post(stream->strand, [stream, server, id, remote, post = post, life = life] {
+      stream->Begin();
+      Deliver(post, life, [server, id, remote] {
+        auto self = server.lock();
+        if (self && self->events.onAccept) self->events.onAccept(id, remote);
+      });
     });
-    asio::post(stream->strand, [stream] { stream->Begin(); });
   }
 };
 

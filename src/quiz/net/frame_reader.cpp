@@ -21,9 +21,9 @@ std::size_t FrameReader::lacking() const {
   return body < 0 ? 0 : HeaderBytes() + static_cast<std::size_t>(body) - pending_.size();
 }
 
-Result<std::vector<Frame>> FrameReader::Feed(std::string_view bytes) {
-  if (broken_) return Failure{"the stream has already failed"};
+std::vector<Frame> FrameReader::Feed(std::string_view bytes) {
   std::vector<Frame> frames;
+  if (failed()) return frames;
   pending_.append(bytes);
   std::size_t at = 0;  // start of the first frame not yet cut
   std::string_view stream = pending_;
@@ -31,10 +31,9 @@ Result<std::vector<Frame>> FrameReader::Feed(std::string_view bytes) {
     auto header = stream.substr(at, HeaderBytes());
     auto body = BodyBytes(header);
     if (body < 0) {
-      broken_ = true;
+      error_ = "a frame length of " + std::to_string(ReadInt32(header)) + " bytes is out of range";
       pending_.clear();
-      return Failure{"a frame length of " + std::to_string(ReadInt32(header)) +
-                     " bytes is out of range"};
+      return frames;
     }
     auto size = HeaderBytes() + static_cast<std::size_t>(body);
     if (stream.size() - at < size) break;

@@ -5,8 +5,6 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/base/result.h"
-
 namespace geo::QA {
 
 enum class FrameFormat {
@@ -25,9 +23,12 @@ class FrameReader {
  public:
   explicit FrameReader(FrameFormat format) : format_(format) {}
 
-  // The frames that these bytes complete. A LAN length below 0 or above kLanMaxPayload is a
-  // failure, after which the stream cannot be read on: drop the peer.
-  Result<std::vector<Frame>> Feed(std::string_view bytes);
+  // The frames that these bytes complete, in order. A LAN length below 0 or above
+  // kLanMaxPayload fails the stream for good (the frames before it still come out): drop the
+  // peer then.
+  std::vector<Frame> Feed(std::string_view bytes);
+  bool failed() const { return !error_.empty(); }
+  const std::string& error() const { return error_; }
 
   // Bytes of a frame that is not complete yet, and how many it still lacks (counting only the
   // header while that is incomplete).
@@ -41,7 +42,7 @@ class FrameReader {
 
   FrameFormat format_;
   std::string pending_;
-  bool broken_ = false;
+  std::string error_;
 };
 
 }  // namespace geo::QA

@@ -11,11 +11,9 @@
 #include "platform/ui/text.h"
 
 namespace geo::QA {
-namespace {
-
-bool HasNetwork() { return FirstInterfaceAddress(false) || FirstInterfaceAddress(true); }
-
-}  // namespace
+bool PingManager::HasNetwork() {
+  return FirstInterfaceAddress(false) || FirstInterfaceAddress(true);
+}
 
 void PingManager::OnBegin() {
   GetIp(Settings().quiz_host);
@@ -27,8 +25,7 @@ void PingManager::OnFrame() {
   queue_->RunAll();
   if (!startPing || !ping || !ping->reply) return;
   if (*ping->reply) {
-    float ms = static_cast<float>(std::floor((*ping->reply)->milliseconds));
-    Show(std::to_string(static_cast<int>(ms)) + "ms", SetColor(ms));
+    ShowTime((*ping->reply)->milliseconds);
   } else {
     Show("超时", SetColor(1000));
   }
@@ -59,7 +56,7 @@ void PingManager::Lookup(const std::string& host, bool pingAfter) {
 }
 
 void PingManager::SendPing() {
-  if (!HasNetwork()) {
+  if (!hasNetwork || !hasNetwork()) {
     Messages::Show("网络连接失败!");
     Show("无网络", Color{1, 0, 0, 0.5f});
     Invoke("SendPing", interval, [this] { SendPing(); });
@@ -77,11 +74,20 @@ void PingManager::SendPing() {
            });
 }
 
+void PingManager::ShowTime(double milliseconds) {
+  int ms = static_cast<int>(std::floor(milliseconds));
+  Show(std::to_string(ms) + "ms", SetColor(static_cast<float>(ms)));
+}
+
 Color PingManager::SetColor(float pingValue) {
   return {pingValue < 100 ? 0.f : 1.f, pingValue < 200 ? 1.f : 0.f, 0, 0.5f};
 }
 
-void PingManager::Show(const std::string& label, Color color) {
+void PingManager::Show(const std::string& label, Color tint) {
+  // The tint's hue, lifted a quarter toward white and drawn opaque: at half alpha on the dark
+  // blue, red and yellow text could hardly be read.
+  auto lift = [](float channel) { return channel + (1 - channel) * 0.25f; };
+  Color color{lift(tint.r), lift(tint.g), lift(tint.b), 1};
   if (text) {
     text->SetText(label);
     text->SetColor(color);

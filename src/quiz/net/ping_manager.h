@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -31,9 +32,14 @@ class PingManager : public Component {
   std::string GetIp(const std::string& url);
   void SendPing();
   static Color SetColor(float pingValue);
+  // The label for a finished ping: whole milliseconds and "ms", coloured by SetColor.
+  void ShowTime(double milliseconds);
   void StopPing() { startPing = false; }
 
   float interval = 3;  // seconds between pings
+  // Whether the device has any network at all: some interface besides loopback has an address.
+  std::function<bool()> hasNetwork = HasNetwork;
+  static bool HasNetwork();
 
  protected:
   void OnBegin() override;
@@ -43,7 +49,7 @@ class PingManager : public Component {
   struct Ping {
     std::optional<Result<PingReply>> reply;  // set when it has finished
   };
-  void Show(const std::string& label, Color color);
+  void Show(const std::string& label, Color tint);
   void Lookup(const std::string& host, bool pingAfter);
 
   std::shared_ptr<Ping> ping;

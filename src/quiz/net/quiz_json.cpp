@@ -34,7 +34,8 @@ void Fields(QuestionInfo& r, V&& visit) {
   GEO_FIELD(id)
   GEO_FIELD(content)
   GEO_FIELD(level)
-  GEO_FIELD(source) GEO_FIELD(analysis) GEO_FIELD(audio) GEO_FIELD(index_time) GEO_FIELD(audio_time)
+  GEO_FIELD(source)
+  GEO_FIELD(analysis) GEO_FIELD(audio) GEO_FIELD(index_time) GEO_FIELD(audio_time)
       GEO_FIELD(answer_time) GEO_FIELD(option) GEO_FIELD(correct_index)
 }
 template <class V>
@@ -46,8 +47,8 @@ void Fields(RankInfo& r, V&& visit) {
   GEO_FIELD(rank)
   GEO_FIELD(userId)
   GEO_FIELD(userName)
-  GEO_FIELD(correctCount) GEO_FIELD(totalCount) GEO_FIELD(time) GEO_FIELD(score)
-      GEO_FIELD(answerScore) GEO_FIELD(sysScore)
+  GEO_FIELD(correctCount)
+  GEO_FIELD(totalCount) GEO_FIELD(time) GEO_FIELD(score) GEO_FIELD(answerScore) GEO_FIELD(sysScore)
 }
 template <class V>
 void Fields(Data_Error& r, V&& visit) {

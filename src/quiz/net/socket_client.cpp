@@ -122,9 +122,8 @@ bool SocketClient::SendServerMessage(const SocketData& data) {
 }
 
 void SocketClient::Received(const std::string& bytes) {
-  auto frames = reader_.Feed(bytes);
-  if (!frames) return;  // the quiz format has no invalid header
-  for (const auto& frame : *frames) {
+  // The quiz format has no invalid header: every byte belongs to some frame.
+  for (const auto& frame : reader_.Feed(bytes)) {
     if (!clientSocket) return;  // a listener ended the connection
     ReceiveMsg(frame.body);
   }

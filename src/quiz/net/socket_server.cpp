@@ -71,14 +71,13 @@ void SocketServer::Received(Client client, const std::string& bytes) {
   auto reader = readers_.find(client);
   if (reader == readers_.end()) return;  // already dropped
   auto frames = reader->second.Feed(bytes);
-  if (!frames) {
-    Log::Warning("客户端{}发来的数据无效：{}", Clients[client], frames.error());
-    Drop(client);
-    return;
-  }
-  for (const auto& frame : *frames) {
+  for (const auto& frame : frames) {
     if (!Clients.contains(client)) return;  // a listener let the client go
     收到消息(client, frame.body);
+  }
+  if (auto it = readers_.find(client); it != readers_.end() && it->second.failed()) {
+    Log::Warning("客户端{}发来的数据无效：{}", Clients[client], it->second.error());
+    Drop(client);
   }
 }
 
@@ -140,6 +139,10 @@ void SocketServer::断开客户端(Client client) {
   Clients.erase(client);
   readers_.erase(client);
   if (serverSocket) serverSocket->Disconnect(client);
+}
+
+bool SocketServer::IsClientConnected(Client client) const {
+  return serverSocket && serverSocket->IsConnected(client);
 }
 
 void SocketServer::StopServer() {

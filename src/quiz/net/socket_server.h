@@ -45,6 +45,8 @@ class SocketServer : public Component {
   // Every client of Clients as the call found it; true only when every send succeeded.
   bool SendAllMessage(const std::string& data);
   void 断开客户端(Client client);
+  // Whether the connection still stands, as the network threads see it now.
+  bool IsClientConnected(Client client) const;
   void StopServer();
 
   std::shared_ptr<ActionQueue> ActionQueue = std::make_shared<QA::ActionQueue>();

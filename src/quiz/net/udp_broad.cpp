@@ -37,6 +37,7 @@ UdpSocket* UdpBroad::GetUdpClient() {
     UDPrecv.reset();
     return nullptr;
   }
+  port = *bound;  // the port taken, when asked for any (0)
   return UDPrecv.get();
 }
 

@@ -330,8 +330,8 @@ void BuildRank(Object& canvas, ShowPanels& panels) {
   ui::Fill(marker.object());
   marker.raycastTarget = false;
   marker.object().Add<LayoutElement>().ignoreLayout = true;
-  Object& me = Badge(marker.object(), "me", "我", Anchor::Right, {64, 44}, {-22, 0});
-  (void)me;
+  // Between the name and the scores, which the marker's place under the row's texts leaves clear.
+  Badge(marker.object(), "me", "我", Anchor::Left, {64, 44}, {516, 0});
   marker.object().SetActive(false);
   rank.rankItem_Me = marker.object();
 
@@ -366,7 +366,7 @@ void BuildRankRow(Object& root) {
   };
   item.text_Index = cell("text_Index", 40, 90,
                          {.size = theme::kHeadingSize, .color = theme::kAccent, .bold = true});
-  item.text_UserName = cell("text_UserName", 170, 440, {.size = theme::kBodySize, .bold = true});
+  item.text_UserName = cell("text_UserName", 170, 330, {.size = theme::kBodySize, .bold = true});
   item.text_Correct = cell("text_Correct", 600, 140, {.size = theme::kBodySize});
   item.text_Time = cell("text_Time", 760, 180, {.size = theme::kBodySize});
   // The place colours are dark: the score sits on a light pill so that it reads.

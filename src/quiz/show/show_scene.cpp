@@ -15,6 +15,7 @@
 #include "platform/ui/layout.h"
 #include "platform/ui/selectable.h"
 #include "platform/ui/text.h"
+#include "quiz/net/ping_label.h"
 #include "quiz/net/socket_client_manager.h"
 #include "quiz/show/game_manager.h"
 #include "quiz/show/home_panel.h"
@@ -39,6 +40,8 @@ void BuildZorbixScene(Scene& scene) {
   Object& canvas = ui::MakeCanvas(scene, "Canvas", {.sortingOrder = 3});
   canvas.Add<CanvasMatch>();
   ShowPanels panels = BuildShowPanels(canvas);
+  // The latency to the quiz server, in the top right corner beside the back button's row.
+  QA::BuildPingLabel(canvas, ui::Anchor::TopRight, {-theme::kMargin, -28});
 
   Object& conductor = scene.Create("GameManager");
   auto& game = conductor.Add<QA::GameManager>();

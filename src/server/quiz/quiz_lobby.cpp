@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <random>
 
-#include "platform/base/json.h"
 #include "platform/base/log.h"
 #include "server/quiz/robot_players.h"
 
@@ -47,20 +46,16 @@ void QuizLobby::Closed(int link_id) {
   DropFinishedRooms();
 }
 
-void QuizLobby::Received(int link_id, const ClientMessage& message) {
+void QuizLobby::Received(int link_id, const QA::SendMsg& message) {
   auto found = sessions_.find(link_id);
   if (found == sessions_.end()) return;
   Session& session = found->second;
-  static const Json kNoData = Json::object();
-  const Json& data = message.data ? *message.data : kNoData;
-  if (message.act == kAuth) {
-    SignIn(link_id, message.data);
+  if (const auto* auth = std::get_if<QA::AuthData>(&message.data)) {
+    SignIn(link_id, auth->token);
     return;
   }
-  if (message.act != kMatch && message.act != kReady && message.act != kConfirm &&
-      message.act != kAnswer) {
-    // The emoji message and unknown kinds: nothing to do.
-    Log::Info("quiz: link {}: message {} skipped", link_id, message.act);
+  if (std::holds_alternative<QA::SendEmojiData>(message.data)) {
+    Log::Info("quiz: link {}: emoji skipped", link_id);
     return;
   }
   if (!session.pupil) {
@@ -68,7 +63,7 @@ void QuizLobby::Received(int link_id, const ClientMessage& message) {
     return;
   }
   const std::int64_t pupil = session.pupil->id;
-  if (message.act == kMatch) {
+  if (std::holds_alternative<QA::MatchData>(message.data)) {
     Match(link_id);
     return;
   }
@@ -77,21 +72,23 @@ void QuizLobby::Received(int link_id, const ClientMessage& message) {
     Log::Info("quiz: {}: message {} outside a room skipped", pupil, message.act);
     return;
   }
-  if (message.act == kReady) room->Ready(pupil);
-  if (message.act == kConfirm) room->Confirm(pupil, BoolAt(data, "agree"));
-  if (message.act == kAnswer) room->Answer(pupil, data);
+  if (std::holds_alternative<QA::ReadyData>(message.data)) room->Ready(pupil);
+  if (const auto* confirm = std::get_if<QA::ConfirmData>(&message.data)) {
+    room->Confirm(pupil, confirm->agree);
+  }
+  if (const auto* answer = std::get_if<QA::AnswerQuestionData>(&message.data)) {
+    room->Answer(pupil, *answer);
+  }
   DropFinishedRooms();
 }
 
-void QuizLobby::SignIn(int link_id, const Json* data) {
+void QuizLobby::SignIn(int link_id, const std::string& token) {
   Session& session = sessions_[link_id];
   if (session.pupil) {  // the app signs in again when match is tapped while connected
-    session.link->Send(ServerFrame(
-        kAuthReply, {{"user", UserInfoJson(*session.pupil, false, session.link->base())}}));
+    SendAuthReply(session);
     return;
   }
   if (session.checking) return;
-  const std::string token = data ? StringAt(*data, "token") : std::string();
   if (!IsToken(token)) {
     Log::Warning("quiz: link {}: sign-in without a well-formed token refused", link_id);
     Refuse(session, "登录失效", "\u3000\u3000请重新登录后再来比赛。");
@@ -122,8 +119,7 @@ void QuizLobby::SignedIn(int link_id, std::optional<QuizPlayer> pupil) {
   links_[pupil->id] = link_id;
   Log::Info("quiz: link {}: pupil {} signed in", link_id, pupil->id);
   session.pupil = std::move(pupil);
-  session.link->Send(ServerFrame(
-      kAuthReply, {{"user", UserInfoJson(*session.pupil, false, session.link->base())}}));
+  SendAuthReply(session);
 }
 
 void QuizLobby::Match(int link_id) {
@@ -146,8 +142,13 @@ void QuizLobby::Match(int link_id) {
   DropFinishedRooms();
 }
 
+void QuizLobby::SendAuthReply(Session& session) {
+  session.link->Send(ServerFrame(
+      QA::Data_UserInfo{.user = UserInfoOf(*session.pupil, false, session.link->base())}));
+}
+
 void QuizLobby::Refuse(Session& session, std::string_view title, std::string_view detail) {
-  session.link->Send(ErrorFrame(title, detail));
+  session.link->Send(ErrorFrame(std::string(title), std::string(detail)));
   session.link->Close();
 }
 

@@ -42,7 +42,7 @@ class QuizLobby final : public RoomOutlet {
   ~QuizLobby() override;
 
   void Opened(int link_id, PupilLink& link);
-  void Received(int link_id, const ClientMessage& message);
+  void Received(int link_id, const QA::SendMsg& message);
   void Closed(int link_id);
 
   int rooms() const { return static_cast<int>(rooms_.size()); }
@@ -65,7 +65,8 @@ class QuizLobby final : public RoomOutlet {
 
   Session* SessionOf(std::int64_t pupil);
   QuizRoom* RoomOf(const Session& session);
-  void SignIn(int link_id, const Json* data);
+  void SignIn(int link_id, const std::string& token);
+  void SendAuthReply(Session& session);
   void SignedIn(int link_id, std::optional<QuizPlayer> pupil);
   void Match(int link_id);
   void Refuse(Session& session, std::string_view title, std::string_view detail);

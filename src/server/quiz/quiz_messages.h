@@ -1,62 +1,30 @@
 #pragma once
 
-#include <cstdint>
-#include <memory>
 #include <string>
 #include <string_view>
 
-#include "platform/base/json_fwd.h"
-#include "platform/base/result.h"
+#include "platform/base/log.h"
+#include "quiz/net/receive_msg.h"
+#include "quiz/net/send_msg.h"
+#include "quiz/net/socket_data.h"
 
-// The quiz's messages as the server writes and reads them: one JSON object a frame, the
-// server's as {"act", "msg", "data"}, the app's as {"act", "time", "data"}. The frame is one
-// command byte (1 a message, 0 the heart-beat), a 16-bit little-endian length and the body.
+// The quiz's frames as the server writes them, over the catalogue that the app shares.
 namespace geo::quiz {
 
-// What the server sends; the numbers are the messages' "act".
-enum ServerAct {
-  kError = 0,
-  kRoomUsers = 1,
-  kRoomQuestions = 2,
-  kConfirmInfo = 3,
-  kShowQuestion = 4,
-  kAnswerStatus = 5,
-  kAnswerResult = 6,
-  kGameRank = 7,
-  kAuthReply = 12,
-  kRoomSize = 13,
-};
+// The server's message of this data, as the bytes of one frame.
+template <class T>
+std::string ServerFrame(const T& data, std::string msg = "success") {
+  auto frame = QA::EncodeFrame(QA::SocketData(QA::ReceiveText(data, std::move(msg))));
+  if (!frame) {  // only a room of absurd size gets here
+    Log::Error("quiz: message {} not sent: {}", QA::ActOf<T>(), frame.error());
+    return {};
+  }
+  return std::move(*frame);
+}
 
-// What the app sends.
-enum ClientAct {
-  kMatch = 8,
-  kReady = 9,
-  kAnswer = 10,
-  kEmoji = 11,
-  kAuth = 12,
-  kConfirm = 13,
-};
-
-constexpr int kHeaderBytes = 3;
-constexpr std::size_t kMaxBody = 65535;
-constexpr std::string_view kPong = "pong";
-
-// One frame's bytes; a body longer than kMaxBody is a fault of ours.
-std::string EncodeFrame(std::int8_t command, std::string_view body);
-// The body length a frame's three header bytes give.
-int BodyLength(const unsigned char* header);
-
-// {"act": act, "msg": msg, "data": data} as the bytes of a message frame.
-std::string ServerFrame(int act, const Json& data, std::string_view msg = "success");
 // The error message: the app shows `title` over `detail` in a dialog.
-std::string ErrorFrame(std::string_view title, std::string_view detail, int code = 1);
-
-// An app's message: its act and data. Text that is no JSON object with a whole-number act fails.
-struct ClientMessage {
-  int act = -1;
-  const Json* data = nullptr;  // points into `json`; an object, or null when absent
-  std::shared_ptr<Json> json;
-};
-Result<ClientMessage> ReadClientMessage(std::string_view body);
+std::string ErrorFrame(std::string title, std::string detail, int code = 1);
+// The answer to a heart-beat.
+std::string PongFrame();
 
 }  // namespace geo::quiz

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string>
 
-#include "platform/base/json_fwd.h"
+#include "quiz/net/quiz_records.h"
 
 namespace geo::quiz {
 
@@ -18,8 +18,8 @@ struct QuizPlayer {
   int skill = 0;  // robots: the per cent of questions they get right
 };
 
-// The record {id, icon, nickname, avatar_face, avatar_clothes, is_robot, is_master}; pictures'
-// paths become URLs under `base` ("http://HOST:PORT").
-Json UserInfoJson(const QuizPlayer& player, bool master, const std::string& base);
+// The player as the room list shows him; pictures' paths become URLs under `base`
+// ("http://HOST:PORT").
+QA::UserInfo UserInfoOf(const QuizPlayer& player, bool master, const std::string& base);
 
 }  // namespace geo::quiz

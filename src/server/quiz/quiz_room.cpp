@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/base/json.h"
 #include "platform/base/log.h"
 #include "server/quiz/quiz_messages.h"
 #include "server/quiz/robot_players.h"
@@ -14,24 +13,23 @@ namespace {
 constexpr int kOpeningLines = 3;  // the host's opening lines that the app has
 constexpr int kClosingLines = 7;  // the host's lines after a question
 
-Json QuestionJson(const QuizQuestion& question, const QuizSettings& settings,
-                  const std::string& base) {
-  Json options = Json::array();
+QA::QuestionInfo QuestionInfoOf(const QuizQuestion& question, const QuizSettings& settings,
+                                const std::string& base) {
+  QA::QuestionInfo info{
+      .id = question.id,
+      .content = question.content,
+      .level = question.level,
+      .source = question.source,
+      .analysis = question.analysis,
+      .audio = question.voice.empty() ? std::string() : base + "/" + question.voice,
+      .index_time = static_cast<float>(settings.intro),
+      .audio_time = static_cast<float>(std::round(question.speech * 100) / 100),
+      .answer_time = settings.answer_time,
+      .correct_index = question.correct};
   for (std::size_t i = 0; i < question.options.size(); ++i) {
-    options.push_back(
-        {{"id", question.id * 10 + static_cast<int>(i)}, {"content", question.options[i]}});
+    info.option.push_back({question.id * 10 + static_cast<int>(i), question.options[i]});
   }
-  return {{"id", question.id},
-          {"content", question.content},
-          {"level", question.level},
-          {"source", question.source},
-          {"analysis", question.analysis},
-          {"audio", question.voice.empty() ? std::string() : base + "/" + question.voice},
-          {"index_time", settings.intro},
-          {"audio_time", std::round(question.speech * 100) / 100},
-          {"answer_time", settings.answer_time},
-          {"option", std::move(options)},
-          {"correct_index", question.correct}};
+  return info;
 }
 
 }  // namespace
@@ -80,13 +78,12 @@ void QuizRoom::SendRoomUsers(int change_type, std::int64_t change_user) {
   const std::int64_t master = Master();
   Broadcast([&](std::int64_t pupil) {
     const std::string base = outlet_.BaseOf(pupil);
-    Json users = Json::array();
+    QA::Data_RoomUsers users{.changeType = change_type,
+                             .changeUserId = static_cast<int>(change_user)};
     for (const Seat& seat : seats_) {
-      users.push_back(UserInfoJson(seat.player, seat.player.id == master, base));
+      users.userList.push_back(UserInfoOf(seat.player, seat.player.id == master, base));
     }
-    return ServerFrame(kRoomUsers, {{"userList", std::move(users)},
-                                    {"changeType", change_type},
-                                    {"changeUserId", change_user}});
+    return ServerFrame(users);
   });
 }
 
@@ -123,15 +120,15 @@ void QuizRoom::BeginConfirming() {
   questions_ = bank_.Draw(settings_.questions, random_);
   for (Seat& seat : seats_) seat.confirmed = seat.player.robot;  // robots agree at once
   const std::string room_name = std::to_string(id_);
-  Broadcast(
-      [&](std::int64_t) { return ServerFrame(kRoomSize, {{"totalCount", settings_.seats}}); });
+  const std::string size = ServerFrame(QA::Data_ConfirmEnter{.totalCount = settings_.seats});
+  Broadcast([&](std::int64_t) { return size; });
   Broadcast([&](std::int64_t pupil) {
     const std::string base = outlet_.BaseOf(pupil);
-    Json list = Json::array();
+    QA::Data_RoomQuestions list{.roomId = room_name};
     for (const QuizQuestion& question : questions_) {
-      list.push_back(QuestionJson(question, settings_, base));
+      list.questionList.push_back(QuestionInfoOf(question, settings_, base));
     }
-    return ServerFrame(kRoomQuestions, {{"roomId", room_name}, {"questionList", std::move(list)}});
+    return ServerFrame(list);
   });
   SendConfirmInfo(false, false);
   confirm_timer_ = outlet_.After(settings_.confirm_time, [this] { ConfirmTimedOut(); });
@@ -141,11 +138,11 @@ void QuizRoom::SendConfirmInfo(bool enter_game, bool rematch) {
   const int confirmed = static_cast<int>(
       std::count_if(seats_.begin(), seats_.end(), [](const Seat& s) { return s.confirmed; }));
   const int audio = std::uniform_int_distribution<int>(0, kOpeningLines - 1)(random_);
-  const std::string frame = ServerFrame(kConfirmInfo, {{"totalCount", settings_.seats},
-                                                       {"nowCount", confirmed},
-                                                       {"enterGame", enter_game},
-                                                       {"rematch", rematch},
-                                                       {"audioId", audio}});
+  const std::string frame = ServerFrame(QA::Data_RoomConfirmInfos{.totalCount = settings_.seats,
+                                                                  .nowCount = confirmed,
+                                                                  .enterGame = enter_game,
+                                                                  .rematch = rematch,
+                                                                  .audioId = audio});
   Broadcast([&](std::int64_t) { return frame; });
 }
 
@@ -245,20 +242,19 @@ void QuizRoom::AskQuestion(int index) {
   for (Seat& seat : seats_) seat.answers.resize(index + 1);
   std::vector<QuizPlayer> players;
   for (const Seat& seat : seats_) players.push_back(seat.player);
-  const std::string frame =
-      ServerFrame(kShowQuestion,
-                  {{"questionIndex", index},
-                   {"robotAnswerRuleList", RobotRules(players, settings_.answer_time, random_)}});
+  const std::string frame = ServerFrame(QA::Data_ShowQuestion{
+      .questionIndex = index,
+      .robotAnswerRuleList = RobotRules(players, settings_.answer_time, random_)});
   Broadcast([&](std::int64_t) { return frame; });
   const double deadline =
       settings_.intro + questions_[index].speech + settings_.answer_time + settings_.answer_grace;
   step_timer_ = outlet_.After(deadline, [this] { CloseQuestion(); });
 }
 
-void QuizRoom::Answer(std::int64_t sender, const Json& data) {
-  const int question = IntAt(data, "questionIndex", -1);
-  const int choice = IntAt(data, "answerIndex", -1);
-  const int robot = IntAt(data, "robotUserId", -1);
+void QuizRoom::Answer(std::int64_t sender, const QA::AnswerQuestionData& answer) {
+  const int question = answer.questionIndex;
+  const int choice = answer.answerIndex;
+  const int robot = answer.robotUserId;
   if (phase_ != Phase::Playing || !answering_ || question != current_) {
     Log::Warning("quiz: room {}: answer from {} to question {} skipped: not the open question", id_,
                  sender, question);
@@ -283,19 +279,19 @@ void QuizRoom::Answer(std::int64_t sender, const Json& data) {
                  current_);
     return;
   }
-  const double seconds = NumberAt(data, "time", settings_.answer_time);
+  const double seconds = answer.time;
   record = {.given = true,
             .choice = choice,
             .right = choice == asked.correct,
             .seconds = std::isfinite(seconds)
                            ? std::clamp(seconds, 0.0, static_cast<double>(settings_.answer_time))
                            : settings_.answer_time};
-  Json statuses = Json::array();
+  QA::Data_AnswerStatus status{.questionIndex = current_};
   for (const Seat& s : seats_) {
-    statuses.push_back({{"userId", s.player.id}, {"isAnswer", s.answers[current_].given}});
+    status.statusList.push_back(
+        {.userId = static_cast<int>(s.player.id), .isAnswer = s.answers[current_].given});
   }
-  const std::string frame = ServerFrame(
-      kAnswerStatus, {{"questionIndex", current_}, {"statusList", std::move(statuses)}});
+  const std::string frame = ServerFrame(status);
   Broadcast([&](std::int64_t) { return frame; });
   if (EveryoneAnswered()) {
     step_timer_.Cancel();
@@ -311,19 +307,19 @@ bool QuizRoom::EveryoneAnswered() const {
 void QuizRoom::CloseQuestion() {
   if (!answering_) return;
   answering_ = false;
-  Json log = Json::array();
+  QA::Data_AnswerResult result{
+      .questionIndex = current_,
+      .correctIndex = questions_[current_].correct,
+      .showTime = static_cast<float>(settings_.result_delay),
+      .audioId = std::uniform_int_distribution<int>(0, kClosingLines - 1)(random_)};
   for (const Seat& seat : seats_) {
-    const AnswerRecord& answer = seat.answers[current_];
-    log.push_back(
-        {{"userId", seat.player.id}, {"answerIndex", answer.choice}, {"isCorrect", answer.right}});
+    const AnswerRecord& given = seat.answers[current_];
+    result.answerLog.push_back(
+        {.userId = static_cast<int>(seat.player.id),
+         .answerIndex = given.given ? given.choice : QA::Data_AnswerResult::kNoAnswer,
+         .isCorrect = given.right});
   }
-  const std::string frame =
-      ServerFrame(kAnswerResult,
-                  {{"questionIndex", current_},
-                   {"correctIndex", questions_[current_].correct},
-                   {"showTime", settings_.result_delay},
-                   {"audioId", std::uniform_int_distribution<int>(0, kClosingLines - 1)(random_)},
-                   {"answerLog", std::move(log)}});
+  const std::string frame = ServerFrame(result);
   Broadcast([&](std::int64_t) { return frame; });
   const double pause = settings_.result_delay + settings_.result_hold;
   if (current_ + 1 < static_cast<int>(questions_.size())) {
@@ -337,7 +333,7 @@ void QuizRoom::Finish() {
   std::vector<Standing> standings;
   for (const Seat& seat : seats_) standings.push_back({seat.player, seat.answers});
   const auto rows = RankRoom(standings, static_cast<int>(questions_.size()), settings_.answer_time);
-  const std::string frame = ServerFrame(kGameRank, {{"rankList", RankListJson(rows)}});
+  const std::string frame = ServerFrame(QA::Data_GameRank{.rankList = RankList(rows)});
   Broadcast([&](std::int64_t) { return frame; });
   phase_ = Phase::Over;
   Log::Info("quiz: room {}: the game is over", id_);

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/base/json_fwd.h"
+#include "quiz/net/quiz_records.h"
 #include "server/quiz/question_bank.h"
 #include "server/quiz/quiz_loop.h"
 #include "server/quiz/quiz_settings.h"
@@ -53,7 +53,7 @@ class QuizRoom {
   void Ready(std::int64_t pupil);
   // An answer message's data from `sender`; one out of range, late or repeated is logged and
   // skipped.
-  void Answer(std::int64_t sender, const Json& data);
+  void Answer(std::int64_t sender, const QA::AnswerQuestionData& answer);
 
  private:
   enum class Phase { Filling, Confirming, Playing, Over };

@@ -93,9 +93,10 @@ class Connection final : public quiz::PupilLink, public std::enable_shared_from_
                      [self = shared_from_this()](const asio::error_code& error, std::size_t) {
                        if (error || self->closed_) return self->End();
                        self->Touch();
-                       const int length = quiz::BodyLength(self->header_.data());
+                       const int length =
+                           QA::ReadUint16(std::string_view(self->header_.data() + 1, 2));
                        if (length == 0) {  // the heart-beat
-                         self->Send(quiz::EncodeFrame(0, quiz::kPong));
+                         self->Send(quiz::PongFrame());
                          return self->ReadHeader();
                        }
                        self->ReadBody(length);
@@ -112,7 +113,7 @@ class Connection final : public quiz::PupilLink, public std::enable_shared_from_
   }
 
   void Deliver() {
-    auto message = quiz::ReadClientMessage(body_);
+    auto message = QA::ParseSendMsg(body_);
     if (!message) {
       // Not our app: nothing it says can be trusted further.
       Log::Warning("quiz: link {}: unreadable message ({}); closed", id_, message.error());
@@ -141,7 +142,7 @@ class Connection final : public quiz::PupilLink, public std::enable_shared_from_
   quiz::QuizLobby& lobby_;
   const QuizSettings& settings_;
   const std::string base_;
-  std::array<unsigned char, quiz::kHeaderBytes> header_{};
+  std::array<char, QA::kQuizHeaderBytes> header_{};
   std::string body_;
   std::deque<std::string> out_;
   std::size_t queued_ = 0;

@@ -5,8 +5,6 @@
 #include <cmath>
 #include <string_view>
 
-#include "platform/base/json.h"
-
 namespace geo::quiz {
 namespace {
 
@@ -48,8 +46,9 @@ QuizPlayer MakeRobot(std::int64_t id, const std::vector<QuizPlayer>& taken, std:
   return robot;
 }
 
-Json RobotRules(const std::vector<QuizPlayer>& players, int answer_time, std::mt19937& random) {
-  Json rules = Json::array();
+std::vector<QA::RobotAnswerRule> RobotRules(const std::vector<QuizPlayer>& players, int answer_time,
+                                            std::mt19937& random) {
+  std::vector<QA::RobotAnswerRule> rules;
   // Between 1.5 s and a second before the countdown ends; quicker for the better robots.
   const double latest = std::max(1.5, answer_time - 1.0);
   for (const QuizPlayer& player : players) {
@@ -59,7 +58,9 @@ Json RobotRules(const std::vector<QuizPlayer>& players, int answer_time, std::mt
     const double time = std::round(spread(random) * 100) / 100;
     const int rate =
         std::clamp(player.skill + std::uniform_int_distribution<int>(-10, 10)(random), 0, 100);
-    rules.push_back({{"robotUserId", player.id}, {"correctRate", rate}, {"time", time}});
+    rules.push_back({.robotUserId = static_cast<int>(player.id),
+                     .correctRate = rate,
+                     .time = static_cast<float>(time)});
   }
   return rules;
 }

@@ -4,7 +4,6 @@
 #include <random>
 #include <vector>
 
-#include "platform/base/json_fwd.h"
 #include "server/quiz/quiz_player.h"
 
 // The robots that fill a room's empty seats: names and looks like a class's, and for each
@@ -17,8 +16,9 @@ constexpr std::int64_t kFirstRobotId = 1'000'000'000;
 // A robot with a name that no player in `taken` has.
 QuizPlayer MakeRobot(std::int64_t id, const std::vector<QuizPlayer>& taken, std::mt19937& random);
 
-// [{robotUserId, correctRate, time}] for the robots among `players`: time is seconds after the
-// options open, inside the answer time.
-Json RobotRules(const std::vector<QuizPlayer>& players, int answer_time, std::mt19937& random);
+// A rule for each robot among `players`: time is seconds after the options open, inside the
+// answer time.
+std::vector<QA::RobotAnswerRule> RobotRules(const std::vector<QuizPlayer>& players, int answer_time,
+                                            std::mt19937& random);
 
 }  // namespace geo::quiz

@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/base/json.h"
-
 namespace geo::quiz {
 
 int QuestionPoints(int index, int count) {
@@ -53,18 +51,18 @@ std::vector<RankRow> RankRoom(const std::vector<Standing>& standings, int questi
   return rows;
 }
 
-Json RankListJson(const std::vector<RankRow>& rows) {
-  Json list = Json::array();
+std::vector<QA::RankInfo> RankList(const std::vector<RankRow>& rows) {
+  std::vector<QA::RankInfo> list;
   for (const RankRow& row : rows) {
-    list.push_back({{"rank", row.rank},
-                    {"userId", row.user_id},
-                    {"userName", row.name},
-                    {"correctCount", row.correct},
-                    {"totalCount", row.total},
-                    {"time", row.time},
-                    {"score", row.score},
-                    {"answerScore", row.answer_score},
-                    {"sysScore", row.sys_score}});
+    list.push_back({.rank = row.rank,
+                    .userId = static_cast<int>(row.user_id),
+                    .userName = row.name,
+                    .correctCount = row.correct,
+                    .totalCount = row.total,
+                    .time = static_cast<float>(row.time),
+                    .score = row.score,
+                    .answerScore = row.answer_score,
+                    .sysScore = row.sys_score});
   }
   return list;
 }

@@ -4,7 +4,6 @@
 #include <string>
 #include <vector>
 
-#include "platform/base/json_fwd.h"
 #include "server/quiz/quiz_player.h"
 
 // A game's points and standings. A right answer is worth kPointsRight, the last question's
@@ -44,7 +43,7 @@ int QuestionPoints(int index, int count);
 std::vector<RankRow> RankRoom(const std::vector<Standing>& standings, int question_count,
                               int answer_time);
 
-// [{rank, userId, userName, correctCount, totalCount, time, score, answerScore, sysScore}]
-Json RankListJson(const std::vector<RankRow>& rows);
+// The rank list's rows as the message carries them.
+std::vector<QA::RankInfo> RankList(const std::vector<RankRow>& rows);
 
 }  // namespace geo::quiz

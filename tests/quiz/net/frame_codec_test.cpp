@@ -55,9 +55,7 @@ TEST(FrameReader, EverySplitGivesTheSameFrames) {
       for (auto piece : {std::string_view(stream).substr(0, first),
                          std::string_view(stream).substr(first, second - first),
                          std::string_view(stream).substr(second)}) {
-        auto frames = reader.Feed(piece);
-        ASSERT_TRUE(frames);
-        for (auto& body : Bodies(*frames)) got.push_back(body);
+        for (auto& body : Bodies(reader.Feed(piece))) got.push_back(body);
       }
       ASSERT_EQ(got, want) << "split at " << first << " and " << second;
       EXPECT_EQ(reader.pendingBytes(), 0u);
@@ -71,8 +69,7 @@ TEST(FrameReader, ByteByByteAndCommandKept) {
   std::vector<QA::Frame> got;
   for (char byte : stream) {
     auto frames = reader.Feed(std::string_view(&byte, 1));
-    ASSERT_TRUE(frames);
-    got.insert(got.end(), frames->begin(), frames->end());
+    got.insert(got.end(), frames.begin(), frames.end());
   }
   ASSERT_EQ(got.size(), 2u);
   EXPECT_EQ(got[0].cmd, 0);
@@ -83,40 +80,40 @@ TEST(FrameReader, ByteByByteAndCommandKept) {
 TEST(FrameReader, CountsWhatAPartialFrameLacks) {
   FrameReader reader(FrameFormat::Quiz);
   auto frame = Frame("hello");
-  EXPECT_TRUE(reader.Feed(frame.substr(0, 2)));
+  EXPECT_TRUE(reader.Feed(frame.substr(0, 2)).empty());
   EXPECT_EQ(reader.lacking(), 1u);
-  EXPECT_TRUE(reader.Feed(frame.substr(2, 3)));
+  EXPECT_TRUE(reader.Feed(frame.substr(2, 3)).empty());
   EXPECT_EQ(reader.lacking(), 3u);
-  auto rest = reader.Feed(frame.substr(5) + frame);
-  ASSERT_TRUE(rest);
-  EXPECT_EQ(rest->size(), 2u);
+  EXPECT_EQ(reader.Feed(frame.substr(5) + frame).size(), 2u);
   EXPECT_EQ(reader.lacking(), 0u);
 }
 
 TEST(FrameReader, LanFramesTwoAndAHalfInOneRead) {
   std::string stream = *EncodeLanFrame("one") + *EncodeLanFrame("two") + *EncodeLanFrame("three");
   FrameReader reader(FrameFormat::Lan);
-  auto first = reader.Feed(stream.substr(0, stream.size() - 3));
-  ASSERT_TRUE(first);
-  EXPECT_EQ(Bodies(*first), (std::vector<std::string>{"one", "two"}));
-  auto second = reader.Feed(stream.substr(stream.size() - 3));
-  ASSERT_TRUE(second);
-  EXPECT_EQ(Bodies(*second), (std::vector<std::string>{"three"}));
+  EXPECT_EQ(Bodies(reader.Feed(stream.substr(0, stream.size() - 3))),
+            (std::vector<std::string>{"one", "two"}));
+  EXPECT_EQ(Bodies(reader.Feed(stream.substr(stream.size() - 3))),
+            (std::vector<std::string>{"three"}));
   // A length that arrives in two halves.
   auto frame = *EncodeLanFrame("x");
-  EXPECT_TRUE(reader.Feed(frame.substr(0, 2)));
-  EXPECT_EQ(Bodies(*reader.Feed(frame.substr(2))), (std::vector<std::string>{"x"}));
+  EXPECT_TRUE(reader.Feed(frame.substr(0, 2)).empty());
+  EXPECT_EQ(Bodies(reader.Feed(frame.substr(2))), (std::vector<std::string>{"x"}));
+  EXPECT_FALSE(reader.failed());
 }
 
 TEST(FrameReader, LanLengthOutOfRangeFailsForGood) {
   for (std::int32_t length : {-1, INT32_MIN, static_cast<std::int32_t>(kLanMaxPayload + 1)}) {
     FrameReader reader(FrameFormat::Lan);
-    auto frames = reader.Feed(*EncodeLanFrame("ok") + LanLength(length) + "zz");
-    EXPECT_FALSE(frames) << length;
-    EXPECT_FALSE(reader.Feed(*EncodeLanFrame("later")));
+    // The frame before the bad length still comes out; nothing after it ever does.
+    EXPECT_EQ(Bodies(reader.Feed(*EncodeLanFrame("ok") + LanLength(length) + "zz")),
+              std::vector<std::string>{"ok"});
+    EXPECT_TRUE(reader.failed()) << length;
+    EXPECT_TRUE(reader.Feed(*EncodeLanFrame("later")).empty());
   }
   FrameReader largest(FrameFormat::Lan);
-  EXPECT_TRUE(largest.Feed(LanLength(static_cast<std::int32_t>(kLanMaxPayload))));
+  EXPECT_TRUE(largest.Feed(LanLength(static_cast<std::int32_t>(kLanMaxPayload))).empty());
+  EXPECT_FALSE(largest.failed());
   EXPECT_EQ(largest.lacking(), static_cast<std::size_t>(kLanMaxPayload));
 }
 
