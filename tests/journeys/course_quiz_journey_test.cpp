@@ -17,11 +17,13 @@
 #include "platform/scene/object.h"
 #include "platform/scene/world.h"
 #include "platform/storage/files.h"
+#include "platform/ui/graphic.h"
 #include "platform/ui/slider.h"
 #include "platform/ui/text.h"
 #include "platform/video/video_player.h"
 #include "quiz/single/course_catalogue.h"
 #include "quiz/single/course_video.h"
+#include "quiz/single/download_assets.h"
 #include "quiz/single/kuzo_gavo.h"
 #include "quiz/single/quiz_model.h"
 #include "server_process.h"
@@ -33,24 +35,31 @@ constexpr const char* kCourse = "earth_globe";
 
 class CourseQuizJourney : public Journey {
  protected:
-  // The chapters from the bake, and the package of the first course: a 25-second test picture
-  // with a tone for each of its knowledge points.
+  // The chapters and the first course's package from the bake. The package starts damaged
+  // (its first half), as a broken transfer leaves it; Mend puts the whole one in its place.
   std::string MakeSite() {
-    const std::string site = scratch->Path("site");
-    const std::string folder = site + "/course/packages/" + kCourse;
-    EXPECT_TRUE(MakeFolders(folder));
-    const std::string copy = "cp site/course/*.json " + site + "/course/";
+    site_ = scratch->Path("site");
+    EXPECT_TRUE(MakeFolders(site_ + "/course/packages"));
+    const std::string copy = "cp site/course/*.json " + site_ + "/course/";
     EXPECT_EQ(std::system(copy.c_str()), 0);
-    const std::string video = folder + "/earth_globe_shape.mp4";
-    const std::string make =
-        "ffmpeg -loglevel error -y -f lavfi -i testsrc=size=640x360:rate=10 -f lavfi -i "
-        "sine=frequency=440 -t 25 -pix_fmt yuv420p -c:v libx264 -preset veryfast -c:a aac " +
-        video + " && cp " + video + " " + folder + "/earth_globe_lines.mp4 && cp " + video + " " +
-        folder + "/earth_globe_grid.mp4 && cd " + site + "/course/packages && zip -qr " + kCourse +
-        ".zip " + kCourse + " && rm -r " + kCourse;
-    EXPECT_EQ(std::system(make.c_str()), 0);
-    return site;
+    auto whole = ReadFile(std::string("site/course/packages/") + kCourse + ".zip");
+    EXPECT_TRUE(whole) << "bake the site first";
+    if (whole) {
+      whole_ = *whole;
+      EXPECT_TRUE(WriteFileAtomic(Package(), whole_.substr(0, whole_.size() / 2)));
+    }
+    return site_;
   }
+  std::string Package() const { return site_ + "/course/packages/" + kCourse + ".zip"; }
+  void Mend() { EXPECT_TRUE(WriteFileAtomic(Package(), whole_)); }
+
+  // Whether a text is on screen now, without stepping.
+  bool Shows(const std::string& text) { return bool(driver->Find("\"" + text + "\"", true)); }
+  void UntilGone(const std::string& text) {
+    StepUntil([&] { return !Shows(text); }, text.c_str());
+  }
+
+  std::string site_, whole_;
 
   void StepUntil(const std::function<bool()>& done, const char* what) {
     const auto give_up = std::chrono::steady_clock::now() + std::chrono::seconds(30);
@@ -128,11 +137,41 @@ TEST_F(CourseQuizJourney, DownloadsWatchesAnswersReviewsAndKeepsItsStars) {
   Do("wait 1");
   Shot("quiz-menu");
 
-  // The package first: the offer, the progress, then the course page.
+  // The package first. The server goes down under the offer: the download fails with a toast
+  // and the offer comes back.
   Do("tap course_earth_globe");
   Do("until \"下载当前课程所有资源\"");
   Shot("quiz-download-offer");
+  const std::string port = server.port();
+  server.Stop();
   Do("tap Btn_DownLoad");
+  Do("until \"资源下载失败\"");
+  Do("until \"下载当前课程所有资源\"");
+  Do("wait 0.4");  // the toast's fade-in
+  Shot("quiz-download-failed");
+  UntilGone("资源下载失败");
+
+  // Back on the same port, with the damaged package: it downloads, fails to unpack, is deleted,
+  // and the offer comes back again.
+  ServerProcess again(scratch->Path("server"), site_, port);
+  ASSERT_EQ(again.url(), server.url());
+  Do("tap Btn_DownLoad");
+  Do("until \"资源下载失败\"");
+  Do("until \"下载当前课程所有资源\"");
+  EXPECT_FALSE(FileExists(scratch->Path("data/_Assets/earth_globe.zip")));
+  EXPECT_FALSE(FolderExists(scratch->Path("data/_Assets/earth_globe")) &&
+               FileExists(scratch->Path("data/_Assets/earth_globe/earth_globe_shape.mp4")));
+  UntilGone("资源下载失败");
+
+  // The whole package: the bar, then the course page with the videos unpacked.
+  Mend();
+  Do("tap Btn_DownLoad");
+  auto* packages = DownLoadAssets::instance.get();
+  ASSERT_NE(packages, nullptr);
+  if (packages->panel_Progress && packages->panel_Progress->activeSelf()) {
+    packages->DownBack(0.42f, 0);  // the bar as it stands part of the way, for its picture
+    Shot("quiz-download-progress");
+  }
   StepUntil([&] { return app->world().FindObject("CoursePanel/info/btnStart") != nullptr; },
             "the course page");
   Do("wait 0.6");
@@ -144,11 +183,16 @@ TEST_F(CourseQuizJourney, DownloadsWatchesAnswersReviewsAndKeepsItsStars) {
   Do("tap btnPlay");
   Do("until Btn_Close");
   auto* player = app->world().FindObject("VideoPanel/screen")->Get<VideoPlayer>();
-  StepUntil([&] { return player->positionMs() > 500; }, "the video to play");
+  // The driven frames outrun the decoder: wait for its pictures, not for a time.
+  auto* screen = app->world().FindObject("VideoPanel/screen")->Get<RawImage>();
+  StepUntil([&] { return player->positionMs() > 500 && screen->source.picture; },
+            "the video's first picture");
   Shot("quiz-video");
   Do("tap videoSlider");
-  Do("wait 0.3");
-  EXPECT_GT(player->positionMs(), 9000);
+  const std::uint64_t before_seek = screen->source.version;
+  StepUntil([&] { return player->positionMs() > 9000 && screen->source.version > before_seek; },
+            "a picture after the seek");
+  Shot("quiz-video-seeked");
   // The bars hide after some real seconds without input, however fast the frames run; a tap
   // brings them back.
   auto* page = app->world().FindObject("VideoPanel")->Get<CourseVideoController>();
@@ -175,7 +219,9 @@ TEST_F(CourseQuizJourney, DownloadsWatchesAnswersReviewsAndKeepsItsStars) {
   ASSERT_NO_FATAL_FAILURE(Answer(false));
   Shot("quiz-answered-wrong");
   WaitForQuestion(2);
-  Do("wait 16");
+  Do("wait 15.2");
+  Shot("quiz-timed-out");
+  Do("wait 0.8");
   EXPECT_EQ(Model().Index.Value(), 3);
   EXPECT_EQ(Model().Questions[2].State, QuestionState::Wrong);
   WaitForQuestion(3);
@@ -206,8 +252,15 @@ TEST_F(CourseQuizJourney, DownloadsWatchesAnswersReviewsAndKeepsItsStars) {
   ASSERT_NE(choice, nullptr);
   EXPECT_EQ(choice->Get<Text>()->text, "A.4万千米");
   Shot("quiz-review-open");
-  for (int k = 0; k < 6; ++k) Do("tap btnNext");
+  for (int k = 0; k < 6; ++k) {
+    Do("tap btnNext");
+    if (k == 1) {
+      Do("wait 0.3");
+      Shot("quiz-review-middle");
+    }
+  }
   Do("until \"纬线指示的是什么方向？\"");  // the last question: the next button stops there
+  Shot("quiz-review-last");
   Do("tap btnArrow");
   Do("wait 0.7");
   Do("tap LookPanel/btnClose");
@@ -236,6 +289,21 @@ TEST_F(CourseQuizJourney, DownloadsWatchesAnswersReviewsAndKeepsItsStars) {
   Do("tap \"开始答题\"");
   WaitForQuestion(0);
   Shot("quiz-question-4x3");
+  // To the end with the server gone before the last answer: the result stays here, with a toast.
+  for (int i = 0; i < 4; ++i) {
+    ASSERT_NO_FATAL_FAILURE(Answer(true));
+    WaitForQuestion(i + 1);
+  }
+  again.Stop();
+  ASSERT_NO_FATAL_FAILURE(Answer(true));
+  Do("until \"答题完成\"");
+  Do("until \"数据上传失败\"");
+  EXPECT_EQ(Model().Correct.Value(), 5);
+  EXPECT_EQ(CourseAchievement::Stars(1), 5);  // the record keeps the best count of right answers
+  Do("wait 0.5");
+  Shot("quiz-finish-unsaved-4x3");
+  ServerProcess third(scratch->Path("server"), site_, port);
+  ASSERT_EQ(third.url(), server.url());
 
   driver.reset();
   app.reset();

@@ -20,8 +20,10 @@ namespace geo {
 // the codes there.
 class ServerProcess {
  public:
-  // With a site folder of the journey's own, or the baked site beside the program when empty.
-  explicit ServerProcess(const std::string& data, const std::string& site = {}) {
+  // With a site folder of the journey's own, or the baked site beside the program when empty;
+  // on a free port, or on the one given, to come back where a stopped server was.
+  explicit ServerProcess(const std::string& data, const std::string& site = {},
+                         const std::string& port = "0") {
     int out[2];
     if (::pipe(out) != 0) return;
     child_ = ::fork();
@@ -29,11 +31,11 @@ class ServerProcess {
       ::dup2(out[1], STDOUT_FILENO);
       ::close(out[0]);
       if (site.empty()) {
-        ::execl("./geocourse-server", "geocourse-server", "--port", "0", "--quiz-port", "0",
-                "--data-dir", data.c_str(), nullptr);
+        ::execl("./geocourse-server", "geocourse-server", "--port", port.c_str(), "--quiz-port",
+                "0", "--data-dir", data.c_str(), nullptr);
       } else {
-        ::execl("./geocourse-server", "geocourse-server", "--port", "0", "--quiz-port", "0",
-                "--data-dir", data.c_str(), "--site", site.c_str(), nullptr);
+        ::execl("./geocourse-server", "geocourse-server", "--port", port.c_str(), "--quiz-port",
+                "0", "--data-dir", data.c_str(), "--site", site.c_str(), nullptr);
       }
       ::_exit(127);
     }
@@ -56,6 +58,7 @@ class ServerProcess {
   // HOST:PORT of its quiz rooms, as the app's --quiz takes it.
   const std::string& quiz() const { return quiz_; }
   int quiz_port() const { return quiz_port_; }  // the quiz rooms', on the same host
+  std::string port() const { return url_.substr(url_.rfind(':') + 1); }
 
   // Ends the server, as when it goes down under the app.
   void Stop() {

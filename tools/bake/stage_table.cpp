@@ -11,8 +11,8 @@ std::vector<Stage> AllStages() {
       CourseTextsStage(),    IconsStage(),           TileArtStage(),       SoundEffectsStage(),
       CountrySpeechStage(),  CloseViewsStage(),      TopicPicturesStage(), NoticeCardsStage(),
       AvatarClothesStage(),  SitePagesStage(),       PuzzlePiecesStage(),  TopicLocatorsStage(),
-      InfoBundlesStage(),    RankingPicturesStage(), QuizVoicesStage(),    BundleManifestStage(),
-      CourseArchivesStage(),
+      InfoBundlesStage(),    RankingPicturesStage(), QuizVoicesStage(),    PointStillsStage(),
+      BundleManifestStage(), CourseArchivesStage(),
   };
 }
 

@@ -36,6 +36,7 @@ Stage TopicLocatorsStage();
 Stage InfoBundlesStage();
 Stage BundleManifestStage();
 Stage PointVideosStage();
+Stage PointStillsStage();
 Stage CourseArchivesStage();
 
 std::vector<Stage> AllStages();

@@ -427,6 +427,18 @@ int main(int argc, char** argv) {
     Row("seek to its picture (longest)", video.longestSeek, reference, "<= 15x");
     std::remove(clip.c_str());
   }
+  // A baked course video, as the quiz's video page plays it: a still diagram most of the time,
+  // with a new picture whenever the narration adds to it.
+  const std::string course_video = "videos/earth_globe/earth_globe_shape.mp4";
+  if (std::filesystem::exists(course_video)) {
+    const VideoTimes video = TimeVideo(world, [&] { return bench.Frame(); }, course_video, 8);
+    Row("course video playing (median)", video.medianFrame, reference, "<= 1x");
+    Row("course video playing (longest)", video.longestFrame, reference, "<= 2x");
+    std::printf("  %-38s %8ld shown, %ld dropped (target 0 dropped)\n", "course video, 8 s",
+                video.shown, video.dropped);
+    Row("course video seek (median)", video.medianSeek, reference, "<= 15x");
+    Row("course video seek (longest)", video.longestSeek, reference, "<= 15x");
+  }
 
   // Last, so that the large pictures leave the memory figures above alone.
   for (auto [resource, label] : {std::tuple{"Textures/Earth/Day2k", "2048 x 1024"},

@@ -111,6 +111,12 @@ void PointItem::OnCreate() {
 
 void PointItem::SetInfo(const PointInfo& point, const std::string& course) {
   if (title) title->SetText(point.name);
+  // The baked still of its video; a tag that could leave the folder gets none.
+  if (still && DownLoadAssets::IsSafeTag(point.tag)) {
+    still->SetSource(ImageSource{.path = "Textures/Course/" + point.tag});
+    still->color = Color::White();
+    still->sourceAspect = 16.f / 9;
+  }
   point_tag = point.tag;
   course_tag = course;
   // A level outside 1 to 3 shows as the nearest one.

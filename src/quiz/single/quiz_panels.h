@@ -62,7 +62,7 @@ class SingelQAMenuPanel : public AbstractGameController {
 class PointItem : public AbstractGameController {
  public:
   Handle<Text> title, tip;
-  Handle<Image> tipBack;
+  Handle<Image> tipBack, still;
   Handle<Button> btnPlay;
   std::string point_tag, course_tag;
 

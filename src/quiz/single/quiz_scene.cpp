@@ -383,8 +383,10 @@ void BuildVideoPage(Object& canvas, SingelQAUI& root) {
   panel.Add<Image>().color = Color::Black();
   auto& video = panel.Add<CourseVideoController>();
   video.page = panel;
+  // Between the bars, so that they never cover the video's title or its subtitles.
+  constexpr float kBar = 130;
   Object& screen = ui::Child(panel, "screen");
-  ui::Fill(screen);
+  ui::Fill(screen, 0, kBar, 0, kBar);
   RawImage& picture = screen.Add<RawImage>();
   picture.preserveAspect = true;
   auto& player = screen.Add<VideoPlayer>();
@@ -396,10 +398,10 @@ void BuildVideoPage(Object& canvas, SingelQAUI& root) {
   video.MoviePlane = plane;
 
   Object& top = ui::Child(panel, "top");
-  ui::Place(top, Anchor::Top, {0, 130});
+  ui::Place(top, Anchor::Top, {0, kBar});
   top.rect()->anchorMin = {0, 1};
   top.rect()->anchorMax = {1, 1};
-  top.rect()->sizeDelta = {0, 130};
+  top.rect()->sizeDelta = {0, kBar};
   top.Add<Image>().color = Color{0.02f, 0.05f, 0.12f, 0.8f};
   video.btnClose =
       RoundButton(top, "Btn_Close", "Icons/arrow-left", Anchor::Left, {theme::kMargin, 0});
@@ -409,10 +411,10 @@ void BuildVideoPage(Object& canvas, SingelQAUI& root) {
   video.top = top;
 
   Object& bottom = ui::Child(panel, "bottom");
-  ui::Place(bottom, Anchor::Bottom, {0, 130});
+  ui::Place(bottom, Anchor::Bottom, {0, kBar});
   bottom.rect()->anchorMin = {0, 0};
   bottom.rect()->anchorMax = {1, 0};
-  bottom.rect()->sizeDelta = {0, 130};
+  bottom.rect()->sizeDelta = {0, kBar};
   bottom.Add<Image>().color = Color{0.02f, 0.05f, 0.12f, 0.8f};
   video.btn_Play = RoundButton(bottom, "btn_Play", "Icons/play", Anchor::Left, {theme::kMargin, 0});
   video.btn_Pause =
@@ -476,19 +478,25 @@ PointItem& MakePointTile(Object& parent) {
   size.preferredHeight = 150;
   size.preferredWidth = kPointTileWidth;
   auto& item = card.object().Add<PointItem>();
+  // A still of the point's own video, its diagram whole; the level's badge over its corner.
+  Image& still = ui::MakePanel(card.object(), "still",
+                               {.color = theme::kBackdropTop, .radius = 12, .shadow = false});
+  ui::Place(still.object(), Anchor::Left, {208, 117}, {17, 0});
+  still.preserveAspect = true;
   Image& badge =
-      ui::MakePanel(card.object(), "tipBack", {.radius = 16, .edgeWidth = 0, .shadow = false});
-  ui::Place(badge.object(), Anchor::Left, {110, 52}, {28, 0});
-  Text& tip = Heading(badge.object(), "tip", "", Anchor::Center, {100, 48}, {}, theme::kSmallSize,
+      ui::MakePanel(card.object(), "tipBack", {.radius = 14, .edgeWidth = 0, .shadow = false});
+  ui::Place(badge.object(), Anchor::Left, {96, 44}, {246, -30});
+  Text& tip = Heading(badge.object(), "tip", "", Anchor::Center, {90, 40}, {}, theme::kSmallSize,
                       TextAlign::Centre);
   tip.color = theme::kAccentText;
   Text& title =
-      Heading(card.object(), "title", "", Anchor::Left, {470, 70}, {160, 0}, theme::kBodySize + 4);
+      Heading(card.object(), "title", "", Anchor::Left, {360, 64}, {246, 22}, theme::kBodySize + 4);
   Button& play = ui::MakeButton(card.object(), "btnPlay",
                                 {.icon = "Icons/play", .kind = ui::ButtonKind::Round});
   ui::Place(play.object(), Anchor::Right, {theme::kTouch, theme::kTouch}, {-28, 0});
   item.tip = tip;
   item.tipBack = badge;
+  item.still = still;
   item.title = title;
   item.btnPlay = play;
   card.object().Awaken();

@@ -3,6 +3,8 @@
 
 #include "bake/videos/diagram_frames.h"
 
+#include "bake/pictures/cairo_picture.h"
+#include "bake/videos/diagram_painters.h"
 #include "platform/picture/picture.h"
 
 #include <cairo.h>
@@ -527,14 +529,103 @@ void PaintSubtitle(cairo_t* cr, const std::string& text) {
   cairo_set_source_rgba(cr, 0.04, 0.08, 0.19, 0.82);
   cairo_rectangle(cr, 0, top, kVideoWidth, 118);
   cairo_fill(cr);
-  Label(cr, text, kVideoWidth / 2.0, top + 59, 32, kText, false, true, 1160);
+  // Long sentences take three lines at the usual size: those get a smaller one.
+  PangoLayout* layout = pango_cairo_create_layout(cr);
+  PangoFontDescription* font = pango_font_description_from_string("Noto Sans CJK SC");
+  pango_font_description_set_absolute_size(font, 32 * PANGO_SCALE);
+  pango_layout_set_font_description(layout, font);
+  pango_layout_set_width(layout, 1160 * PANGO_SCALE);
+  pango_layout_set_wrap(layout, PANGO_WRAP_WORD_CHAR);
+  pango_layout_set_text(layout, text.c_str(), -1);
+  const bool long_text = pango_layout_get_line_count(layout) > 2;
+  pango_font_description_free(font);
+  g_object_unref(layout);
+  Label(cr, text, kVideoWidth / 2.0, top + 59, long_text ? 26 : 32, kText, false, true, 1180);
 }
 
 }  // namespace
 
+namespace diagram {
+
+Painter FindPainter(const std::string& kind) {
+  static const std::map<std::string, Painter> kPainters = {
+      {"earth_shape", PaintEarthShape},
+      {"globe_lines", PaintGlobeLines},
+      {"globe_grid", PaintGlobeGrid},
+      {"scale", PaintScale},
+      {"direction", PaintDirection},
+      {"contours", PaintContours},
+      {"land_share", PaintLandShare},
+      {"continents", PaintContinents},
+      {"oceans", PaintOceans},
+      {"plates", PaintPlates},
+      {"records", PaintRecords},
+      {"drift", PaintDrift},
+      {"sea_land_evidence", PaintSeaLandEvidence},
+      {"altitude", PaintAltitude},
+      {"landforms", PaintLandforms},
+      {"weather_climate", PaintWeatherClimate},
+      {"weather_symbols", PaintWeatherSymbols},
+      {"air_quality", PaintAirQuality},
+      {"temperature_change", PaintTemperatureChange},
+      {"temperature_pattern", PaintTemperaturePattern},
+      {"rain_pattern", PaintRainPattern},
+      {"tropical_climates", PaintTropicalClimates},
+      {"temperate_climates", PaintTemperateClimates},
+      {"climate_factors", PaintClimateFactors},
+      {"china_position", PaintChinaPosition},
+      {"china_neighbours", PaintChinaNeighbours},
+      {"china_divisions", PaintChinaDivisions},
+      {"china_plateaus", PaintChinaPlateaus},
+      {"china_basins", PaintChinaBasins},
+      {"inland_rivers", PaintInlandRivers},
+  };
+  auto found = kPainters.find(kind);
+  return found == kPainters.end() ? nullptr : found->second;
+}
+
+MapProjection PaintChinaRelief(cairo_t* cr, const FrameContent& frame, double x, double y,
+                               double width, double height) {
+  cairo_surface_t* map =
+      ReliefMap(frame.resources + "Textures/Relief/China.jpg", static_cast<int>(width));
+  // The relief picture's own projection: Lambert's conic over 72–136° E, 17–54° N, 2048 × 1536.
+  double zoom = std::min(width / 2048, height / 1536);
+  double left = x + (width - 2048 * zoom) / 2, top = y + (height - 1536 * zoom) / 2;
+  cairo_save(cr);
+  cairo_new_path(cr);
+  cairo_rectangle(cr, x, y, width, height);
+  cairo_clip(cr);
+  SetColour(cr, kNight);
+  cairo_paint(cr);
+  if (map) {
+    double scale = 2048 * zoom / cairo_image_surface_get_width(map);
+    cairo_translate(cr, left, top);
+    cairo_scale(cr, scale, scale);
+    cairo_set_source_surface(cr, map, 0, 0);
+    cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_BILINEAR);
+    cairo_paint(cr);
+  }
+  cairo_restore(cr);
+  cairo_new_path(cr);
+  SetColour(cr, Rgb{0x2F / 255.0, 0x55 / 255.0, 0x90 / 255.0});
+  cairo_set_line_width(cr, 2);
+  cairo_rectangle(cr, x, y, width, height);
+  cairo_stroke(cr);
+  return MapProjection({.kind = ProjectionOptions::Kind::Conic,
+                        .window = {72, 17, 136, 54},
+                        .area_x = static_cast<float>(left),
+                        .area_y = static_cast<float>(top),
+                        .area_width = static_cast<float>(2048 * zoom),
+                        .area_height = static_cast<float>(1536 * zoom),
+                        .keep_aspect = true});
+}
+
+}  // namespace diagram
+
 bool DiagramKnown(const std::string& kind) {
-  return kind == "rotation" || kind == "steps" || kind.starts_with("river:") ||
-         kind == "revolution" || kind == "zones" || kind == "china_map" || kind == "world_map";
+  return diagram::FindPainter(kind) != nullptr || kind == "rotation" || kind == "steps" ||
+         kind.starts_with("river:") || kind == "revolution" || kind == "zones" ||
+         kind == "china_map" || kind == "world_map";
 }
 
 void PaintFrame(cairo_t* cr, const FrameContent& content) {
@@ -549,11 +640,24 @@ void PaintFrame(cairo_t* cr, const FrameContent& content) {
   if (content.diagram == "revolution") PaintRevolution(cr, content.beat, content.sentences);
   if (content.diagram == "zones") PaintZones(cr, content.beat);
   if (content.diagram == "steps") PaintSteps(cr, content.progress);
+  if (auto painter = diagram::FindPainter(content.diagram)) painter(cr, content);
   if (content.diagram == "china_map" || content.diagram == "world_map" ||
       content.diagram.starts_with("river:")) {
     PaintMap(cr, content);
   }
   PaintSubtitle(cr, content.subtitle);
+}
+
+Picture FramePicture(const FrameContent& content) {
+  cairo_surface_t* surface =
+      cairo_image_surface_create(CAIRO_FORMAT_RGB24, kVideoWidth, kVideoHeight);
+  cairo_t* cr = cairo_create(surface);
+  PaintFrame(cr, content);
+  cairo_destroy(cr);
+  cairo_surface_flush(surface);
+  Picture picture = PictureFromCairo(surface);
+  cairo_surface_destroy(surface);
+  return picture;
 }
 
 }  // namespace geo::bake

@@ -1,11 +1,17 @@
 #pragma once
 
 #include <string>
+
+#include "platform/picture/picture.h"
 #include <vector>
 
 typedef struct _cairo cairo_t;
 
 namespace geo::bake {
+
+namespace diagram {
+struct DiagramData;
+}
 
 constexpr int kVideoWidth = 1280, kVideoHeight = 720;
 
@@ -25,10 +31,13 @@ struct FrameContent {
   const std::vector<std::vector<std::pair<double, double>>>* river = nullptr;
   double river_space = 0;
   std::string subtitle;
+  const diagram::DiagramData* data = nullptr;  // the map data the diagrams draw on
 };
 
 bool DiagramKnown(const std::string& kind);
 // Paints the whole frame, kVideoWidth × kVideoHeight, on a Cairo image context.
 void PaintFrame(cairo_t* cairo, const FrameContent& content);
+// The same frame as a picture, for stills of a video.
+Picture FramePicture(const FrameContent& content);
 
 }  // namespace geo::bake

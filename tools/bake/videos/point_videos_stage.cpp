@@ -17,7 +17,9 @@
 #include "bake/run_program.h"
 #include "bake/speech/voice_lines.h"
 #include "bake/stages.h"
+#include "bake/videos/diagram_data.h"
 #include "bake/videos/diagram_frames.h"
+#include "bake/videos/diagram_painters.h"
 
 namespace geo::bake {
 namespace {
@@ -80,7 +82,8 @@ std::vector<std::string> Sentences(const std::string& text) {
 }
 
 // Every knowledge point of every course, with the diagram the table names for it; a point the
-// table leaves out is shown on the relief map of China (its chapter on China) or the world.
+// table leaves out is shown on the relief map of China (its chapter on China) or the world,
+// beside its key phrases.
 Result<std::vector<PointVideo>> ReadPoints(const Folders& folders) {
   const std::string table_path = folders.Content(kDiagrams);
   auto table_text = ReadFile(table_path);
@@ -265,8 +268,9 @@ std::string SubtitleAt(const PointVideo& video, const Narration& narration, doub
 
 // Draws the frames into `folder` and writes the concat list that gives each its duration;
 // a frame that does not change is held rather than drawn again.
-Result<std::string> DrawFrames(const std::string& resources, const PointVideo& video,
-                               const Narration& narration, const std::string& folder) {
+Result<std::string> DrawFrames(const std::string& resources, const diagram::DiagramData* data,
+                               const PointVideo& video, const Narration& narration,
+                               const std::string& folder) {
   auto river = RiverCourse(video.diagram);
   if (!river) return Failure{river.error()};
   cairo_surface_t* surface =
@@ -290,7 +294,8 @@ Result<std::string> DrawFrames(const std::string& resources, const PointVideo& v
                     .narration = &video.narration,
                     .river = &*river,
                     .river_space = kChinaMapWidth,
-                    .subtitle = SubtitleAt(video, narration, t)});
+                    .subtitle = SubtitleAt(video, narration, t),
+                    .data = data});
     cairo_surface_flush(surface);
     const auto* data = reinterpret_cast<const char*>(cairo_image_surface_get_data(surface));
     std::string pixels(data,
@@ -326,7 +331,14 @@ Result<> BakeVideo(const Folders& folders, const PointVideo& video) {
   const std::string work = target + ".frames";
   std::filesystem::remove_all(work);
   MakeFolders(work);
-  auto list = DrawFrames(folders.Resource(""), video, *narration, work);
+  // The map data, read only for the diagrams that draw on it.
+  const diagram::DiagramData* data = nullptr;
+  if (diagram::FindPainter(video.diagram)) {
+    auto loaded = diagram::LoadDiagramData(folders);
+    if (!loaded) return Failure{video.course + "/" + video.point + ": " + loaded.error()};
+    data = *loaded;
+  }
+  auto list = DrawFrames(folders.Resource(""), data, video, *narration, work);
   Result<> result;
   if (!list) result = Failure{list.error()};
   if (result) result = WriteFile(work + "/list.txt", *list);
@@ -375,13 +387,14 @@ std::map<std::string, std::vector<PointVideo>> ByCourse(const std::vector<PointV
 Stage PointVideosStage() {
   return {
       .name = "point videos",
-      .version = 12,
+      .version = 18,
       .phase = 1,  // after the relief maps it draws on
       .plan = [](const Folders& folders) -> Result<std::vector<Task>> {
         auto videos = ReadPoints(folders);
         if (!videos) return Failure{videos.error()};
         std::vector<std::string> inputs = VoiceInputs(folders);
         inputs.push_back(folders.Content(kDiagrams));
+        for (const auto& input : diagram::DiagramDataInputs(folders)) inputs.push_back(input);
         for (const auto& name : {"China.jpg", "World.jpg"}) {
           inputs.push_back(folders.Resource(std::string("Textures/Relief/") + name));
         }
@@ -399,6 +412,44 @@ Stage PointVideosStage() {
                     MakeFolders(ParentFolder(VideoPath(folders, video)));
                     return BakeVideo(folders, video);
                   },
+          });
+        }
+        return tasks;
+      },
+  };
+}
+
+// A still of each point's video, its diagram built up whole and no subtitle left: the picture of
+// the point on the course page, in the app's resources as Textures/Course/<point>.jpg.
+Stage PointStillsStage() {
+  return {
+      .name = "point stills",
+      .version = 1,
+      .phase = 2,
+      .plan = [](const Folders& folders) -> Result<std::vector<Task>> {
+        auto videos = ReadPoints(folders);
+        if (!videos) return Failure{videos.error()};
+        std::vector<Task> tasks;
+        for (const auto& video : *videos) {
+          const std::string still = folders.Resource("Textures/Course/" + video.point + ".jpg");
+          tasks.push_back({
+              .name = video.point,
+              .inputs = {VideoPath(folders, video)},
+              .outputs = {still},
+              .run = [folders, video, still]() -> Result<> {
+                MakeFolders(ParentFolder(still));
+                const std::string part = still + ".part.jpg";
+                // 0.3 s before the end: after the last subtitle, which goes 0.45 s after its
+                // sentence, and within the 1.2 s of quiet that follow.
+                auto made = RunProgram({"ffmpeg", "-v", "error", "-y", "-sseof", "-0.3", "-i",
+                                        VideoPath(folders, video), "-frames:v", "1", "-vf",
+                                        "scale=384:216", "-q:v", "3", part});
+                if (!made) return Failure{still + ": " + made.error()};
+                std::error_code error;
+                std::filesystem::rename(part, still, error);
+                if (error) return Failure{still + ": " + error.message()};
+                return {};
+              },
           });
         }
         return tasks;
