@@ -189,6 +189,8 @@ int main(int argc, char** argv) {
   options.AddInt("quiz-pupils", &quiz_pupils, "pupils on the quiz server, six a room; 0 skips it");
   bool quiz_only = false;
   options.AddFlag("quiz-only", &quiz_only, "only the quiz server's load, without a window");
+  bool show_only = false;
+  options.AddFlag("show-only", &show_only, "only the quiz show's screens");
   const auto parsed = options.Parse(argc, argv);
   if (!parsed || *parsed == Parsed::Exit) return ExitCodeOf(parsed);
   if (quiz_only) {
@@ -221,6 +223,12 @@ int main(int argc, char** argv) {
 
   std::printf("geocourse-bench at %dx%d\n", settings.width, settings.height);
   std::printf("  %-38s %8.2f ms\n", "reference frame (median)", reference);
+  if (show_only) {
+    BenchQuizShow(
+        world, reference, [&] { return bench.Frame(); },
+        [&](const std::string& scene) { return bench.Open(scene); });
+    return 0;
+  }
   Row("start to first picture", first_picture, reference, "<= 55x");
   Row("longest frame while pictures load", loading_longest, reference, "<= 5x");
   Row("title: earth turning (median)", bench.Screen(120), reference, "<= 2x");
