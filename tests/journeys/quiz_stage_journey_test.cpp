@@ -4,6 +4,7 @@
 
 #include "journey.h"
 #include "platform/audio/audio_clip.h"
+#include "platform/audio/audio_source.h"
 #include "platform/audio/audio_system.h"
 #include "platform/scene/world.h"
 #include "platform/ui/text.h"
@@ -29,6 +30,10 @@ TEST_P(QuizStageJourney, TheShowComesOnSeatsSixAndEndsOnThePodium) {
 
   auto* rehearsal = app->world().FindFirst<QA::StageRehearsal>();
   ASSERT_NE(rehearsal, nullptr);
+  // The room's music came up 1.5 s after the start.
+  auto& music = *rehearsal->parts.matchScene->audioSource;
+  EXPECT_TRUE(music.IsPlaying());
+  EXPECT_FLOAT_EQ(music.volume, 1);
   rehearsal->StartShow();
   Do("wait 1.5");
   Shot("quiz-stage-flight-" + size);

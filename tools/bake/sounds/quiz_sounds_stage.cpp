@@ -4,7 +4,9 @@
 // so they come round without a seam; one-shots fade out at their end.
 #include <fmt/core.h>
 
+#include <algorithm>
 #include <array>
+#include <cmath>
 #include <functional>
 
 #include "bake/files.h"
@@ -290,6 +292,16 @@ const std::vector<Sound>& Sounds() {
   return sounds;
 }
 
+// Music sits under the host's voice (which speaks at about -18 dB): its beds come out at an
+// average of -24 to -30 dB (the render's own average, with its quiet ring-out, is set to -31).
+// Effects are brought to a peak of -3 dB, so a soft bell is as clear as a drum.
+double LevelGain(const Sound& sound, const Samples& samples) {
+  if (sound.loop) return std::pow(10.0, -31.0 / 20) / std::max(1e-6, Rms(samples));
+  float peak = 0;
+  for (const float sample : samples) peak = std::max(peak, std::abs(sample));
+  return std::pow(10.0, -3.0 / 20) / std::max(1e-6f, peak);
+}
+
 Result<> Render(const Sound& sound, const std::string& scratch, const std::string& target) {
   MakeFolders(scratch);
   const std::string midi = scratch + "/" + sound.name + ".mid";
@@ -305,13 +317,15 @@ Result<> Render(const Sound& sound, const std::string& scratch, const std::strin
   if (auto audible = CheckAudible(sound.name, *samples); !audible) return audible;
 
   const std::string seconds = fmt::format("{:.3f}", sound.seconds);
+  const std::string gain = fmt::format("volume={:.3f},", LevelGain(sound, *samples));
   std::string filter;
   if (sound.loop) {
-    filter = "[0]atrim=0:" + seconds + ",asetpts=N/SR/TB[body];[0]atrim=start=" + seconds +
+    filter = "[0]" + gain + "asplit[a][b];[a]atrim=0:" + seconds +
+             ",asetpts=N/SR/TB[body];[b]atrim=start=" + seconds +
              ",asetpts=N/SR/TB[tail];[body][tail]amix=inputs=2:duration=first:normalize=0[out]";
   } else {
-    filter = fmt::format("[0]apad=whole_dur={0},atrim=0:{0},afade=t=out:st={1:.3f}:d=0.15[out]",
-                         seconds, sound.seconds - 0.15);
+    filter = fmt::format("[0]{2}apad=whole_dur={0},atrim=0:{0},afade=t=out:st={1:.3f}:d=0.15[out]",
+                         seconds, sound.seconds - 0.15, gain);
   }
   MakeFolders(ParentFolder(target));
   auto converted =
@@ -328,7 +342,7 @@ Result<> Render(const Sound& sound, const std::string& scratch, const std::strin
 Stage QuizSoundsStage() {
   return {
       .name = "quiz sounds",
-      .version = 1,
+      .version = 3,
       .plan = [](const Folders& folders) -> Result<std::vector<Task>> {
         std::vector<Task> tasks;
         for (const Sound& sound : Sounds()) {

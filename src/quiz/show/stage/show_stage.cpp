@@ -142,21 +142,28 @@ void BuildFloorAndWalls(Object& studio) {
 }
 
 void BuildTruss(Object& studio, Object& lights) {
-  const auto metal = Lit(Color::Hex(0x2A3D5E));
-  Part(studio, "truss", Box({26, 0.28f, 0.28f}), metal, {0, kTrussHeight, 0.6f});
-  Part(studio, "truss back", Box({30, 0.28f, 0.28f}), metal, {0, kTrussHeight + 1.2f, 9});
+  // The truss and its lamps are one mesh, and the lamps' lenses another.
+  const Color metal = Color::Hex(0x2A3D5E);
+  MeshData truss, lenses;
+  Append(truss, Box({26, 0.28f, 0.28f}), {0, kTrussHeight, 0.6f}, metal);
+  Append(truss, Box({30, 0.28f, 0.28f}), {0, kTrussHeight + 1.2f, 9}, metal);
+  MeshData lens = Disc(0.2f, 16);
+  for (Vertex& vertex : lens.vertices) {  // turned over, to face the floor
+    vertex.position = {vertex.position.x, -vertex.position.y, -vertex.position.z};
+    vertex.normal = {0, -1, 0};
+  }
   // One soft beam down onto each seat.
   for (int i = 0; i < kSeats; ++i) {
     const Vec3 seat = SeatPosition(i);
-    Object& head = Part(studio, "lamp " + std::to_string(i + 1), Cylinder(0.22f, 0.3f, 0.4f, 16),
-                        metal, {seat.x, kTrussHeight - 0.45f, seat.z});
-    Part(head, "lens", Disc(0.2f, 16), Glowing(Color::Hex(0xFFF4D6)), {0, -0.01f, 0})
-        .transform()
-        .SetLocalEulerAngles({180, 0, 0});
+    const Vec3 lamp{seat.x, kTrussHeight - 0.45f, seat.z};
+    Append(truss, Cylinder(0.22f, 0.3f, 0.4f, 16), lamp, metal);
+    Append(lenses, lens, lamp - Vec3(0, 0.01f, 0), Color::White());
     Part(lights, "seat beam " + std::to_string(i + 1),
          LightBeam(kTrussHeight - kPedestalHeight - 0.4f, 1.25f, 24, Color{0.55f, 0.7f, 1, 0.5f}),
-         Beam(), {seat.x, kTrussHeight - 0.45f, seat.z});
+         Beam(), lamp);
   }
+  Part(studio, "truss", std::move(truss), Lit(Color::White()));
+  Part(studio, "lenses", std::move(lenses), Glowing(Color::Hex(0xFFF4D6)));
   // Coloured beams that sweep the stage from the back.
   constexpr std::array<Color, 4> kSweeps = {Color{1, 0.35f, 0.8f, 0.5f}, Color{0.3f, 0.9f, 1, 0.5f},
                                             Color{1, 0.8f, 0.25f, 0.5f},
@@ -174,9 +181,14 @@ AvatarSeatItem& BuildSeat(Object& row, int i, SceneAudioController& sound,
                           GameSceneController& game) {
   Object& seat = Group(row, "seat " + std::to_string(i + 1), SeatPosition(i));
   auto& item = seat.Add<AvatarSeatItem>();
-  Part(seat, "pedestal", Cylinder(1, 0.88f, kPedestalHeight, 40), Lit(Color::Hex(0x1E3F73)),
-       {0, -kPedestalHeight, 0});
-  Part(seat, "pedestal top", Disc(0.885f, 40), Lit(Color::Hex(0x2B5595)), {0, 0.005f, 0});
+  // The pedestal, its top and the score bar's frame share one lit mesh.
+  constexpr Vec3 kBarAt{0.98f, 0, -0.35f};
+  MeshData body;
+  Append(body, Cylinder(1, 0.88f, kPedestalHeight, 40), {0, -kPedestalHeight, 0},
+         Color::Hex(0x1E3F73));
+  Append(body, Disc(0.885f, 40), {0, 0.005f, 0}, Color::Hex(0x2B5595));
+  Append(body, Box({0.3f, 1.75f, 0.14f}), kBarAt + Vec3(0, 0.88f, 0.05f), Color::Hex(0x2A3D5E));
+  Part(seat, "pedestal", std::move(body), Lit(Color::White()));
   Part(seat, "band", Cylinder(0.97f, 0.95f, 0.09f, 40, false), Glowing(Color::Hex(0x5FB8FF)),
        {0, -0.38f, 0});
   Object& lamp =
@@ -184,8 +196,7 @@ AvatarSeatItem& BuildSeat(Object& row, int i, SceneAudioController& sound,
            Glowing(AvatarSeatItem::GetStateColor(UserAnswerState::Default)), {0, -0.55f, -0.98f});
   item.stateLight = lamp.Get<MeshRenderer>();
 
-  Object& bar = Group(seat, "score", {0.98f, 0, -0.35f});
-  Part(bar, "score frame", Box({0.3f, 1.75f, 0.14f}), Lit(Color::Hex(0x2A3D5E)), {0, 0.88f, 0.05f});
+  Object& bar = Group(seat, "score", kBarAt);
   // The bar shows v from 0.5 (its foot) up to -0.14 of the strip: empty at offset 0, full at
   // 0.64, eight right answers.
   auto fill = Pictured(MaterialKind::Unlit, ScoreBarPicture());

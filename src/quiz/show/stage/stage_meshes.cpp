@@ -112,4 +112,14 @@ MeshData Disc(float radius, int segments) {
   return mesh;
 }
 
+void Append(MeshData& into, const MeshData& part, Vec3 offset, Color colour) {
+  const auto first = static_cast<std::uint32_t>(into.vertices.size());
+  for (Vertex vertex : part.vertices) {
+    vertex.position += offset;
+    vertex.color = colour;
+    into.vertices.push_back(vertex);
+  }
+  for (const std::uint32_t index : part.indices) into.indices.push_back(first + index);
+}
+
 }  // namespace geo::QA

@@ -18,5 +18,8 @@ MeshData CurvedWall(float radius, float height, float fromDegrees, float toDegre
 MeshData LightBeam(float length, float footRadius, int segments, Color colour);
 // A flat disc on y = 0 facing up, uv over its square.
 MeshData Disc(float radius, int segments);
+// Adds the part, moved by `offset` and coloured by its vertices, to `into`: parts of one
+// material drawn as one.
+void Append(MeshData& into, const MeshData& part, Vec3 offset, Color colour);
 
 }  // namespace geo::QA
