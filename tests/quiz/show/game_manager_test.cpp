@@ -95,7 +95,8 @@ class Conductor : public ::testing::Test {
     ASSERT_FALSE(talkers.empty());
     ASSERT_TRUE(server.Send(quiz_peer, *EncodeFrame(SocketData(ReceiveText(data, msg)))));
   }
-  bool WaitFor(const std::function<bool()>& done) { return harness.StepUntil(done); }
+  // Frames of 1/60 s: the show's timed steps run while it waits.
+  bool WaitFor(const std::function<bool()>& done) { return harness.StepUntil(done, 1 / 60.f); }
 
   // Connected, authenticated and matched into the room.
   void Match(bool master) {
