@@ -236,12 +236,12 @@ OptionItem& BuildOption(Object& grid, int index) {
 
 void BuildTimer(Object& card, QuestionPanelController& question) {
   Object& timer_object = ui::Child(card, "timer");
-  ui::Place(timer_object, Anchor::Bottom, {1420, 56}, {0, 18});
+  ui::Place(timer_object, Anchor::Bottom, {1320, 56}, {0, 18});
   auto& timer = timer_object.Add<AnswerTimer>();
   Image& track =
       ui::MakePanel(timer_object, "track",
                     {.color = theme::kCard, .radius = 10, .edgeWidth = 0, .shadow = false});
-  ui::Place(track.object(), Anchor::Left, {1250, 18});
+  ui::Place(track.object(), Anchor::Left, {1150, 18});
   Image& bar =
       ui::MakePanel(track.object(), "timeBg",
                     {.color = theme::kAccent, .radius = 10, .edgeWidth = 0, .shadow = false});
@@ -267,7 +267,8 @@ void BuildQuestion(Object& canvas, ShowPanels& panels) {
   auto& question = panel.Add<QuestionPanelController>();
 
   Image& card = ui::MakePanel(panel, "questionPanel");
-  ui::Place(card.object(), Anchor::Top, {1500, 270}, {0, -28});
+  // Narrow enough to leave the latency label in the top right corner clear.
+  ui::Place(card.object(), Anchor::Top, {1400, 270}, {0, -28});
   Object& number = Badge(card.object(), "index", "", Anchor::TopLeft, {170, 52}, {40, -24},
                          theme::kControl, theme::kAccent);
   question.text_Index = number.Find("label")->Get<Text>();
@@ -276,7 +277,7 @@ void BuildQuestion(Object& canvas, ShowPanels& panels) {
   last.SetActive(false);
   question.lastScore = last;
   question.text_Question =
-      Label(card.object(), "text_Question", "", Anchor::Top, {1420, 112}, {0, -84},
+      Label(card.object(), "text_Question", "", Anchor::Top, {1320, 112}, {0, -84},
             {.size = theme::kHeadingSize, .bold = true, .maxLines = 2, .lineSpacing = 1.2f});
   question.questionPanel = card.object();
   BuildTimer(card.object(), question);
