@@ -188,25 +188,34 @@ TEST_F(CourseQuizJourney, DownloadsWatchesAnswersReviewsAndKeepsItsStars) {
   StepUntil([&] { return player->positionMs() > 500 && screen->source.picture; },
             "the video's first picture");
   Shot("quiz-video");
+  // The bars hide after some real seconds without input, however fast the frames run, and a
+  // loaded machine may spend those waiting for the first picture. So: wait for them to hide,
+  // and bring them back with a tap, as a pupil would; that gives the seek its full seconds.
+  auto* page = app->world().FindObject("VideoPanel")->Get<CourseVideoController>();
+  const auto wait_for_hidden_bars = [&] {
+    // Frames at about real speed, so that the video does not run to its end meanwhile.
+    const auto give_up = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    while (!(page->isHide && page->canAnimate)) {
+      ASSERT_LT(std::chrono::steady_clock::now(), give_up) << "still waiting for the bars to hide";
+      Do("wait 0.02");
+      std::this_thread::sleep_for(std::chrono::milliseconds(15));
+    }
+  };
+  const auto bring_bars_back = [&] {
+    Do("tap 640,360");
+    Do("until Btn_Close");
+    StepUntil([&] { return !page->isHide && page->canAnimate; }, "the bars to come back");
+  };
+  wait_for_hidden_bars();
+  bring_bars_back();
   Do("tap videoSlider");
   const std::uint64_t before_seek = screen->source.version;
   StepUntil([&] { return player->positionMs() > 9000 && screen->source.version > before_seek; },
             "a picture after the seek");
   Shot("quiz-video-seeked");
-  // The bars hide after some real seconds without input, however fast the frames run; a tap
-  // brings them back.
-  auto* page = app->world().FindObject("VideoPanel")->Get<CourseVideoController>();
-  // Frames at about real speed, so that the video does not run to its end meanwhile.
-  const auto give_up = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-  while (!(page->isHide && page->canAnimate)) {
-    ASSERT_LT(std::chrono::steady_clock::now(), give_up) << "still waiting for the bars to hide";
-    Do("wait 0.02");
-    std::this_thread::sleep_for(std::chrono::milliseconds(15));
-  }
+  wait_for_hidden_bars();
   Shot("quiz-video-bars-hidden");
-  Do("tap 640,360");
-  Do("until Btn_Close");
-  StepUntil([&] { return !page->isHide && page->canAnimate; }, "the bars to come back");
+  bring_bars_back();
   Do("tap Btn_Close");
 
   // The quiz: right, wrong, then no answer at all, then right to the end.

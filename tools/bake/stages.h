@@ -20,6 +20,7 @@ Stage SpeechStage();
 Stage QuizHostStage();
 Stage QuizSoundsStage();
 Stage QuizVoicesStage();
+Stage LessonNarrationStage();
 Stage CountryDataStage();
 Stage PlatesStage();
 Stage ReliefMapsStage();

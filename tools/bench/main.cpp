@@ -367,6 +367,33 @@ int main(int argc, char** argv) {
   globe_page("btn_Plate", "PacificPlate", "globe, Pacific plate chosen, dragged");
   memory("globe's pages");
 
+  // The earth-science lessons: each opened from the globe's menu (until its pictures are up),
+  // its main animation playing, dragged, and the revolution's views.
+  auto open_lesson = [&](const char* button) {
+    const auto start = SteadyClock::now();
+    press(button, 0);
+    while (world.Service<SceneRenderer>().FinishLoading()) bench.Frame();
+    return Milliseconds(SteadyClock::now() - start);
+  };
+  Row("open the rotation lesson", open_lesson("btn_ZiZhuan"), reference, "<= 55x");
+  wait(0.5f);
+  press("btn_Play", 0.5f);
+  press("skipBtn", 0.5f);
+  Row("rotation lesson, clocks running", bench.Screen(80), reference, "<= 1.5x");
+  Row("rotation lesson, dragged", bench.Screen(80, drag_model), reference, "<= 1.5x");
+  memory("rotation lesson");
+  Row("open the revolution lesson", open_lesson("btn_GongZhuan"), reference, "<= 55x");
+  wait(1.2f);
+  Row("revolution, idle orbit", bench.Screen(80), reference, "<= 1.5x");
+  press("btn_Siji", 1.2f);
+  Row("revolution, four seasons, dragged", bench.Screen(80, drag_model), reference, "<= 1.5x");
+  press("btn_JiZhou", 1.2f);
+  Row("revolution, day and night, dragged", bench.Screen(80, drag_model), reference, "<= 1.5x");
+  press("btn_Animation", 0.5f);
+  press("skipBtn", 0.5f);
+  Row("revolution, the year playing", bench.Screen(80), reference, "<= 1.5x");
+  memory("revolution lesson");
+
   // The relief maps, dragged, then with a topic drawn while it is told.
   for (auto [model, label, topic] : {std::tuple{"ChineseMap", "China relief map", "btn_Himalaya"},
                                      std::tuple{"WorldMap", "world relief map", "btn_Andes"}}) {

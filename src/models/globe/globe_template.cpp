@@ -12,6 +12,7 @@
 #include "models/globe/globe_modules.h"
 #include "models/globe/info_card.h"
 #include "models/host/model_parameter.h"
+#include "models/lessons/lesson_modules.h"
 #include "platform/audio/audio_source.h"
 #include "platform/scene/world.h"
 #include "platform/ui/canvas.h"
@@ -124,6 +125,8 @@ void BuildMenus(Object& canvas) {
   BindModule(MakePill(row, {"btn_Plate", "板块", 120}, x), "Prefabs/Globe/Earth_Plate");
   BindModule(MakePill(row, {"btn_JingWeiWang", "经纬网", 140}, x),
              "Prefabs/Globe/Earth_JingWeiWang");
+  BindModule(MakePill(row, {"btn_ZiZhuan", "自转", 120}, x), "Prefabs/Globe/Earth_ZiZhuan");
+  BindModule(MakePill(row, {"btn_GongZhuan", "公转", 120}, x), "Prefabs/Globe/Earth_GongZhuan");
   menu.btn_Expand = &MakePill(row, {"btn_Expand", "拓展  ›", 130}, x);
   Button& earth = MakePill(row, {"btn_Earth", "地球", 120}, x);
   earth.onClick.Add([] {
@@ -242,6 +245,7 @@ void RegisterGlobeTemplates(World& world) {
   world.RegisterTemplate("Prefabs/3DModel/Globe", BuildGlobe);
   RegisterInfoCardTemplates(world);
   RegisterGlobeModules(world);
+  RegisterLessonModules(world);
 }
 
 }  // namespace geo

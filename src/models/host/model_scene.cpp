@@ -26,6 +26,7 @@ namespace geo {
 namespace {
 
 constexpr float kButton = theme::kTouch;  // the round buttons' side, canvas units
+constexpr float kSkipY = 176;             // canvas units from the bottom
 
 Object& BuildCamera(Scene& scene) {
   Object& object = scene.Create("Main Camera");
@@ -105,7 +106,8 @@ void BuildControls(Scene& scene) {
   controls.start.path = "Icons/play";
 
   Button& skip = ui::MakeButton(canvas, "skipBtn", {.label = "跳过"});
-  ui::Place(skip.object(), ui::Anchor::BottomRight, {200, kButton}, {-m, m});
+  // Above the globe's menu along the bottom, which stays while a lesson plays.
+  ui::Place(skip.object(), ui::Anchor::BottomRight, {200, kButton}, {-m, kSkipY});
   skip.object().SetActive(false);
   controls.skipBtn = &skip;
 
