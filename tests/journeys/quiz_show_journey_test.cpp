@@ -213,8 +213,9 @@ TEST_F(QuizShowJourney, TheOtherPupilPlaysTheRobotsWhenTheMasterIsKilled) {
 
   other->Kill();
   StepUntil([&] { return Game().IsMaster(); }, "the master's place", nullptr, 60);
-  // The robots answer from here on; the killed pupil loses his seat and his row.
-  StepUntil([&] { return Game().gameState == GameState::End; }, "the game's end", nullptr, 150);
+  // The robots answer from here on; the killed pupil loses his seat and his row. The server
+  // paces each question by its spoken lines, about 30 s of real time.
+  StepUntil([&] { return Game().gameState == GameState::End; }, "the game's end", nullptr, 300);
   StepUntil([&] { return RankNames(driver->Dump()).size() == 5; }, "the ranking", nullptr, 60);
   const auto names = RankNames(driver->Dump());
   EXPECT_NE(std::find(names.begin(), names.end(), "小明"), names.end());
