@@ -4,8 +4,10 @@
 #include <array>
 #include <chrono>
 #include <limits>
+#include <utility>
 #include <vector>
 
+#include "platform/base/heap.h"
 #include "platform/render/line_renderer.h"
 #include "platform/render/mesh_renderer.h"
 #include "platform/render/painter_2d.h"
@@ -245,6 +247,10 @@ SceneRenderer::SceneRenderer(World& world) : world_(world) {
     if (gpu_ && gpu_->textures.FinishLoads()) world_.MarkChanged();
   });
   draw_ = world.Join(Stage::Draw, [this] { DrawFrame(); });
+  scene_changed_ = world.activeSceneChanged.Connect([this](const std::string&) {
+    sweep_ = true;
+    world_.MarkChanged();
+  });
 }
 
 bool SceneRenderer::FinishLoading() {
@@ -274,9 +280,15 @@ void SceneRenderer::DrawFrame() {
   EnsureGpu();
   gpu_->renderer.ResetDrawCalls();
   painter_calls_ = 0;
+  const std::uint64_t frame = gpu_->textures.frame();
   DrawCameras();
   DrawCanvases(false);
   gpu_->textures.DropUnused();
+  if (std::exchange(sweep_, false)) {
+    gpu_->textures.DropPathsUnusedSince(frame);
+    ReturnFreedMemory();
+  }
+  gpu_->textures.EndFrame();
   waiting_ = true;
   ++frames_;
   draw_calls_ = gpu_->renderer.draw_calls() + painter_calls_;

@@ -67,11 +67,12 @@ class SceneRenderer {
   void DrawCanvases(bool under_the_scene);
 
   World& world_;
-  Connection draw_, loads_;
+  Connection draw_, loads_, scene_changed_;
   Window* window_ = nullptr;
   Environment environment_;
   std::unique_ptr<Gpu> gpu_;
   bool waiting_ = false;  // drawn, not yet swapped
+  bool sweep_ = false;    // a new scene: its first frame's pictures stay, the rest go
   int frames_ = 0, draw_calls_ = 0, painter_calls_ = 0;
   double frame_ms_ = 0;
 };

@@ -4,6 +4,7 @@
 #include <chrono>
 #include <cstdint>
 
+#include "platform/base/heap.h"
 #include "platform/base/log.h"
 #include "platform/storage/resources.h"
 
@@ -35,6 +36,7 @@ const Texture* TextureCache::FromPath(std::string_view path, bool repeat) {
   if (repeat) key += "#repeat";
   auto [at, added] = by_path_.try_emplace(std::move(key));
   Loaded& loaded = at->second;
+  loaded.lastFrame = frame_;
   if (added) {
     loaded.path = std::string(path);
     loaded.repeat = repeat;
@@ -117,6 +119,8 @@ bool TextureCache::FinishLoads(bool wait) {
       finished = true;
     }
   }
+  // The decoded pictures are gone once the last is up; the heap gives their pages back.
+  if (finished && loading_ == 0) ReturnFreedMemory();
   return finished;
 }
 
@@ -143,6 +147,14 @@ const Texture* TextureCache::FromPicture(const std::shared_ptr<const Picture>& p
 
 void TextureCache::DropUnused() {
   std::erase_if(by_picture_, [](const auto& entry) { return entry.second.owner.expired(); });
+}
+
+void TextureCache::DropPathsUnusedSince(std::uint64_t frame) {
+  std::erase_if(by_path_, [frame](const auto& entry) {
+    const Loaded& loaded = entry.second;
+    const bool under_way = loaded.decoding.valid() || loaded.upload;
+    return !under_way && loaded.lastFrame < frame;
+  });
 }
 
 void TextureCache::Clear() {

@@ -45,6 +45,12 @@ class TextureCache {
 
   // Forgets run-time pictures nobody else holds.
   void DropUnused();
+  // Counts drawn frames: a picture by path asked for during a frame is in use on it.
+  void EndFrame() { ++frame_; }
+  std::uint64_t frame() const { return frame_; }
+  // Forgets the whole pictures by path that no frame from `frame` on asked for, so that a
+  // scene's pictures go with it; one asked for again loads again. Loads under way stay.
+  void DropPathsUnusedSince(std::uint64_t frame);
   void Clear();
   size_t size() const { return by_path_.size() + by_picture_.size(); }
 
@@ -59,6 +65,7 @@ class TextureCache {
     std::future<Decoded> decoding;        // valid while under way
     std::optional<TextureUpload> upload;  // once decoded, while its rows go up
     std::unique_ptr<Texture> texture;
+    std::uint64_t lastFrame = 0;  // the last frame that asked for it
   };
   struct Uploaded {
     std::weak_ptr<const Picture> owner;
@@ -74,6 +81,7 @@ class TextureCache {
   std::unordered_map<std::string, Loaded> by_path_;
   std::unordered_map<const Picture*, Uploaded> by_picture_;
   int loading_ = 0;  // decoding or uploading
+  std::uint64_t frame_ = 0;
   bool at_once_ = false;
   size_t upload_budget_ = size_t{4} << 20;
 };

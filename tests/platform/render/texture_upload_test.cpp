@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include <chrono>
+#include <string>
 #include <thread>
 
 #include "platform/render/mesh_shapes.h"
@@ -125,6 +126,35 @@ TEST_F(TextureUploadTest, CacheShowsAPictureOnlyOnceAllOfItIsUp) {
   EXPECT_TRUE(cache.FinishLoads(true));
   EXPECT_NE(cache.FromPath("Textures/Other"), nullptr);
   EXPECT_FALSE(cache.loading());
+}
+
+// A new scene keeps the pictures its first frame asks for and lets the old scene's go; a load
+// under way stays, and a dropped picture loads again when asked for.
+TEST_F(TextureUploadTest, CacheDropsPicturesNoFrameAskedForSince) {
+  testing::ScratchFolders folders;
+  for (const char* name : {"Kept", "Old", "Late"})
+    folders.Put(std::string("assets/Resources/Textures/") + name + ".png", EncodePng(Level0()));
+  TextureCache cache;
+  cache.SetLoadAtOnce(true);
+  const Texture* kept = cache.FromPath("Textures/Kept");
+  ASSERT_NE(kept, nullptr);
+  ASSERT_NE(cache.FromPath("Textures/Old"), nullptr);
+  cache.EndFrame();
+
+  cache.SetLoadAtOnce(false);
+  const std::uint64_t scene_start = cache.frame();
+  EXPECT_EQ(cache.FromPath("Textures/Kept"), kept);
+  EXPECT_EQ(cache.FromPath("Textures/Late"), nullptr);  // decoding
+  cache.DropPathsUnusedSince(scene_start);
+  cache.EndFrame();
+
+  EXPECT_EQ(cache.size(), 2u);
+  EXPECT_EQ(cache.FromPath("Textures/Kept"), kept);
+  cache.FinishLoads(true);
+  EXPECT_NE(cache.FromPath("Textures/Late"), nullptr);
+  EXPECT_EQ(cache.FromPath("Textures/Old"), nullptr) << "dropped, so loading again";
+  cache.FinishLoads(true);
+  EXPECT_NE(cache.FromPath("Textures/Old"), nullptr);
 }
 
 }  // namespace
