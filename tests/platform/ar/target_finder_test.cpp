@@ -153,8 +153,13 @@ TEST_F(TargetFinderTest, FollowsACubeFromWhicheverFacesShow) {
       if (result.sightings.empty()) continue;
       ASSERT_EQ(result.sightings[0].target, 3);
       if (found_at < 0) found_at = frame;
-      EXPECT_NEAR(glm::length(result.sightings[0].pose.position - pose.position), 0, 0.08f)
+      const TargetPose& seen = result.sightings[0].pose;
+      EXPECT_NEAR(glm::length(seen.position - pose.position), 0, 0.08f)
           << "yaw " << yaw << " frame " << frame;
+      // Its axes as the cube's own: the top (+y) and the front (−z) where they were put.
+      for (Vec3 axis : {kUp, kForward, kRight})
+        EXPECT_GT(glm::dot(seen.rotation * axis, pose.rotation * axis), 0.99f)
+            << "yaw " << yaw << " frame " << frame << " axis " << axis.x << axis.y << axis.z;
     }
     EXPECT_GE(found_at, 0);
     EXPECT_LT(found_at, 10);
