@@ -330,12 +330,15 @@ void BuildARColoring(Object& root) {
 }
 
 void BuildARCube(Object& root) {
-  // The cube's origin is its middle and its +y its top: the earth floats above the top face.
+  // The cube's origin is its middle and its +y its top (half an edge up): the earth stands on
+  // the top face, touching it at its centre. Floating higher, it was seen from above as behind
+  // the cube, and ran off the top of a wide screen.
+  constexpr float kRadius = 0.3f;  // edges
   Object& earth = root.scene().Create("CubeEarth", &root);
-  earth.transform().SetLocalPosition({0, 0.85f, 0});
+  earth.transform().SetLocalPosition({0, 0.5f + kRadius, 0});
   auto material = Material::Make(MaterialKind::Lit);  // lit all round: it has no night side
   material->SetTexture("Textures/Earth/Day2k");
-  AddSphere(earth, std::move(material), 0.32f);
+  AddSphere(earth, std::move(material), kRadius);
   earth.Add<CubeGlobe>();
 }
 

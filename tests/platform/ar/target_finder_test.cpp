@@ -142,11 +142,18 @@ TEST_F(TargetFinderTest, FollowsACubeFromWhicheverFacesShow) {
     }
     return out;
   };
-  for (float yaw : {0.f, 35.f}) {
+  // Seen from a little above, then from well above (its top towards the camera, as a cube on a
+  // desk), turning a quarter of the way round.
+  struct CubeView {
+    float yaw, tilt, step;
+  };
+  for (CubeView view : {CubeView{0, 25, 1.5f}, CubeView{35, 25, 1.5f}, CubeView{20, -55, 3}}) {
+    const float yaw = view.yaw;
     finder_.Reset();
     int found_at = -1;
-    for (int frame = 0; frame < 20; ++frame) {
-      TargetPose pose{{0, 0, 3.5f}, AngleAxis(yaw + frame * 1.5f, kUp) * AngleAxis(25, kRight)};
+    for (int frame = 0; frame < 30; ++frame) {
+      TargetPose pose{{0, 0, 3.5f},
+                      AngleAxis(view.tilt, kRight) * AngleAxis(yaw + frame * view.step, kUp)};
       PracticeFrame practice = RenderPractice(background_, camera_, placements(pose),
                                               {.seed = static_cast<std::uint32_t>(frame)});
       TrackingResult result = finder_.Track(practice.frame, frame + 1);
