@@ -342,7 +342,8 @@ void BuildARCube(Object& root) {
   constexpr float kRadius = 0.3f;  // edges
   Object& earth = root.scene().Create("CubeEarth", &root);
   earth.transform().SetLocalPosition({0, 0.5f + kRadius, 0});
-  auto material = Material::Make(MaterialKind::Lit);  // lit all round: it has no night side
+  // Bright all round, as a printed globe: lit by the sun alone, its underside went black.
+  auto material = Material::Make(MaterialKind::Unlit);
   material->SetTexture("Textures/Earth/Day2k");
   AddSphere(earth, std::move(material), kRadius);
   earth.Add<CubeGlobe>();
