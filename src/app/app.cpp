@@ -67,6 +67,8 @@ Result<void> App::Start() {
   if (!settings_.api.empty()) Settings().release_api = Settings().test_api = settings_.api;
   if (!settings_.content.empty()) Settings().content_host = settings_.content;
   SetCameraChoice(settings_.camera);
+  if (!settings_.quiz_host.empty()) Settings().quiz_host = settings_.quiz_host;
+  if (settings_.quiz_port > 0) Settings().quiz_port = settings_.quiz_port;
 
   // The headless app draws offscreen whether or not the machine has a display.
   if (mode_ == AppMode::Headless) setenv("SDL_VIDEODRIVER", "offscreen", 0);

@@ -7,6 +7,8 @@
 #include "foundation/kit/kit_templates.h"
 #include "models/host/model_scene.h"
 #include "platform/scene/world.h"
+#include "quiz/show/show_scene.h"
+#include "quiz/show/stage/show_stage.h"
 #include "quiz/single/quiz_scene_parts.h"
 #include "topics/puzzles/puzzle_scenes.h"
 
@@ -20,6 +22,8 @@ void RegisterScenes(World& world) {
   RegisterProfileTemplates(world);
   RegisterPuzzleScenes(world);
   world.RegisterScene(SceneName::SingelQA, BuildSingelQAScene);
+  QA::RegisterShowStageTemplates(world);
+  RegisterZorbixScene(world);
 }
 
 }  // namespace geo

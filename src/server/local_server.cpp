@@ -7,7 +7,9 @@
 #include <thread>
 
 #include "platform/base/log.h"
+#include "server/quiz/quiz_server.h"
 #include "server/routes.h"
+#include "server/store/account_store.h"
 
 namespace geo {
 
@@ -17,13 +19,17 @@ struct LocalServer::Impl {
   std::thread thread;
   std::atomic<bool> ended{false};  // listen_after_bind has returned
   int port = 0;
-  std::string mount_failure;  // why a part could not be mounted; Start reports it
+  std::string mount_failure;            // why a part could not be mounted; Start reports it
+  std::shared_ptr<AccountStore> store;  // the API's, shared with the quiz rooms
+  std::unique_ptr<QuizServer> quiz;
 };
 
 LocalServer::LocalServer(ServerOptions options) : impl_(std::make_unique<Impl>()) {
   impl_->options = std::move(options);
   if (auto mounted = MountApi(impl_->http, impl_->options); !mounted) {
     impl_->mount_failure = mounted.error();
+  } else {
+    impl_->store = std::move(*mounted);
   }
   MountContent(impl_->http, impl_->options);
   impl_->http.set_logger([](const httplib::Request& request, const httplib::Response& response) {
@@ -56,7 +62,25 @@ Result<int> LocalServer::Start() {
   return port;
 }
 
+Result<int> LocalServer::StartQuiz() {
+  if (!impl_->store) return Failure{"the API's store is not open"};
+  if (impl_->quiz) return impl_->quiz->port();
+  QuizSettings settings;
+  settings.listen = impl_->options.listen;
+  settings.port = impl_->options.quiz_port;
+  settings.site = SiteFolder(impl_->options);
+  settings.http_port = impl_->port;
+  auto quiz = std::make_unique<QuizServer>(settings, impl_->store);
+  auto port = quiz->Start();
+  if (!port) return port;
+  impl_->quiz = std::move(quiz);
+  return port;
+}
+
+int LocalServer::quiz_port() const { return impl_->quiz ? impl_->quiz->port() : 0; }
+
 void LocalServer::Stop() {
+  if (impl_->quiz) impl_->quiz->Stop();
   if (!impl_->thread.joinable()) return;
   // A stop asked before the thread has begun to accept would be lost.
   while (!impl_->http.is_running() && !impl_->ended) {

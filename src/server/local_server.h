@@ -20,10 +20,14 @@ class LocalServer {
   // Binds options.listen:options.port and starts answering. Gives the port bound, which is a free
   // one when the options say 0.
   Result<int> Start();
+  // Starts the quiz rooms on options.listen:options.quiz_port, after Start. Gives the port
+  // bound, which is a free one when the options say 0.
+  Result<int> StartQuiz();
   // Finishes the answers under way and returns once the server has stopped. Safe to call twice.
   void Stop();
 
   int port() const;
+  int quiz_port() const;
   // "http://127.0.0.1:PORT", without a trailing slash.
   std::string url() const;
 

@@ -25,7 +25,13 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "geocourse-server: %s\n", port.error().c_str());
     return 1;
   }
+  const auto quiz_port = server.StartQuiz();
+  if (!quiz_port) {
+    std::fprintf(stderr, "geocourse-server: %s\n", quiz_port.error().c_str());
+    return 1;
+  }
   std::printf("listening on %s\n", server.url().c_str());
+  std::printf("quiz rooms on %s:%d\n", options.listen.c_str(), *quiz_port);
   std::fflush(stdout);
 
   int signal = 0;

@@ -7,6 +7,7 @@
 #include <httplib.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 
 #include "account/api/user_info.h"
@@ -42,6 +43,12 @@ class ServerProcess {
     lines_ = ::fdopen(out[0], "r");
     const std::string said = NextLine();
     if (said.starts_with("listening on ")) url_ = said.substr(13);
+    // "quiz rooms on 127.0.0.1:PORT" comes next.
+    const std::string rooms = NextLine();
+    if (rooms.starts_with("quiz rooms on ")) {
+      quiz_ = rooms.substr(14);
+      quiz_port_ = std::atoi(rooms.substr(rooms.rfind(':') + 1).c_str());
+    }
   }
   ~ServerProcess() { Stop(); }
   ServerProcess(const ServerProcess&) = delete;
@@ -49,6 +56,9 @@ class ServerProcess {
 
   const std::string& url() const { return url_; }
   std::string port() const { return url_.substr(url_.rfind(':') + 1); }
+  // HOST:PORT of its quiz rooms, as the app's --quiz takes it.
+  const std::string& quiz() const { return quiz_; }
+  int quiz_port() const { return quiz_port_; }  // the quiz rooms', on the same host
 
   // Ends the server, as when it goes down under the app.
   void Stop() {
@@ -81,6 +91,8 @@ class ServerProcess {
   pid_t child_ = -1;
   FILE* lines_ = nullptr;
   std::string url_;
+  std::string quiz_;
+  int quiz_port_ = 0;
 };
 
 // A pupil signed in on the server through its own requests and given the nickname: the account

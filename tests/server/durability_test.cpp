@@ -20,8 +20,8 @@ pid_t StartServer(const std::string& data, const std::string& site, FILE** out) 
   if (child == 0) {
     dup2(fds[1], STDOUT_FILENO);
     close(fds[0]);
-    execl("./geocourse-server", "geocourse-server", "--port", "0", "--data-dir", data.c_str(),
-          "--site", site.c_str(), nullptr);
+    execl("./geocourse-server", "geocourse-server", "--port", "0", "--quiz-port", "0", "--data-dir",
+          data.c_str(), "--site", site.c_str(), nullptr);
     _exit(127);
   }
   close(fds[1]);
@@ -45,6 +45,7 @@ TEST(Durability, AcknowledgedChangeOutlivesAKill) {
   ASSERT_GT(server, 0);
   const std::string said = ReadLine(out);
   ASSERT_TRUE(said.starts_with("listening on http://127.0.0.1:")) << said;
+  ASSERT_TRUE(ReadLine(out).starts_with("quiz rooms on "));
   const int port = std::atoi(said.substr(said.rfind(':') + 1).c_str());
 
   httplib::Client client("127.0.0.1", port);

@@ -51,8 +51,8 @@ TEST(ServerProgram, SaysItListensServesAndStopsOnTerm) {
   if (child == 0) {
     ::dup2(out[1], STDOUT_FILENO);
     ::close(out[0]);
-    ::execl("./geocourse-server", "geocourse-server", "--port", "0", "--site", site.c_str(),
-            "--data-dir", data.c_str(), nullptr);
+    ::execl("./geocourse-server", "geocourse-server", "--port", "0", "--quiz-port", "0", "--site",
+            site.c_str(), "--data-dir", data.c_str(), nullptr);
     ::_exit(127);
   }
   ::close(out[1]);
@@ -63,6 +63,10 @@ TEST(ServerProgram, SaysItListensServesAndStopsOnTerm) {
   ASSERT_TRUE(said.starts_with("listening on http://127.0.0.1:")) << said;
   const std::string url = said.substr(13, said.size() - 14);
   EXPECT_EQ(HttpClient::Fetch({.url = url + "/hello.txt"}).body, "hello");
+  // Then the quiz rooms' port, a free one for --quiz-port 0.
+  ASSERT_NE(std::fgets(line, sizeof line, lines), nullptr);
+  EXPECT_TRUE(std::string(line).starts_with("quiz rooms on 127.0.0.1:")) << line;
+  EXPECT_FALSE(std::string(line).starts_with("quiz rooms on 127.0.0.1:0\n")) << line;
 
   ::kill(child, SIGTERM);
   int status = 0;

@@ -23,6 +23,9 @@
 #include "bench/download_bench.h"
 #include "bench/puzzle_bench.h"
 #include "bench/tracking_bench.h"
+#include "bench/quiz_load_bench.h"
+#include "bench/quiz_show_bench.h"
+#include "bench/quiz_stage_bench.h"
 #include "bench/unpack_bench.h"
 #include "bench/video_bench.h"
 #include "bench/web_picture_bench.h"
@@ -185,8 +188,19 @@ int main(int argc, char** argv) {
   options.AddInt("download-mb", &download_mb, "size of the file to download, in MB; 0 skips it");
   bool tracking_only = false;
   options.AddFlag("tracking-only", &tracking_only, "time only the AR tracking");
+  int quiz_pupils = 600;
+  options.AddInt("quiz-pupils", &quiz_pupils, "pupils on the quiz server, six a room; 0 skips it");
+  bool quiz_only = false;
+  options.AddFlag("only-quiz-load", &quiz_only, "only the quiz server's load, without a window");
+  bool show_only = false;
+  options.AddFlag("only-show", &show_only, "only the quiz show's screens");
   const auto parsed = options.Parse(argc, argv);
   if (!parsed || *parsed == Parsed::Exit) return ExitCodeOf(parsed);
+  if (quiz_only) {
+    std::printf("geocourse-bench: the quiz server\n");
+    BenchQuizServer(quiz_pupils);
+    return 0;
+  }
   if (auto finished = FinishAppSettings(settings); !finished) {
     std::fprintf(stderr, "geocourse-bench: %s\n", finished.error().c_str());
     return 2;
@@ -212,6 +226,12 @@ int main(int argc, char** argv) {
 
   std::printf("geocourse-bench at %dx%d\n", settings.width, settings.height);
   std::printf("  %-38s %8.2f ms\n", "reference frame (median)", reference);
+  if (show_only) {
+    BenchQuizShow(
+        world, reference, [&] { return bench.Frame(); },
+        [&](const std::string& scene) { return bench.Open(scene); });
+    return 0;
+  }
   BenchTracking(reference);
   BenchArScreen(
       world, reference, [&] { return bench.Frame(); },
@@ -403,8 +423,15 @@ int main(int argc, char** argv) {
     memory(label);
   }
 
+  BenchQuizShow(
+      world, reference, [&] { return bench.Frame(); },
+      [&](const std::string& scene) { return bench.Open(scene); });
+
   BenchPuzzles(
       world, reference, [&](const std::function<void()>& input) { return bench.Frame(input); },
+      [&](const std::string& scene) { return bench.Open(scene); });
+  BenchQuizStage(
+      world, [&] { return bench.ReferenceFrame(); }, [&] { return bench.Frame(); },
       [&](const std::string& scene) { return bench.Open(scene); });
 
   // Over the title, a screen that animates, as a menu does while its package downloads or
@@ -417,6 +444,8 @@ int main(int argc, char** argv) {
     bench.Open("Login");
     BenchUnpack(unpack_mb, reference, [&] { return bench.Frame(); });
   }
+
+  if (quiz_pupils > 0) BenchQuizServer(quiz_pupils);
 
   const long after_start = ResidentKiB("VmRSS:");
   for (int i = 0; i < 50; ++i) bench.Open(i % 2 ? "Login" : "BenchStill");

@@ -18,6 +18,11 @@ struct BuildSettings {
   // the app's --content replaces it.
   std::string content_host = "http://127.0.0.1:8080";
 
+  // The quiz server: its host name (the latency label pings the same host) and its port. The
+  // app's --quiz HOST[:PORT] replaces them.
+  std::string quiz_host = "127.0.0.1";
+  int quiz_port = 2022;
+
   // The application's version, as the account API is told it at login.
   std::string app_version = "1.0.0";
 

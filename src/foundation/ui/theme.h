@@ -33,4 +33,11 @@ inline constexpr float kHeadingSize = 40;
 inline constexpr float kBodySize = 30;
 inline constexpr float kSmallSize = 28;  // the least body text
 
+// The quiz show: the podium's places and the name tags (the pupil's own is pink).
+inline constexpr Color kGold = Color::Hex(0xFFC43D);
+inline constexpr Color kSilver = Color::Hex(0xC9D6EA);
+inline constexpr Color kBronze = Color::Hex(0xE08A4F);
+inline constexpr Color kOwnTag = Color{0.86f, 0.329f, 0.764f, 0.8f};
+inline constexpr Color kOtherTag = Color{0.121f, 0.3f, 0.486f, 0.8f};
+
 }  // namespace geo::theme

@@ -52,6 +52,10 @@ float Evaluate(Ease ease, float t) {
       return OutBounce(t);
     case Ease::OutExpo:
       return t >= 1 ? 1 : 1 - std::pow(2.f, -10 * t);
+    case Ease::InOutExpo:
+      if (t <= 0) return 0;
+      if (t >= 1) return 1;
+      return t < 0.5f ? std::pow(2.f, 20 * t - 10) / 2 : (2 - std::pow(2.f, -20 * t + 10)) / 2;
   }
   return t;
 }

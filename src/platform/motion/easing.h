@@ -16,7 +16,8 @@ enum class Ease {
   OutBack,
   OutElastic,
   OutBounce,
-  OutExpo,  // fast, then settling: the pagers' page moves
+  OutExpo,    // fast, then settling: the pagers' page moves
+  InOutExpo,  // slow, fast, slow: rows that sweep in
 };
 
 // Eased progress for t in 0..1; OutBack and OutElastic overshoot on the way.

@@ -32,11 +32,12 @@ ApiSettings ApiSettingsFor(const ServerOptions& options) {
 
 }  // namespace
 
-Result<void> MountApi(httplib::Server& server, const ServerOptions& options) {
+Result<std::shared_ptr<AccountStore>> MountApi(httplib::Server& server,
+                                               const ServerOptions& options) {
   auto api = ApiService::Open(ApiSettingsFor(options));
   if (!api) return Failure{api.error()};
   (*api)->Mount(server);  // the routes keep what they need alive
-  return {};
+  return (*api)->Store();
 }
 
 }  // namespace geo

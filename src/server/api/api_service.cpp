@@ -106,6 +106,10 @@ Result<std::unique_ptr<ApiService>> ApiService::Open(ApiSettings settings) {
 ApiService::ApiService(std::shared_ptr<Impl> impl) : impl_(std::move(impl)) {}
 ApiService::~ApiService() = default;
 
+std::shared_ptr<AccountStore> ApiService::Store() const {
+  return std::shared_ptr<AccountStore>(impl_, impl_->store.get());
+}
+
 void ApiService::MountRankings(httplib::Server& server) {
   using RankingHandler = std::string (RankingHandlers::*)(const ApiCall&);
   const auto route = [impl = impl_](RankingHandler handler) {

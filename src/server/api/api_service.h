@@ -23,6 +23,8 @@ class Server;
 //   (*api)->Mount(server);  // before server.listen(); the routes share the service's state
 namespace geo {
 
+class AccountStore;
+
 struct ApiSettings {
   std::string data_folder;    // holds api.db and icons/; made when missing
   std::string announcements;  // the announcements file; none are served when it is empty
@@ -53,6 +55,8 @@ class ApiService {
   // Adds the routes under /api/ and the uploaded pictures under /icons/. They hold the store
   // and settings, so the server may outlive this object.
   void Mount(httplib::Server& server);
+  // The account store, for the quiz rooms; it keeps the service's state alive.
+  std::shared_ptr<AccountStore> Store() const;
 
   struct Impl;
 

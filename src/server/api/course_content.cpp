@@ -108,6 +108,19 @@ Json CourseContent::Questions(std::string_view tag, int level) const {
   return list;
 }
 
+Json CourseContent::AllQuestions() const {
+  Json list = Json::array();
+  if (!chapters_ || !questions_) return list;
+  for (const Json& chapter : *chapters_) {
+    for (const Json& course : ArrayAt(chapter, "course")) {
+      for (const Json& question : ArrayAt(*questions_, StringAt(course, "tag"))) {
+        list.push_back(question);
+      }
+    }
+  }
+  return list;
+}
+
 int CourseContent::CourseId(std::string_view tag) const {
   auto found = course_ids_.find(tag);
   return found == course_ids_.end() ? -1 : found->second;

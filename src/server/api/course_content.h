@@ -23,6 +23,8 @@ class CourseContent {
   Json Catalogue(std::string_view package_base) const;
   // The course's questions for a pupil's level (0 basic, 1 advanced); none for an unknown tag.
   Json Questions(std::string_view tag, int level) const;
+  // Every course's questions at every level, in reading order, as Questions gives them.
+  Json AllQuestions() const;
   // The course id of a tag; -1 when unknown.
   int CourseId(std::string_view tag) const;
 

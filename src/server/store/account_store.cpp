@@ -306,8 +306,8 @@ Result<ScoreChange> AccountStore::SaveTrainingRecord(std::int64_t id, int level,
     save.exec();
 
     SQLite::Statement total(impl_->db,
-                            "SELECT COALESCE(SUM(best_stars), 0) * 10 FROM training_records "
-                            "WHERE user_id = ?");
+                            "SELECT COALESCE(SUM(best_stars), 0) * 10 + (SELECT quiz_score "
+                            "FROM users WHERE id = ?1) FROM training_records WHERE user_id = ?1");
     total.bind(1, id);
     total.executeStep();
     const int after = total.getColumn(0).getInt();
@@ -318,6 +318,20 @@ Result<ScoreChange> AccountStore::SaveTrainingRecord(std::int64_t id, int level,
     keep.exec();
     transaction.commit();
     return ScoreChange{.score = after, .incr = after - before};
+  });
+}
+
+Result<ScoreChange> AccountStore::AddQuizScore(std::int64_t id, int points) {
+  return Guarded(*impl_, "add quiz score", [&]() -> Result<ScoreChange> {
+    SQLite::Statement add(impl_->db,
+                          "UPDATE users SET quiz_score = quiz_score + ?1, score = score + ?1 "
+                          "WHERE id = ?2 RETURNING score");
+    add.bind(1, points);
+    add.bind(2, id);
+    if (!add.executeStep()) return Failure{"add quiz score: no such account"};
+    const int after = add.getColumn(0).getInt();
+    add.reset();
+    return ScoreChange{.score = after, .incr = points};
   });
 }
 

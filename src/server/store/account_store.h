@@ -89,6 +89,9 @@ class AccountStore {
   // points for each best star, so replaying a course never inflates it.
   Result<ScoreChange> SaveTrainingRecord(std::int64_t id, int level, const std::string& tag,
                                          int stars, int seconds, std::int64_t now);
+  // Adds a quiz show's points (0 or more) to the account's score, for good: a later training
+  // save keeps them.
+  Result<ScoreChange> AddQuizScore(std::int64_t id, int points);
   // The account's record at one level, by course tag.
   Result<std::vector<TrainingEntry>> TrainingRecords(std::int64_t id, int level);
   Result<void> SaveDevice(const std::string& device_id, const std::string& adid,

@@ -58,6 +58,11 @@ constexpr std::array kUpgrades = {
       reported_at INTEGER NOT NULL
     );
     )sql",
+    // The quiz show's points, kept apart so that a training save, which sums the stars, adds
+    // them rather than forgets them.
+    R"sql(
+    ALTER TABLE users ADD COLUMN quiz_score INTEGER NOT NULL DEFAULT 0;
+    )sql",
 };
 
 }  // namespace

@@ -52,6 +52,7 @@ constexpr std::array kIcons = {
     Icon{"shield-check", "shield-check"},
     Icon{"users", "users"},
     Icon{"camera", "camera"},
+    Icon{"signal", "signal"},  // the quiz's latency label
     // Renamed in the package: the question mark in a circle.
     Icon{"help-circle", "circle-help"},
     Icon{"chevron-down", "chevron-down"},

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <mutex>
 #include <nlohmann/json.hpp>
+#include <set>
 #include <thread>
 
 #include "bake/files.h"
@@ -59,6 +60,44 @@ Result<> Speak(const std::string& id, const std::string& voice_text, const std::
 
 }  // namespace
 
+bool IsSafeSpeechId(const std::string& id) {
+  return !id.empty() && std::all_of(id.begin(), id.end(), [](char c) {
+    return std::isalnum(static_cast<unsigned char>(c)) || c == '_' || c == '-';
+  });
+}
+
+std::string SpeechField(const nlohmann::json& entry, const char* key) {
+  const auto found = entry.is_object() ? entry.find(key) : entry.end();
+  return found != entry.end() && found->is_string() ? found->get<std::string>() : std::string();
+}
+
+Result<std::vector<SpeechLine>> ReadSpeechLines(const std::vector<std::string>& files) {
+  std::vector<SpeechLine> lines;
+  std::set<std::string> ids;
+  for (const auto& path : files) {
+    auto text = ReadFile(path);
+    if (!text) return Failure{text.error()};
+    nlohmann::json json;
+    try {
+      json = nlohmann::json::parse(*text);
+    } catch (const nlohmann::json::exception& error) {
+      return Failure{path + ": " + error.what()};
+    }
+    if (!json.is_array()) return Failure{path + ": must be a list of {\"id\", \"text\"}"};
+    for (size_t i = 0; i < json.size(); ++i) {
+      const auto& entry = json[i];
+      const std::string where = path + ": entry " + std::to_string(i);
+      const std::string id = SpeechField(entry, "id");
+      const std::string words = SpeechField(entry, "text");
+      if (!IsSafeSpeechId(id)) return Failure{where + ": \"id\" must be letters, digits, _ or -"};
+      if (words.empty()) return Failure{where + " (" + id + "): \"text\" is missing"};
+      if (!ids.insert(id).second) return Failure{where + ": id \"" + id + "\" is used twice"};
+      lines.push_back({id, words});
+    }
+  }
+  return lines;
+}
+
 Result<std::vector<std::string>> VoiceWaves(const Folders& folders,
                                             const std::vector<std::string>& texts) {
   const std::string table_path = folders.Content(kPronunciations);
@@ -87,12 +126,14 @@ std::vector<std::string> VoiceInputs(const Folders& folders) {
           folders.Package("pinyin-pro/package.json")};
 }
 
-std::vector<std::string> VoiceOutputs(const Folders& folders, const std::string& id) {
-  const std::string stem = folders.Resource("Audios/Speech/" + id);
+std::vector<std::string> VoiceOutputs(const Folders& folders, const std::string& id,
+                                      const std::string& folder) {
+  const std::string stem = folders.Resource(folder + id);
   return {stem + ".ogg", stem + ".json"};
 }
 
-Result<> VoiceLines(const Folders& folders, const std::vector<SpeechLine>& lines) {
+Result<> VoiceLines(const Folders& folders, const std::vector<SpeechLine>& lines,
+                    const std::string& resourceFolder) {
   const std::string table_path = folders.Content(kPronunciations);
   auto table_text = ReadFile(table_path);
   if (!table_text) return Failure{table_text.error()};
@@ -104,7 +145,7 @@ Result<> VoiceLines(const Folders& folders, const std::vector<SpeechLine>& lines
   auto converted = ToPinyin(folders, texts);
   if (!converted) return Failure{converted.error()};
 
-  const std::string folder = folders.Resource("Audios/Speech/");
+  const std::string folder = folders.Resource(resourceFolder);
   MakeFolders(folder);
   std::atomic<size_t> next = 0;
   std::mutex mutex;
