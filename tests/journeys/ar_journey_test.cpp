@@ -12,6 +12,7 @@
 #include "models/ar/ar_ctrl.h"
 #include "models/ar/coloring_3d.h"
 #include "models/ar/default_trackable_ctrl.h"
+#include "models/globe/globe_controls.h"
 #include "platform/ar/camera_source.h"
 #include "platform/ar/session.h"
 #include "platform/ar/target_controllers.h"
@@ -217,7 +218,15 @@ TEST_F(ARJourney, GlobeSwitchesBetweenTheARAndThe3DView) {
   ASSERT_TRUE(Until([&] { return ContentMade(); }, 8));
   for (int i = 0; i < 10; ++i) Step();
   Shot("ar-globe-ar-view-4x3");
+  auto* places = world().FindFirst<Globe_ModePosControl>();
+  ASSERT_NE(places, nullptr);
+  const auto at = [&](const std::vector<Vec3>& place) {
+    return glm::length(places->transform().localPosition() - place[0]) < 1e-4f &&
+           glm::length(places->transform().localScale() - place[2]) < 1e-4f;
+  };
+  EXPECT_TRUE(at(places->targetOriginVec3)) << "the globe stands on its picture";
   Do("tap btn_ARMode");
+  EXPECT_TRUE(at(places->targetVec3)) << "the globe floats before the camera";
   auto* globe = host().crrent_Select_Obj->Get<ImageTargetController>();
   EXPECT_EQ(globe->tracker(), nullptr);
   EXPECT_FALSE(host().crrent_Select_Obj->Get<DefaultTrackable_Ctrl>()->lost_autoDisableObject);
@@ -228,6 +237,7 @@ TEST_F(ARJourney, GlobeSwitchesBetweenTheARAndThe3DView) {
   EXPECT_FALSE(Lost());
   Shot("ar-globe-3d-4x3");
   Do("tap btn_ARMode");
+  EXPECT_TRUE(at(places->targetOriginVec3)) << "back on its picture";
   EXPECT_NE(globe->tracker(), nullptr);
   EXPECT_TRUE(host().graphicRaycaster->blocksRaycasts);
 }

@@ -236,6 +236,9 @@ int main(int argc, char** argv) {
   BenchArScreen(
       world, reference, [&] { return bench.Frame(); },
       [&](const std::string& scene) { return bench.Open(scene); });
+  BenchArScene(
+      reference, [&] { return bench.Frame(); },
+      [&](const std::string& scene) { return bench.Open(scene); });
   if (tracking_only) return 0;
   Row("start to first picture", first_picture, reference, "<= 55x");
   Row("longest frame while pictures load", loading_longest, reference, "<= 5x");

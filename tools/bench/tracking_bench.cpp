@@ -4,12 +4,16 @@
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
 #include <thread>
 #include <vector>
 
+#include "foundation/core/names.h"
+#include "models/ar/ar_ctrl.h"
 #include "platform/ar/camera_image_renderer.h"
+#include "platform/ar/camera_source.h"
 #include "platform/ar/practice_frames.h"
 #include "platform/ar/session.h"
 #include "platform/ar/target_controllers.h"
@@ -37,6 +41,32 @@ double Percentile(std::vector<double> values, double fraction) {
   if (values.empty()) return 0;
   std::sort(values.begin(), values.end());
   return values[std::min(values.size() - 1, static_cast<size_t>(fraction * values.size()))];
+}
+
+// The baked camera film beside the program, or "" when it is not baked.
+std::string SampleFilm() {
+  std::error_code error;
+  const std::string film =
+      (std::filesystem::canonical("/proc/self/exe", error).parent_path() / "ar/sample.mp4")
+          .string();
+  return std::filesystem::exists(film, error) ? film : std::string();
+}
+
+long ResidentMiB() {
+  std::ifstream status("/proc/self/status");
+  std::string line;
+  while (std::getline(status, line))
+    if (line.rfind("VmRSS:", 0) == 0) return std::stol(line.substr(6)) / 1024;
+  return 0;
+}
+
+// One frame at most every 1/60 s, as a window gives them: the film plays on the frames' time
+// while the tracker works beside them in real time.
+double Paced(const std::function<double()>& frame) {
+  double ms = frame();
+  if (ms < 1000.0 / 60)
+    std::this_thread::sleep_for(std::chrono::duration<double, std::milli>(1000.0 / 60 - ms));
+  return ms;
 }
 
 void Row(const char* what, double ms, double reference, const char* target) {
@@ -191,6 +221,59 @@ void BenchArScreen(World& world, double reference, const std::function<double()>
   Row("AR screen, film tracked (95th)", Percentile(times, 0.95), reference, "report");
   std::printf("  %-38s %8d of 120 frames, found after %d\n", "AR screen, page tracked in", tracked,
               waited);
+}
+
+}  // namespace geo
+
+namespace geo {
+
+void BenchArScene(double reference, const std::function<double()>& frame,
+                  const std::function<double(const std::string&)>& open) {
+  const std::string film = SampleFilm();
+  if (film.empty()) {
+    std::printf("  AR scene: no baked camera film\n");
+    return;
+  }
+  const std::string camera = CameraChoice();
+  SetCameraChoice(film);
+  const long before = ResidentMiB();
+  Row("open the AR scene", open(SceneName::AR), reference, "<= 55x");
+  // The film starts on the globe page: found, chosen, and its content made.
+  const auto chosen = [] {
+    AR_Ctrl* host = AR_Ctrl::Instance();
+    Object* target = host ? host->crrent_Select_Obj.get() : nullptr;
+    return target && target->childCount() > 0 && target->child(0).activeSelf() &&
+           target->child(0).childCount() > 0;
+  };
+  auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+  int waited = 0;
+  while (!chosen() && std::chrono::steady_clock::now() < deadline) {
+    Paced(frame);
+    ++waited;
+  }
+  if (!chosen()) {
+    std::printf("  AR scene: the globe page was not found within 30 s\n");
+  } else {
+    const auto tracked = [] {
+      AR_Ctrl* host = AR_Ctrl::Instance();
+      Object* target = host ? host->crrent_Select_Obj.get() : nullptr;
+      auto* controller = target ? target->Get<ImageTargetController>() : nullptr;
+      return controller && controller->isTracked();
+    };
+    std::vector<double> times;
+    int seen = 0;
+    for (int i = 0; i < 120; ++i) {
+      times.push_back(Paced(frame));
+      seen += tracked();
+    }
+    Row("AR scene, globe tracked (median)", Median(times), reference, "<= 2x");
+    Row("AR scene, globe tracked (95th)", Percentile(times, 0.95), reference, "report");
+    std::printf("  %-38s %8d of 120 frames, found after %d\n", "AR scene, globe tracked in", seen,
+                waited);
+  }
+  std::printf("  %-38s %8ld MiB (%ld MiB before it opened)\n", "AR scene, memory", ResidentMiB(),
+              before);
+  SetCameraChoice(camera);
 }
 
 }  // namespace geo

@@ -18,4 +18,10 @@ class World;
 void BenchArScreen(World& world, double reference, const std::function<double()>& frame,
                    const std::function<double(const std::string&)>& open);
 
+// The app's own scene "AR" on the baked camera film, as a pupil opens it: how long it takes to
+// open, its frames once the globe page is found and its content stands on it, and the memory
+// it holds. The film is the camera for this run only.
+void BenchArScene(double reference, const std::function<double()>& frame,
+                  const std::function<double(const std::string&)>& open);
+
 }  // namespace geo

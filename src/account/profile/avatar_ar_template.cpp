@@ -15,8 +15,13 @@ void BuildAvatarAR(Object& root) {
   Scene& scene = root.scene();
   // On the oval stage in the picture's lower left: the picture is 1 wide and 0.75 high, its
   // middle the origin, and the content's z runs up the picture.
-  Object& figure = scene.Create("Avatar", &root);
-  figure.transform().SetLocalPosition({-0.15f, 0, -0.22f});
+  // The figure stands on a plinth that leans back by 45° (its top up the picture, away from
+  // the pupil), so that a pupil who looks down at the page sees the figure's face and clothes
+  // rather than the top of its head. The figure sets its own turn, so the lean is the plinth's.
+  Object& stand = scene.Create("AvatarStand", &root);
+  stand.transform().SetLocalPosition({-0.15f, 0, -0.22f});
+  stand.transform().SetLocalEulerAngles({45, 0, 0});
+  Object& figure = scene.Create("Avatar", &stand);
   figure.transform().SetLocalScale(0.17f);
   BuildAvatarItem(figure);
   AvatarItem* avatar = figure.Get<AvatarItem>();

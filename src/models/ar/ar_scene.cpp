@@ -272,15 +272,21 @@ void BuildARScene(Scene& scene) {
 
 void BuildARGlobe(Object& root) {
   Object& globe = root.scene().Create("Globe", &root);
-  // Standing over the picture's earth, its axis leaning back so that the pupil, who looks at
-  // the picture from its bottom edge, sees the lands rather than the pole.
-  globe.transform().SetLocalPosition({-0.12f, 0.32f, 0});
-  globe.transform().SetLocalEulerAngles({55, 0, 0});
-  globe.transform().SetLocalScale(0.26f);
   BuildGlobe(globe);
   Globe_ModeControl* mode = globe.GetInChildren<Globe_ModeControl>(true);
   if (!mode) return;
   mode->isAR = true;
+  // Where the globe stands in each view (position, Euler angles, scale, in the picture's
+  // content space: y out of the picture). On the picture: over the picture's earth, its axis
+  // leaning back so that the pupil, who looks at the picture from its bottom edge, sees the
+  // lands rather than the pole. In the 3D view, where the picture is put before the camera as
+  // if seen from 55° above: in the middle of the view, a little smaller, clear of the menu.
+  Globe_ModePosControl& places = globe.Add<Globe_ModePosControl>();
+  places.needScale = true;
+  places.targetOriginVec3 = {{-0.12f, 0.32f, 0}, {55, 0, 0}, Vec3(0.26f)};
+  places.targetVec3 = {{0, 0.2f, 0.04f}, {55, 0, 0}, Vec3(0.22f)};
+  mode->posControl = &places;
+  places.ChangePositon(true);
   mode->arBackground = root.world().FindObject("ARBackground");
   mode->ar_Spr = "Icons/orbit";      // shown in the 3D view: back to the picture
   mode->normal_Spr = "Icons/globe";  // shown in the AR view: to the free 3D view
@@ -330,12 +336,16 @@ void BuildARColoring(Object& root) {
 }
 
 void BuildARCube(Object& root) {
-  // The cube's origin is its middle and its +y its top: the earth floats above the top face.
+  // The cube's origin is its middle and its +y its top (half an edge up): the earth stands on
+  // the top face, touching it at its centre. Floating higher, it was seen from above as behind
+  // the cube, and ran off the top of a wide screen.
+  constexpr float kRadius = 0.3f;  // edges
   Object& earth = root.scene().Create("CubeEarth", &root);
-  earth.transform().SetLocalPosition({0, 0.85f, 0});
-  auto material = Material::Make(MaterialKind::Lit);  // lit all round: it has no night side
+  earth.transform().SetLocalPosition({0, 0.5f + kRadius, 0});
+  // Bright all round, as a printed globe: lit by the sun alone, its underside went black.
+  auto material = Material::Make(MaterialKind::Unlit);
   material->SetTexture("Textures/Earth/Day2k");
-  AddSphere(earth, std::move(material), 0.32f);
+  AddSphere(earth, std::move(material), kRadius);
   earth.Add<CubeGlobe>();
 }
 

@@ -149,6 +149,8 @@ void Place(Object& object, const std::vector<Vec3>& pose, bool with_scale) {
 
 void Globe_ModePosControl::OnShown() {
   Globe_ModeControl* mode = Globe_ModeControl::instance.get();
+  // The model's own switch, on a child, is made after its parent: it is the one that counts.
+  if (!mode) mode = object().GetInChildren<Globe_ModeControl>(true);
   if (mode) mode->posControl = this;
   ChangePositon(mode ? mode->isAR : false);
 }

@@ -25,18 +25,28 @@ Failure Failed(CameraFailure* why, CameraProblem problem, std::string detail) {
   return Failure{std::move(detail)};
 }
 
-// A still picture, shown for ever.
+// A still picture, shown for ever: handed in again at a camera's pace, as a camera held still
+// before a page gives the same picture over and over, so that the tracker, which wants a
+// target in frames in a row before it counts as found, finds it and keeps it.
 class StillSource : public CameraSource {
  public:
   explicit StillSource(std::shared_ptr<const Picture> picture) : picture_(std::move(picture)) {}
-  bool Update(double) override { return !std::exchange(shown_, true); }
+  bool Update(double seconds) override {
+    waited_ += seconds;
+    if (number_ > 0 && waited_ < kStillInterval) return false;
+    waited_ = 0;
+    ++number_;
+    return true;
+  }
   std::shared_ptr<const Picture> picture() const override { return picture_; }
-  std::uint64_t pictureNumber() const override { return shown_ ? 1 : 0; }
+  std::uint64_t pictureNumber() const override { return number_; }
   CameraFailure failure() const override { return {}; }
 
  private:
+  static constexpr double kStillInterval = 0.1;  // seconds between pictures: ten a second
   std::shared_ptr<const Picture> picture_;
-  bool shown_ = false;
+  std::uint64_t number_ = 0;
+  double waited_ = 0;
 };
 
 // A video file, played in a loop without sound. Each new picture is a copy, since the player

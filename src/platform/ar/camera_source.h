@@ -26,7 +26,8 @@ struct CameraFailure {
 
 // Where the AR scenes' pictures come from: a camera device (a path under /dev, or "" for the
 // first camera), a video file, played in a loop, or a still picture (PNG, JPEG, WebP), shown
-// for ever. Main thread only; devices and videos are read on a thread of their own.
+// for ever and handed on ten times a second like a camera's pictures of a page held still.
+// Main thread only; devices and videos are read on a thread of their own.
 class CameraSource {
  public:
   virtual ~CameraSource() = default;

@@ -145,6 +145,35 @@ TEST_F(SessionTest, TheCameraPictureIsHandedAsATextureAndCoversTheScreen) {
   EXPECT_FLOAT_EQ(uv.width, 1);
 }
 
+// A camera given a still picture of the target finds it, and keeps it for as long as it shows.
+TEST_F(SessionTest, AStillPictureOfTheTargetIsFoundAndStaysFound) {
+  testing::ScratchFolders scratch;
+  PracticeFrame frame = RenderPractice(background_, PinholeCamera::ForFrame(640, 480),
+                                       {{picture_.get(), 1, PracticePose(2.5f, 20, 10)}});
+  scratch.Put("desk.png", EncodePng(frame.frame));
+  auto source = CameraSource::Open(scratch.Path("desk.png"));
+  ASSERT_TRUE(source) << source.error();
+  session_->UseSource(std::move(*source));
+  auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+  while (found_ == 0 && std::chrono::steady_clock::now() < deadline) {
+    world_.Step(1 / 30.f);
+    std::this_thread::sleep_for(std::chrono::milliseconds(2));
+  }
+  ASSERT_EQ(found_, 1) << "a still picture was never found";
+  // Thirty pictures later, the last one tracked, it is still there.
+  const std::uint64_t later = session_->cameraPictureNumber() + 30;
+  deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+  while ((session_->cameraPictureNumber() < later ||
+          session_->trackedPictureNumber() < session_->cameraPictureNumber()) &&
+         std::chrono::steady_clock::now() < deadline) {
+    world_.Step(1 / 30.f);
+    std::this_thread::sleep_for(std::chrono::milliseconds(2));
+  }
+  ASSERT_GE(session_->trackedPictureNumber(), later);
+  EXPECT_TRUE(target_->isTracked());
+  EXPECT_EQ(lost_, 0);
+}
+
 // What each kind of bad camera says, at once or at a later frame.
 TEST(CameraSourceTest, BadSourcesSayWhatIsWrong) {
   testing::ScratchFolders scratch;
@@ -185,11 +214,16 @@ TEST(CameraSourceTest, APictureIsShownForEver) {
   auto source = CameraSource::Open(scratch.Path("page.png"), &why);
   ASSERT_TRUE(source) << source.error();
   EXPECT_EQ(why.problem, CameraProblem::None);
-  EXPECT_TRUE((*source)->Update(0.1));
-  EXPECT_FALSE((*source)->Update(0.1));
+  EXPECT_TRUE((*source)->Update(0.01));
   ASSERT_NE((*source)->picture(), nullptr);
-  EXPECT_EQ((*source)->picture()->width, 320);
+  const Picture* first = (*source)->picture().get();
+  EXPECT_EQ(first->width, 320);
   EXPECT_EQ((*source)->pictureNumber(), 1u);
+  // Handed on again like a camera's pictures, ten a second, the same picture each time.
+  EXPECT_FALSE((*source)->Update(0.05));
+  EXPECT_TRUE((*source)->Update(0.06));
+  EXPECT_EQ((*source)->pictureNumber(), 2u);
+  EXPECT_EQ((*source)->picture().get(), first);
 }
 
 // A video plays in a loop: pictures keep coming after its end.

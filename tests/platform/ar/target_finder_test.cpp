@@ -142,19 +142,31 @@ TEST_F(TargetFinderTest, FollowsACubeFromWhicheverFacesShow) {
     }
     return out;
   };
-  for (float yaw : {0.f, 35.f}) {
+  // Seen from a little above, then from well above (its top towards the camera, as a cube on a
+  // desk), turning a quarter of the way round.
+  struct CubeView {
+    float yaw, tilt, step;
+  };
+  for (CubeView view : {CubeView{0, 25, 1.5f}, CubeView{35, 25, 1.5f}, CubeView{20, -55, 3}}) {
+    const float yaw = view.yaw;
     finder_.Reset();
     int found_at = -1;
-    for (int frame = 0; frame < 20; ++frame) {
-      TargetPose pose{{0, 0, 3.5f}, AngleAxis(yaw + frame * 1.5f, kUp) * AngleAxis(25, kRight)};
+    for (int frame = 0; frame < 30; ++frame) {
+      TargetPose pose{{0, 0, 3.5f},
+                      AngleAxis(view.tilt, kRight) * AngleAxis(yaw + frame * view.step, kUp)};
       PracticeFrame practice = RenderPractice(background_, camera_, placements(pose),
                                               {.seed = static_cast<std::uint32_t>(frame)});
       TrackingResult result = finder_.Track(practice.frame, frame + 1);
       if (result.sightings.empty()) continue;
       ASSERT_EQ(result.sightings[0].target, 3);
       if (found_at < 0) found_at = frame;
-      EXPECT_NEAR(glm::length(result.sightings[0].pose.position - pose.position), 0, 0.08f)
+      const TargetPose& seen = result.sightings[0].pose;
+      EXPECT_NEAR(glm::length(seen.position - pose.position), 0, 0.08f)
           << "yaw " << yaw << " frame " << frame;
+      // Its axes as the cube's own: the top (+y) and the front (−z) where they were put.
+      for (Vec3 axis : {kUp, kForward, kRight})
+        EXPECT_GT(glm::dot(seen.rotation * axis, pose.rotation * axis), 0.99f)
+            << "yaw " << yaw << " frame " << frame << " axis " << axis.x << axis.y << axis.z;
     }
     EXPECT_GE(found_at, 0);
     EXPECT_LT(found_at, 10);

@@ -126,7 +126,11 @@ Camera CameraOf(const Shot& shot) {
   const float c = static_cast<float>(std::cos(roll)), s = static_cast<float>(std::sin(roll));
   const Vec3 rolled_right = Add(Scale(right, c), Scale(up, s));
   const Vec3 rolled_up = Add(Scale(up, c), Scale(right, -s));
-  const Vec3 target{static_cast<float>(shot.x), static_cast<float>(shot.y), 0};
+  // Over the cube the camera looks at a point above its top rather than at the desk, so that
+  // what stands on the cube is in view too; it rises there as it comes close.
+  const double lift = 0.07 * Ease(std::clamp(shot.t - 29.5, 0.0, 1.0));
+  const Vec3 target{static_cast<float>(shot.x), static_cast<float>(shot.y),
+                    static_cast<float>(lift)};
   return {Add(target, Scale(back, static_cast<float>(shot.distance))), rolled_right, rolled_up,
           forward};
 }
@@ -305,7 +309,7 @@ Result<> BakeVideo(const Folders& folders, const std::string& target) {
 Stage ArSampleVideoStage() {
   return {
       .name = "AR sample video",
-      .version = 6,
+      .version = 7,
       .phase = 1,  // after the target pictures
       .plan = [](const Folders& folders) -> Result<std::vector<Task>> {
         std::vector<std::string> inputs = {folders.Package(kDayEarthSource)};
