@@ -107,6 +107,20 @@ struct Builder {
 };
 
 MeshData Ball() { return UvSphere(14, 22, 1); }
+// The face's small parts, a few pixels across even on the home screen, need fewer triangles.
+MeshData Bead() { return UvSphere(10, 16, 1); }
+
+// Adds a part, scaled and then moved, in one colour, to a mesh of several.
+void AppendPart(MeshData& into, const MeshData& part, Vec3 at, Vec3 scale, Color colour) {
+  const auto first = static_cast<std::uint32_t>(into.vertices.size());
+  for (Vertex v : part.vertices) {
+    v.position = v.position * scale + at;
+    v.normal = Normalized(v.normal / scale);  // normals take the inverse of a squash
+    v.color = colour;
+    into.vertices.push_back(v);
+  }
+  for (std::uint32_t i : part.indices) into.indices.push_back(first + i);
+}
 
 }  // namespace
 
@@ -123,10 +137,6 @@ AvatarFigure BuildAvatarFigure(Object& root, int layer) {
   auto hair = Lit(Color::Hex(0x3B2A20));
   auto glove = Lit(Color::Hex(0xFFFFFF));
   auto shoe = Lit(Color::Hex(0x2B3A55));
-  auto eye = Flat(Color::Hex(0x1B1B24));
-  auto shine = Flat(Color::White());
-  auto cheek = Flat(Color::Hex(0xFF9AA8));
-  auto mouth = Flat(Color::Hex(0xB0364A));
 
   Object& rig = build.Joint(root, "rig", {0, 0, 0});
   Object& body = build.Joint(rig, "body", {0, 0.8f, 0});
@@ -142,19 +152,23 @@ AvatarFigure BuildAvatarFigure(Object& root, int layer) {
       build.Part(head, "hair", SpherePart(0.6f, [](Vec3 d) { return d.y > 0.28f || d.z > 0.25f; }),
                  hair, skull + Vec3(0, 0.02f, 0.02f));
   figure.faceFeatures.push_back(&fringe);  // a photo shows whole, without the fringe over it
+  // The painted eyes, their shines, the cheeks and the smile are one mesh in their own colours:
+  // seven parts that never move apart cost one draw.
+  MeshData features;
   for (float side : {-1.f, 1.f}) {
-    const std::string which = side < 0 ? "L" : "R";
-    Object& e = build.Part(head, "eye" + which, Ball(), eye,
-                           skull + Vec3(0.19f * side, 0.04f, -0.5f), {0.075f, 0.1f, 0.04f});
-    build.Part(e, "shine", Ball(), shine, {0.3f, 0.35f, -0.8f}, Vec3(0.35f));
-    Object& c = build.Part(head, "cheek" + which, Ball(), cheek,
-                           skull + Vec3(0.32f * side, -0.12f, -0.44f), {0.08f, 0.05f, 0.03f});
-    figure.faceFeatures.push_back(&e);
-    figure.faceFeatures.push_back(&c);
+    const Vec3 eye_at = skull + Vec3(0.19f * side, 0.04f, -0.5f);
+    const Vec3 eye_size{0.075f, 0.1f, 0.04f};
+    AppendPart(features, Bead(), eye_at, eye_size, Color::Hex(0x1B1B24));
+    AppendPart(features, Bead(), eye_at + eye_size * Vec3(0.3f, 0.35f, -0.8f), eye_size * 0.35f,
+               Color::White());
+    AppendPart(features, Bead(), skull + Vec3(0.32f * side, -0.12f, -0.44f), {0.08f, 0.05f, 0.03f},
+               Color::Hex(0xFF9AA8));
   }
-  Object& smile =
-      build.Part(head, "mouth", Arc(0.12f, 0.022f, -55, 55), mouth, skull + Vec3(0, -0.1f, -0.53f));
-  figure.faceFeatures.push_back(&smile);
+  AppendPart(features, Arc(0.12f, 0.022f, -55, 55), skull + Vec3(0, -0.1f, -0.53f), {1, 1, 1},
+             Color::Hex(0xB0364A));
+  auto painted = Flat(Color::White());
+  painted->SetVertexColor(true);
+  figure.faceFeatures.push_back(&build.Part(head, "features", std::move(features), painted, {}));
 
   for (float side : {-1.f, 1.f}) {
     const std::string which = side < 0 ? "L" : "R";

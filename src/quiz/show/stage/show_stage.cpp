@@ -175,28 +175,39 @@ void BuildTruss(Object& studio, Object& lights) {
   }
 }
 
-// One seat: a pedestal with a neon band, the answer lamp on its front, a score bar beside it
+constexpr Vec3 kSeatBarAt{0.98f, 0, -0.35f};  // the score bar, from the seat's centre
+
+// The six pedestals, their tops and the score bars' frames are one lit mesh, and their neon
+// bands one glowing mesh: the seats never move, and twelve draws become two.
+void BuildPedestals(Object& parent) {
+  MeshData bodies, bands;
+  const MeshData side = Cylinder(1, 0.88f, kPedestalHeight, 40);
+  const MeshData top = Disc(0.885f, 40);
+  const MeshData frame = Box({0.3f, 1.75f, 0.14f});
+  const MeshData band = Cylinder(0.97f, 0.95f, 0.09f, 40, false);
+  for (int i = 0; i < kSeats; ++i) {
+    const Vec3 seat = SeatPosition(i);
+    Append(bodies, side, seat + Vec3(0, -kPedestalHeight, 0), Color::Hex(0x1E3F73));
+    Append(bodies, top, seat + Vec3(0, 0.005f, 0), Color::Hex(0x2B5595));
+    Append(bodies, frame, seat + kSeatBarAt + Vec3(0, 0.88f, 0.05f), Color::Hex(0x2A3D5E));
+    Append(bands, band, seat + Vec3(0, -0.38f, 0), Color::White());
+  }
+  Part(parent, "pedestals", std::move(bodies), Lit(Color::White()));
+  Part(parent, "bands", std::move(bands), Glowing(Color::Hex(0x5FB8FF)));
+}
+
+// One seat: on its pedestal (BuildPedestals), the answer lamp on its front, a score bar beside it
 // and the burst of a right answer.
 AvatarSeatItem& BuildSeat(Object& row, int i, SceneAudioController& sound,
                           GameSceneController& game) {
   Object& seat = Group(row, "seat " + std::to_string(i + 1), SeatPosition(i));
   auto& item = seat.Add<AvatarSeatItem>();
-  // The pedestal, its top and the score bar's frame share one lit mesh.
-  constexpr Vec3 kBarAt{0.98f, 0, -0.35f};
-  MeshData body;
-  Append(body, Cylinder(1, 0.88f, kPedestalHeight, 40), {0, -kPedestalHeight, 0},
-         Color::Hex(0x1E3F73));
-  Append(body, Disc(0.885f, 40), {0, 0.005f, 0}, Color::Hex(0x2B5595));
-  Append(body, Box({0.3f, 1.75f, 0.14f}), kBarAt + Vec3(0, 0.88f, 0.05f), Color::Hex(0x2A3D5E));
-  Part(seat, "pedestal", std::move(body), Lit(Color::White()));
-  Part(seat, "band", Cylinder(0.97f, 0.95f, 0.09f, 40, false), Glowing(Color::Hex(0x5FB8FF)),
-       {0, -0.38f, 0});
   Object& lamp =
       Part(seat, "stateLight", UvSphere(10, 16, 0.2f),
            Glowing(AvatarSeatItem::GetStateColor(UserAnswerState::Default)), {0, -0.55f, -0.98f});
   item.stateLight = lamp.Get<MeshRenderer>();
 
-  Object& bar = Group(seat, "score", kBarAt);
+  Object& bar = Group(seat, "score", kSeatBarAt);
   // The bar shows v from 0.5 (its foot) up to -0.14 of the strip: empty at offset 0, full at
   // 0.64, eight right answers.
   auto fill = Pictured(MaterialKind::Unlit, ScoreBarPicture());
@@ -343,6 +354,7 @@ GameSceneController& BuildStudio(Scene& scene, Object& tagsCanvas, SceneAudioCon
   Object& seatsObject = scene.Create("AvatarState", &root);
   auto& state = seatsObject.Add<AvatarStateController>();
   Object& row = Group(seatsObject, "avatarList");
+  BuildPedestals(seatsObject);
   for (int i = 0; i < kSeats; ++i) BuildSeat(row, i, sound, game);
   state.avatarList = row;
   state.gameCamera = camera;
