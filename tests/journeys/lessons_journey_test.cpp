@@ -12,6 +12,7 @@
 #include "models/host/model_main_ui_ctrl.h"
 #include "models/lessons/earth_move_control.h"
 #include "models/lessons/lesson_scenery.h"
+#include "models/lessons/lesson_widgets.h"
 #include "models/lessons/revolution_lesson.h"
 #include "models/lessons/rotation_lesson.h"
 #include "platform/audio/audio_listener.h"
@@ -20,6 +21,7 @@
 #include "platform/scene/object.h"
 #include "platform/scene/world.h"
 #include "platform/ui/selectable.h"
+#include "platform/ui/slider.h"
 #include "platform/ui/text.h"
 
 namespace geo {
@@ -138,6 +140,16 @@ TEST_P(LessonsJourney, RevolutionItsSeasonsDayAndNightAndTheYear) {
   EXPECT_EQ(lesson->cityName->text, "赫尔辛基");
   EXPECT_EQ(lesson->dayTime->text, "白天：18h30m");
   Shot(Name("revolution_5_helsinki_june"));
+  // The view from above the pole, in the same June light: the whole Arctic in the day.
+  auto* views = lesson->zhouYeUI->GetInChildren<Gavo_JiDiHuDongUIShowControl>();
+  ASSERT_TRUE(views && views->obj_2d && views->obj_3d);
+  views->slider->SetValue(0);
+  Do("wait 1.5");  // the camera goes up over the pole
+  EXPECT_TRUE(views->obj_2d->activeInHierarchy());
+  EXPECT_FALSE(views->obj_3d->activeInHierarchy());
+  Shot(Name("revolution_5b_polar_june"));
+  views->slider->SetValue(1);
+  Do("wait 1.5");
   Do("wait 2");
   Do("tap 冬至日");
   Do("wait 1.2");

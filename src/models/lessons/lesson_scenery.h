@@ -10,10 +10,11 @@ namespace geo {
 class LineRenderer;
 class Object;
 
-// The lessons' sun: a bright ball with two soft glows round it, and a light from its centre
-// that outshines the model viewer's own (which hangs from the camera), so the earth's day side
-// faces the sun wherever the camera goes.
-// Without `shines`, it is only the picture of the sun.
+// The lessons' sun: a bright disc with a smooth glow round it, both turned to the camera so
+// they stay round at any place in the picture (the glow is its `Gavo_haloControl`'s halo), and a
+// light from its centre that outshines the model viewer's own (which hangs from the camera), so the
+// earth's day side faces the sun wherever the camera goes. Without `shines`, it is only the picture
+// of the sun.
 Object& BuildLessonSun(Object& parent, float radius, float reach = 60, bool shines = true);
 
 // A directional light shining along the direction in the parent's frame, stronger than the
@@ -36,6 +37,13 @@ struct TurningEarth {
   Object* sphere = nullptr;  // the surface, named "Earth"
 };
 TurningEarth BuildTurningEarth(Object& parent, float radius, float facing_longitude);
+
+// Keeps its object's world rotation the main camera's, so a flat picture on the object's x-y
+// plane lies parallel to the image and is drawn without perspective stretch.
+class FaceCamera : public Component {
+ protected:
+  void OnLateFrame() override;
+};
 
 // Holds its object's world rotation as `frame`'s rotation times `rest`, whatever its parents
 // do: the earth's axis keeps its direction as the earth goes round the sun.

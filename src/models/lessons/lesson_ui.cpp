@@ -88,7 +88,7 @@ void PointLabel::OnLateFrame() {
   if (!camera || !anchor || !object().rect()) return;
   const Vec3 at = anchor->transform().position();
   const Vec3 screen = camera->WorldToScreenPoint(at);
-  bool seen = screen.z > 0;
+  bool seen = screen.z > 0 && anchor->activeInHierarchy();  // a hidden place has no label
   if (hasNormal) {
     const Vec3 outward = Normalized(anchor->transform().TransformDirection(normal));
     seen = seen && glm::dot(outward, Normalized(camera->transform().position() - at)) > 0.2f;

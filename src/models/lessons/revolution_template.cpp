@@ -54,6 +54,7 @@ struct View {
 constexpr View kOrbitView{{40, 0, 0}, 5.6f, {0, -0.5f, 0}};
 constexpr View kChartView{{40, 0, 0}, 5.8f, {-0.95f, -0.3f, 0}};
 constexpr View kGlobeView{{8, 0, 0}, 3.4f};
+constexpr View kPolarView{{89, 0, 0}, 3.4f};  // straight down on the North Pole
 
 // Sets the orbit camera's view, and gives back the one it found when the module goes.
 class LessonView : public Component {
@@ -294,6 +295,23 @@ Object& BuildChart(Object& canvas, Gavo_GongZhuanControl& lesson, Orbit& orbit) 
   return card.object();
 }
 
+// The same earth in the same sunlight, with the Arctic Circle drawn, for the camera to look at
+// from above the North Pole: how much of each parallel lies in the light is read at a glance
+// (all of the Arctic in June, none of it in December). Its north is the view's +y, as the
+// globe's is, so the light falls on both alike. Waits hidden until the polar view switch
+// chooses it.
+void BuildPolarView(Object& view) {
+  Scene& scene = view.scene();
+  Object& polar = scene.Create("polarView", &view);
+  TurningEarth earth = BuildTurningEarth(polar, 1, 5);
+  BuildParallel(*earth.sphere, "equator", 0, 1.004f, Color{1, 1, 1, 0.7f}, 2);
+  BuildParallel(*earth.sphere, "arcticCircle", 66.5f, 1.004f, Color{1, 1, 1, 0.5f}, 2);
+  for (float latitude : {39.9f, 60.2f}) {  // Beijing's and Helsinki's parallels
+    BuildParallel(*earth.sphere, "parallel", latitude, 1.004f, theme::kAccent.WithAlpha(0.7f), 2);
+  }
+  polar.SetActive(false);
+}
+
 // The globe of the day-and-night view: upright, turned about its axis by the tilt of
 // fenJieQiuRotate, with the sun's light tilting north or south by sunRotate.
 // Gives the globe's spin, which the turn slider drives.
@@ -354,8 +372,33 @@ Object& BuildDayNight(Object& arObject, Gavo_GongZhuanControl& lesson, Object& p
   LineRenderer& terminator =
       BuildCircle(tilt, "chenHunXian", 1.012f, Color{1, 0.9f, 0.6f, 0.8f}, 2);
   terminator.object().transform().SetLocalEulerAngles({90, 0, 0});
+  BuildPolarView(view);
   lesson.zhouYeObj = &view;
   return *earth.spin;
+}
+
+// The polar view switch at the top of the panel: the globe at the right end, the view from
+// above the pole at the left.
+void BuildViewSwitch(Object& card, Object& view) {
+  Object& row = ui::Child(card, "viewSwitch");
+  ui::Place(row, ui::Anchor::TopRight, {300, 56}, {-24, -20});
+  Text& flat = ui::MakeLabel(row, "flatLabel", "俯视",
+                             {.size = 24, .color = theme::kTextSoft, .wrap = false});
+  ui::Place(flat.object(), ui::Anchor::Left, {60, 56}, {0, 0});
+  Slider& slider = ui::MakeSlider(row, "viewSlider", 150);
+  ui::Place(slider.object(), ui::Anchor::Center, {150, 56}, {0, 0});
+  slider.minValue = 0;
+  slider.maxValue = 1;
+  slider.wholeNumbers = true;
+  slider.SetValueWithoutNotify(1);
+  Text& globe = ui::MakeLabel(
+      row, "globeLabel", "立体",
+      {.size = 24, .color = theme::kTextSoft, .align = TextAlign::Right, .wrap = false});
+  ui::Place(globe.object(), ui::Anchor::Right, {60, 56}, {0, 0});
+  auto& views = slider.object().Add<Gavo_JiDiHuDongUIShowControl>();
+  views.slider = &slider;
+  views.obj_2d = view.Find("polarView");
+  views.obj_3d = view.Find("globeFrame");
 }
 
 // The day-and-night panel: the sun's three places, the chosen city's dial and the turn slider.
@@ -370,6 +413,7 @@ void BuildDayNightPanel(Object& canvas, Gavo_GongZhuanControl& lesson, Object& s
   Text& title = ui::MakeLabel(card, "title", "昼夜长短",
                               {.size = theme::kHeadingSize, .bold = true, .wrap = false});
   ui::Place(title.object(), ui::Anchor::TopLeft, {width - 48, 56}, {24, -20});
+  BuildViewSwitch(card, *lesson.zhouYeObj);
 
   Handle<Gavo_GongZhuanControl> self = &lesson;
   Object& row = ui::Child(card, "sunPlaces");
@@ -614,11 +658,13 @@ class RevolutionViews : public Component {
   void OnLateFrame() override {
     if (!lesson || !view) return;
     const bool globe = lesson->zhouYeObj && lesson->zhouYeObj->activeInHierarchy();
+    const Object* polar = globe ? lesson->zhouYeObj->Find("polarView") : nullptr;
     const bool chart = lesson->earthMove && lesson->earthMove->enabled();
-    const int now = globe ? 2 : chart ? 1 : 0;
+    const int now = polar && polar->activeSelf() ? 3 : globe ? 2 : chart ? 1 : 0;
     if (now == shown_) return;
     shown_ = now;
-    view->Apply(now == 2 ? kGlobeView : now == 1 ? kChartView : kOrbitView);
+    const View* views[] = {&kOrbitView, &kChartView, &kGlobeView, &kPolarView};
+    view->Apply(*views[now]);
   }
 
  private:

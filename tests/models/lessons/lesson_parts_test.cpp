@@ -8,8 +8,11 @@
 #include "models/lessons/earth_move_control.h"
 #include "models/lessons/lesson_clocks.h"
 #include "models/lessons/lesson_narration.h"
+#include "models/lessons/lesson_scenery.h"
 #include "models/lessons/lesson_widgets.h"
 #include "models/lessons/revolution_lesson.h"
+#include "platform/render/mesh_renderer.h"
+#include "platform/scene/camera.h"
 #include "platform/scene/object.h"
 #include "platform/scene/rect_transform.h"
 #include "platform/scene/scene.h"
@@ -39,6 +42,35 @@ struct Stage {
   }
   World world;
 };
+
+// The sun is drawn flat and turned to the camera, so it stays round wherever it stands; its glow
+// goes with its face.
+TEST(LessonSun, FacesTheCameraAsItTurnsAndItsGlowFollowsItsFace) {
+  Stage stage;
+  Object& eye = stage.Make("Main Camera");
+  eye.Add<Camera>();
+  Object& sun = BuildLessonSun(stage.Make("root"), 0.5f, 0, false);
+  sun.transform().SetLocalPosition({4, 0, 0});
+  Object* face = sun.Find("face");
+  Object* halo = sun.Find("halo");
+  ASSERT_TRUE(face && halo);
+  for (const Vec3 turn : {Vec3{0, 0, 0}, Vec3{10, 40, 0}, Vec3{-30, -75, 5}}) {
+    eye.transform().SetEulerAngles(turn);
+    stage.Frames(1);
+    for (Object* part : {face, halo}) {
+      const Quat q = part->transform().rotation();
+      EXPECT_NEAR(std::abs(glm::dot(q, eye.transform().rotation())), 1, 1e-4f);
+    }
+  }
+  auto* disc = face->GetInChildren<MeshRenderer>();
+  ASSERT_NE(disc, nullptr);
+  disc->SetEnabled(false);
+  stage.Frames(1);
+  EXPECT_FALSE(halo->activeSelf());
+  disc->SetEnabled(true);
+  stage.Frames(1);
+  EXPECT_TRUE(halo->activeSelf());
+}
 
 TEST(WorldClocks, ReadAnyCountOfMinutesAsATimeOfDay) {
   struct Case {
