@@ -98,6 +98,7 @@ TEST_F(AccountJourney, ANewPupilLogsInChoosesALevelExploresRestartsSwitchesAndLo
   ServerProcess server(scratch->Path("server"));
   ASSERT_FALSE(server.url().empty());
   settings.api = settings.content = server.url();
+  settings.camera = "/dev/video-none";  // no camera here: the AR tile ends in its dialog
   // One photo in the pupil's pictures folder, for the profile picture.
   const std::string pictures = scratch->Path("Pictures");
   ASSERT_TRUE(MakeFolders(pictures));
@@ -185,6 +186,21 @@ TEST_F(AccountJourney, ANewPupilLogsInChoosesALevelExploresRestartsSwitchesAndLo
   Do("tap button_Close");
   Do("until scene ExploreMenu");
   Do("tap back");
+  Do("until scene Home");
+
+  // The quiz show and AR open from their tiles, and lead home again.
+  Do("tap btnZorbix");
+  Do("until scene Zorbix");
+  Do("until btn_Math");
+  Do("wait 2");  // the curtain that hides the change of scene fades within 1.8 s
+  Do("tap back");
+  Do("until scene Home");
+  Do("tap btnAR");
+  Do("until \"获取权限提示\"");
+  Do("tap \"确 定\"");
+  Do("until scene AR");
+  Do("until \"摄像头无法使用\"");
+  Do("tap \"确 定\"");
   Do("until scene Home");
 
   // A restart logs in again with the saved token, silently.
