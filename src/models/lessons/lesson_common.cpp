@@ -8,6 +8,7 @@
 #include "platform/scene/object.h"
 #include "platform/scene/physics.h"
 #include "platform/scene/world.h"
+#include "platform/ui/selectable.h"
 #include "platform/ui/ui_system.h"
 
 namespace geo {
@@ -41,6 +42,15 @@ void RestartAnimation(Animator* animator) {
 
 void HostAmbient(float intensity) {
   if (LessonHost* host = LessonHost::Current()) host->EnvironmentLightingSet(intensity);
+}
+
+void IntroEnded(Object& intro, Object* main, float ambient) {
+  intro.SetActive(false);
+  if (main) main->SetActive(true);
+  if (LessonHost* host = LessonHost::Current(); host && host->skipButton()) {
+    host->skipButton()->object().SetActive(false);
+  }
+  HostAmbient(ambient);
 }
 
 Animator& AddLessonAnimation(Object& object, float seconds,

@@ -37,6 +37,10 @@ void RestartAnimation(Animator* animator);
 // one: lessons call these through here.
 void HostAmbient(float intensity);
 
+// The intro has played out: the main animation takes its place, the skip button goes, and the
+// host's ambient light becomes `ambient`.
+void IntroEnded(Object& intro, Object* main, float ambient);
+
 // A lesson animation on the object: one state that plays the function of its seconds once,
 // over the given length.
 Animator& AddLessonAnimation(Object& object, float seconds,

@@ -118,11 +118,7 @@ void Gavo_GongZhuanControl::OnFrame() {
   if (ani_qianyan) aniInfo_qianyan = ani_qianyan->GetCurrentStateInfo(0);
   if (ani) aniInfo = ani->GetCurrentStateInfo(0);
   if (AnimationFinished(qianyanAni.get(), ani_qianyan.get())) {
-    qianyanAni->SetActive(false);
-    Show(gongzhuanAni, true);
-    LessonHost* host = LessonHost::Current();
-    if (host && host->skipButton()) host->skipButton()->object().SetActive(false);
-    HostAmbient(litAmbient);
+    IntroEnded(*qianyanAni, gongzhuanAni.get(), litAmbient);
   }
   if (canPlayAni && AnimationFinished(gongzhuanAni.get(), ani.get())) {
     canPlayAni = false;

@@ -56,12 +56,7 @@ void Gavo_ZiZhuanControl::OnFrame() {
     CloseAnimation();
   }
   if (AnimationFinished(qianyanAni.get(), ani_qianyan.get())) {
-    qianyanAni->SetActive(false);
-    Show(zizhuanAni, true);
-    HostAmbient(0);
-    if (LessonHost* host = LessonHost::Current(); host && host->skipButton()) {
-      host->skipButton()->object().SetActive(false);
-    }
+    IntroEnded(*qianyanAni, zizhuanAni.get(), 0);
   }
   if (topCityTime && topTextTime && topTextTime->text != topCityTime->text) {
     topTextTime->SetText(topCityTime->text);
