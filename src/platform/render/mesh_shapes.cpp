@@ -4,12 +4,10 @@
 #include <utility>
 
 namespace geo {
-namespace {
-
-// Turns each triangle so that its front faces the way its normals point. In this left-handed
-// space a triangle seen counter-clockwise has the plain cross product pointing away from the eye.
-void FaceAlongNormals(MeshData& mesh) {
-  for (size_t i = 0; i + 2 < mesh.indices.size(); i += 3) {
+// In this left-handed space a triangle seen counter-clockwise has the plain cross product pointing
+// away from the eye.
+void FaceAlongNormals(MeshData& mesh, size_t from) {
+  for (size_t i = from; i + 2 < mesh.indices.size(); i += 3) {
     const Vertex& a = mesh.vertices[mesh.indices[i]];
     const Vertex& b = mesh.vertices[mesh.indices[i + 1]];
     const Vertex& c = mesh.vertices[mesh.indices[i + 2]];
@@ -19,12 +17,9 @@ void FaceAlongNormals(MeshData& mesh) {
   }
 }
 
-// Two triangles over the vertices a, b, c, d in order around a square.
 void AddSquare(MeshData& mesh, std::uint32_t a, std::uint32_t b, std::uint32_t c, std::uint32_t d) {
   mesh.indices.insert(mesh.indices.end(), {a, b, c, a, c, d});
 }
-
-}  // namespace
 
 MeshData UvSphere(int rings, int segments, float radius) {
   assert(rings >= 2 && segments >= 3);

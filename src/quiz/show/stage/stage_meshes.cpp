@@ -5,26 +5,12 @@
 #include <numbers>
 #include <utility>
 
+#include "platform/render/mesh_shapes.h"
+
 namespace geo::QA {
 namespace {
 
 constexpr float kPi = std::numbers::pi_v<float>;
-
-// Turns each triangle so that its front faces the way its normals point (left-handed space).
-void FaceAlongNormals(MeshData& mesh, size_t from = 0) {
-  for (size_t i = from; i + 2 < mesh.indices.size(); i += 3) {
-    const Vertex& a = mesh.vertices[mesh.indices[i]];
-    const Vertex& b = mesh.vertices[mesh.indices[i + 1]];
-    const Vertex& c = mesh.vertices[mesh.indices[i + 2]];
-    const Vec3 normal = a.normal + b.normal + c.normal;
-    const Vec3 cross = glm::cross(b.position - a.position, c.position - a.position);
-    if (glm::dot(cross, normal) > 0) std::swap(mesh.indices[i + 1], mesh.indices[i + 2]);
-  }
-}
-
-void AddSquare(MeshData& mesh, std::uint32_t a, std::uint32_t b, std::uint32_t c, std::uint32_t d) {
-  mesh.indices.insert(mesh.indices.end(), {a, b, c, a, c, d});
-}
 
 Vec3 Round(float angle) { return {std::sin(angle), 0, std::cos(angle)}; }
 
