@@ -164,11 +164,13 @@ TEST_F(Conductor, TheMasterAloneAnswersForTheRobots) {
     EXPECT_TRUE(panel.lastScore->activeSelf());                  // the room's last question
     EXPECT_FALSE(panel.optionsItems[3]->object().activeSelf());  // three options, four buttons
     harness.Run(3.3f);
-    const auto answers = SentOf(SendAct::AnswerQuestion);
     if (!master) {
-      EXPECT_TRUE(answers.empty());
+      EXPECT_TRUE(SentOf(SendAct::AnswerQuestion).empty());
       continue;
     }
+    // The answers cross a real socket: under load they reach the server after the frames.
+    ASSERT_TRUE(WaitFor([&] { return SentOf(SendAct::AnswerQuestion).size() >= 3; }));
+    const auto answers = SentOf(SendAct::AnswerQuestion);
     ASSERT_EQ(answers.size(), 3u);
     std::map<int, AnswerQuestionData> by_robot;
     for (const auto& msg : answers) {
