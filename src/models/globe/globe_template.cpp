@@ -125,8 +125,7 @@ void BuildMenus(Object& canvas) {
   BindModule(MakePill(row, {"btn_Plate", "板块", 120}, x), "Prefabs/Globe/Earth_Plate");
   BindModule(MakePill(row, {"btn_JingWeiWang", "经纬网", 140}, x),
              "Prefabs/Globe/Earth_JingWeiWang");
-  BindModule(MakePill(row, {"btn_ZiZhuan", "自转", 120}, x), "Prefabs/Globe/Earth_ZiZhuan");
-  BindModule(MakePill(row, {"btn_GongZhuan", "公转", 120}, x), "Prefabs/Globe/Earth_GongZhuan");
+  menu.btn_Teach = &MakePill(row, {"btn_Teach", "教学  ›", 130}, x);
   menu.btn_Expand = &MakePill(row, {"btn_Expand", "拓展  ›", 130}, x);
   Button& earth = MakePill(row, {"btn_Earth", "地球", 120}, x);
   earth.onClick.Add([] {
@@ -151,6 +150,13 @@ void BuildMenus(Object& canvas) {
   Hide(teach);
   x = kMargin;
   menu.btn_TeachBack = &MakePill(teach, {"btn_TeachBack", "‹  返回", 130}, x);
+  BindModule(MakePill(teach, {"btn_ZiZhuan", "地球自转", 150}, x), "Prefabs/Globe/Earth_ZiZhuan");
+  BindModule(MakePill(teach, {"btn_GongZhuan", "地球公转", 150}, x),
+             "Prefabs/Globe/Earth_GongZhuan");
+  BindModule(MakePill(teach, {"btn_JingWeiWangLesson", "认识经纬网", 170}, x),
+             "Prefabs/Globe/Earth_JingWeiWangLesson");
+  BindModule(MakePill(teach, {"btn_DengGaoXian", "等高线与山体", 190}, x),
+             "Prefabs/Globe/Earth_DengGaoXian");
   menu.firstLevelUI = &teach;
 
   Object& expand = MenuPanel(canvas, "expandUI");

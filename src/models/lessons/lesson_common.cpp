@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "models/host/lesson_host.h"
+#include "models/host/model_manager.h"
 #include "platform/motion/animator.h"
 #include "platform/scene/camera.h"
 #include "platform/scene/object.h"
@@ -67,6 +68,11 @@ float SmoothStep(float t) {
   return t * t * (3 - 2 * t);
 }
 
-void AlignToWorld::OnShown() { transform().SetRotation(kNoRotation); }
+void AlignToWorld::OnShown() {
+  // On an AR picture the module stands as its target holds it: only the model viewer, whose
+  // globe turns its modules, needs them put straight.
+  if (!ModelManager::Instance()) return;
+  transform().SetRotation(kNoRotation);
+}
 
 }  // namespace geo

@@ -49,8 +49,9 @@ Animator& AddLessonAnimation(Object& object, float seconds,
 // 0..1 eased at both ends, for t in 0..1.
 float SmoothStep(float t);
 
-// Turns a module to the world's axes when it is shown, whatever the globe's own turn: the
-// lessons lay out their sun and orbit as the camera sees them.
+// Turns a module to the world's axes when it is shown in the model viewer, whatever the
+// globe's own turn: the lessons lay out their sun and orbit as the camera sees them. On an AR
+// picture it leaves the module as the picture holds it.
 class AlignToWorld : public Component {
  protected:
   void OnShown() override;

@@ -5,6 +5,8 @@ namespace geo {
 void RegisterLessonModules(World& world) {
   RegisterRotationLesson(world);
   RegisterRevolutionLesson(world);
+  RegisterNetLesson(world);
+  RegisterContourLesson(world);
 }
 
 }  // namespace geo

@@ -17,6 +17,7 @@
 #include "models/lessons/lesson_narration.h"
 #include "models/lessons/lesson_scenery.h"
 #include "models/lessons/lesson_ui.h"
+#include "models/lessons/lesson_view.h"
 #include "models/lessons/lesson_widgets.h"
 #include "models/lessons/revolution_lesson.h"
 #include "platform/render/line_renderer.h"
@@ -45,46 +46,11 @@ const Color kLine = Color{0.66f, 0.75f, 0.89f, 0.55f};
 
 // The camera's view for each part of the lesson: the orbit from above, the globe from the front.
 // The orbit stands right of the middle while the chart is at the left.
-struct View {
-  Vec3 angle;
-  float distance;
-  Vec3 target{0, 0, 0};
-};
 // Targets a little below the orbit lift it clear of the narration's words along the bottom.
 constexpr View kOrbitView{{40, 0, 0}, 5.6f, {0, -0.5f, 0}};
 constexpr View kChartView{{40, 0, 0}, 5.8f, {-0.95f, -0.3f, 0}};
 constexpr View kGlobeView{{8, 0, 0}, 3.4f};
 constexpr View kPolarView{{89, 0, 0}, 3.4f};  // straight down on the North Pole
-
-// Sets the orbit camera's view, and gives back the one it found when the module goes.
-class LessonView : public Component {
- public:
-  void Apply(View view) {
-    ModelCameraController* camera = ModelCameraController::Instance();
-    if (!camera) return;
-    if (!saved_) {
-      saved_ = true;
-      before_ = {camera->cameraAngle, camera->targetDistance, camera->targetPosition};
-    }
-    camera->cameraAngle = view.angle;
-    camera->targetDistance = view.distance;
-    camera->targetPosition = view.target;
-  }
-
- protected:
-  void OnHidden() override {
-    ModelCameraController* camera = ModelCameraController::Instance();
-    if (!camera || !saved_) return;
-    camera->cameraAngle = before_.angle;
-    camera->targetDistance = before_.distance;
-    camera->targetPosition = before_.target;
-    saved_ = false;
-  }
-
- private:
-  bool saved_ = false;
-  View before_{};
-};
 
 // The date from the orbit's place (the chart's angle, 0 at the March equinox), evenly between
 // the equinoxes and solstices as the chart names them; and the latitude under the sun.
