@@ -163,7 +163,9 @@ void Gavo_MountainPartControl::Shanshuo() {
     host->PlayAudio(clip);
     speaking_ = true;
   }
-  const int passes = clip ? static_cast<int>(clip->length()) : 0;
+  // Back and forth once a second while the words are spoken. A part whose voice is missing
+  // still shows for a few seconds, so that its words on the screen can be read.
+  const int passes = clip ? static_cast<int>(clip->length()) : kSilentPasses;
   Handle<Gavo_MountainPartControl> self = this;
   const auto done = [self] {
     if (!self) return;

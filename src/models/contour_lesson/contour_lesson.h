@@ -71,6 +71,7 @@ class Gavo_denggaoxian : public Component {
 // A part of the mountain that flashes orange while the host speaks its narration, then hides.
 class Gavo_MountainPartControl : public Component {
  public:
+  static constexpr int kSilentPasses = 3;  // seconds shown without a voice
   std::shared_ptr<AudioClip> clip;     // the narration
   Color closeColor, openColor;         // orange, clear and full
   std::shared_ptr<Material> material;  // the part's own

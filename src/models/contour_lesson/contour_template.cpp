@@ -34,13 +34,14 @@ using mountain::Lift;
 
 constexpr int kCells = 110;             // the surface's grid: 24,200 triangles
 constexpr float kLineLift = 0.008f;     // lines float just above the surface, world units
-constexpr float kMapY = -0.62f;         // the flat contour map's plane, below the mountain
+constexpr float kMapY = -0.42f;         // the flat contour map's plane, below the mountain
 constexpr float kIndexEvery = 500;      // metres between the thicker index lines
 constexpr float kSliceFrom = 2, kSliceTo = 17;   // seconds: the slicing plane climbs
 constexpr float kDropFrom = 19, kDropTo = 25;    // the lines come down to the map
 constexpr float kDense = 28.5f, kTop = 36, kVee = 42, kSaddle = 52.5f;  // what is shown when
 // The model viewer's camera for the mountain: from above, so that the map below shows too.
-constexpr View kMountainView{{34, 0, 0}, 3.7f, {0, -0.12f, 0}};
+constexpr View kMountainView{{36, 0, 0}, 3.1f, {0, -0.1f, 0}};
+constexpr float kAmbient = 0.35f;  // the slopes away from the sun stay shaded
 const Color kLineColour{0.98f, 0.97f, 0.92f, 1};
 const Color kMapLine = Color::Hex(0x8A5A2B);
 const Color kPaper = Color::Hex(0xF3EBD8);
@@ -130,7 +131,7 @@ std::string Metres(float metres) { return fmt::format("{}", static_cast<int>(std
 
 // The words of a part's narration, as the bake voiced them.
 std::string SpokenWords(const std::string& id, const std::string& otherwise) {
-  if (auto text = LoadResourceText("Audios/Speech/" + id)) {
+  if (auto text = LoadResourceText("Audios/Speech/" + id + ".json")) {
     if (auto json = ParseJson(*text); json && json->is_object()) {
       std::string words = StringAt(*json, "text");
       if (!words.empty()) return words;
@@ -198,7 +199,7 @@ Object& BuildPart(Object& parts, const mountain::Feature& feature) {
   auto& flash = part.Add<Gavo_MountainPartControl>();
   flash.material = renderer.material;
   const std::string id = "mountain_" + feature.name;
-  flash.clip = LoadAudioClip("Audios/Speech/" + id);
+  flash.clip = LoadAudioClip("Audios/Speech/" + id + ".ogg");
 
   const Vec2 at = feature.path.size() == 1 ? feature.path[0]
                                            : (feature.path.front() + feature.path.back()) * 0.5f;
@@ -344,7 +345,7 @@ void BuildFormation(Object& root, Gavo_denggaoxian& lesson, const LessonScript& 
   Object& lines = main.scene().Create("formingLines", &main);
   for (const ContourLine& line : shape.lines) {
     LineRenderer& drawn = Line(lines, Metres(line.metres) + "m", OnSurface(line), kLineColour,
-                               IndexLine(line) ? 3.5f : 2.5f, line.closed);
+                               IndexLine(line) ? 4.5f : 3, line.closed);
     drops->push_back({&drawn, line.metres, line.points, ReadLine(line), line.closed});
   }
   // The highest closed lines are the summit's.
@@ -449,7 +450,8 @@ void BuildSidePanel(Gavo_denggaoxian& lesson, Object& controls) {
   ui::Place(panel.object(), ui::Anchor::Right, {kWidth, rows * kButton + (rows + 1) * kGap},
             {0, 0});
   panel.object().rect()->pivot = {0.5f, 0.5f};
-  panel.object().rect()->anchoredPosition = {Gavo_DengGaoXianUI::kHiddenX, 30};
+  // Below the globe card's arrow at the top right.
+  panel.object().rect()->anchoredPosition = {Gavo_DengGaoXianUI::kHiddenX, -40};
   Gavo_DengGaoXianUI& side = canvas.Add<Gavo_DengGaoXianUI>();
   canvas.Add<Gavo_CanvasControl>();
   Handle<Gavo_denggaoxian> self = &lesson;
@@ -515,7 +517,10 @@ void BuildControls(Object& root, Gavo_denggaoxian& lesson) {
 // Turns the model viewer's camera to look down on the mountain while the module is shown.
 class MountainView : public LessonView {
  protected:
-  void OnShown() override { Apply(kMountainView); }
+  void OnShown() override {
+    Apply(kMountainView);
+    HostAmbient(kAmbient);
+  }
 };
 
 void BuildContourModule(Object& root) {

@@ -237,9 +237,11 @@ Color HeightColour(float metres) {
     float metres;
     Color colour;
   };
-  static const Stop kStops[] = {{0, Color::Hex(0x4F9A4C)},    {250, Color::Hex(0x86BC57)},
-                                {550, Color::Hex(0xD6C46A)},  {850, Color::Hex(0xCB974F)},
-                                {1150, Color::Hex(0x9E6C3E)}, {1450, Color::Hex(0xE6DFD3)}};
+  // Deep enough that the sun and the viewer's own light do not wash them out.
+  static const Stop kStops[] = {{0, Color::Hex(0x2F6E33)},    {250, Color::Hex(0x5A8F35)},
+                                {550, Color::Hex(0x9C8F3A)},  {850, Color::Hex(0x8F6232)},
+                                {1150, Color::Hex(0x6B4526)}, {1500, Color::Hex(0x8C8378)},
+                                {1800, Color::Hex(0xD8D4CC)}};
   if (metres <= kStops[0].metres) return kStops[0].colour;
   for (size_t i = 1; i < std::size(kStops); ++i) {
     if (metres <= kStops[i].metres) {

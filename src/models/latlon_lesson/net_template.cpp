@@ -225,11 +225,11 @@ void BuildIdle(Object& root, Gavo_JingWeiWangControl& lesson) {
     float x;
     Color colour;
   };
-  for (const Half& half : {Half{"xibanqiu", "西半球", kEastEdge, -1.02f, kWest},
-                           Half{"dongbanqiu", "东半球", kWestEdge, 1.02f, kEast}}) {
+  for (const Half& half : {Half{"xibanqiu", "西半球", kEastEdge, -1.f, kWest},
+                           Half{"dongbanqiu", "东半球", kWestEdge, 1.f, kEast}}) {
     Object& holder = scene.Create(half.name, &halves);
     holder.transform().SetLocalPosition({half.x, 0, 0});
-    holder.transform().SetLocalScale(0.92f);
+    holder.transform().SetLocalScale(0.86f);
     // Its middle meridian towards the camera, which looks along +z.
     holder.transform().SetLocalRotation(FromToRotation(OnSphere({half.from + 90, 0}), -kForward));
     auto material = Material::Make(MaterialKind::Lit);
@@ -251,13 +251,14 @@ void BuildIdle(Object& root, Gavo_JingWeiWangControl& lesson) {
       text->SetColor(half.colour);
     }
     name.rect()->sizeDelta = {160, 50};
-    for (const auto& [lat, edge] : {std::pair{0.f, half.from}, {0.f, half.from + 180}}) {
-      Object& at = scene.Create("edge", &holder);
-      at.transform().SetLocalPosition(OnSphere({edge, lat}) * 1.04f + Vec3(0, 0.1f, 0));
-      const float lon = std::fmod(edge + 540.f, 360.f) - 180;
-      MakePointLabel(half_labels, at, lon < 0 ? "20°W" : "160°E");
-    }
+    // The outer edge is 160° E on both; the inner edges meet at 20° W, named once between them.
+    Object& outer = scene.Create("edge", &holder);
+    outer.transform().SetLocalPosition(OnSphere({kEastEdge, 0}) * 1.02f);
+    MakePointLabel(half_labels, outer, "160°E", {half.x < 0 ? -56.f : 56.f, 18});
   }
+  Object& middle = scene.Create("middle", &halves);
+  middle.transform().SetLocalPosition({0, 0, 0});
+  MakePointLabel(half_labels, middle, "20°W", {0, 18});
   halves.SetActive(false);
   lesson.banqiu = &halves;
 
@@ -271,7 +272,7 @@ void BuildIdle(Object& root, Gavo_JingWeiWangControl& lesson) {
   }
   Image& card = ui::MakePanel(readout, "readoutCard");
   card.raycastTarget = false;
-  ui::Place(card.object(), ui::Anchor::Top, {620, 96}, {0, -theme::kMargin - theme::kTouch - 16});
+  ui::Place(card.object(), ui::Anchor::Top, {620, theme::kTouch}, {0, -theme::kMargin});
   Text& words = ui::MakeLabel(card.object(), "jingweiduText", "",
                               {.size = 34, .bold = true, .align = TextAlign::Centre, .wrap = false});
   ui::Fill(words.object(), 16, 0, 16, 0);
@@ -337,10 +338,10 @@ constexpr Stage kStages[] = {
     {18.5f, "北纬与南纬", "赤道以北为北纬（N），以南为南纬（S），0°～90°", 20},
     {27, "经线", "连接南北两极的半圆，每条约2万千米", 20},
     {35.5f, "本初子午线", "0°经线，通过英国伦敦格林尼治天文台", 0},
-    {45.5f, "东经与西经", "向东为东经（E），向西为西经（W），0°～180°", 360},
-    {55.5f, "东西半球", "20°W 和 160°E 组成的经线圈是东西半球的分界", 70},
-    {61, "东西半球", "20°W 以东、160°E 以西为东半球，其余为西半球", -110},
-    {66.5f, "北京的经纬度", "北纬39°54′  东经116°23′", 116},
+    {46.f, "东经与西经", "向东为东经（E），向西为西经（W），0°～180°", 360},
+    {56.5f, "东西半球", "20°W 和 160°E 组成的经线圈是东西半球的分界", 70},
+    {62, "东西半球", "20°W 以东、160°E 以西为东半球，其余为西半球", -110},
+    {68, "北京的经纬度", "北纬39°54′  东经116°23′", 116},
 };
 
 int StageAt(float t) {
@@ -387,8 +388,8 @@ void BuildNetAnimation(Object& root, Gavo_JingWeiWangControl& lesson, const Less
   };
   tint("north", -180, 180, 0, 90, Color::Hex(0x4F8FE0), 20, 23.5f);
   tint("south", -180, 180, -90, 0, theme::kRight, 23.5f, 27);
-  tint("eastHalf", kWestEdge, kEastEdge, -90, 90, kEast, 55.5f, 61);
-  tint("westHalf", kEastEdge, kWestEdge + 360, -90, 90, kWest, 61, 66.5f);
+  tint("eastHalf", kWestEdge, kEastEdge, -90, 90, kEast, 56.5f, 62);
+  tint("westHalf", kEastEdge, kWestEdge + 360, -90, 90, kWest, 62, 68);
 
   struct Grown {
     Handle<LineRenderer> line;
@@ -424,9 +425,9 @@ void BuildNetAnimation(Object& root, Gavo_JingWeiWangControl& lesson, const Less
   grow("edgeWest", Meridian(kWestEdge, kLine + 0.002f), kBoundary, 4.5f, 56, 2);
   grow("edgeEast", Meridian(kEastEdge, kLine + 0.002f), kBoundary, 4.5f, 57, 2);
   const LonLat beijing = kCities[0].place();
-  grow("beijingParallel", Parallel(beijing.lat, kLine + 0.002f, 60, 170), theme::kAccent, 3.5f, 70,
+  grow("beijingParallel", Parallel(beijing.lat, kLine + 0.002f, 60, 170), theme::kAccent, 3.5f, 71,
        2);
-  grow("beijingMeridian", Meridian(beijing.lon, kLine + 0.002f, -10, 80), theme::kAccent, 3.5f, 70,
+  grow("beijingMeridian", Meridian(beijing.lon, kLine + 0.002f, -10, 80), theme::kAccent, 3.5f, 71,
        2);
   Object& dot = scene.Create("beijing", &earth);
   dot.transform().SetLocalPosition(OnSphere(beijing) * 1.004f);
@@ -455,14 +456,14 @@ void BuildNetAnimation(Object& root, Gavo_JingWeiWangControl& lesson, const Less
   note("本初子午线 0°", {0, 22}, theme::kWrong, 37, 1e9f, 26);
   note("格林尼治", {0, 51.5f}, theme::kWrong, 38, 55.5f);
   for (int lon = 20; lon <= 160; lon += 40) {
-    note(std::to_string(lon) + "°E", {static_cast<float>(lon), -6}, kEast, 46.5f, 55.5f);
-    note(std::to_string(lon) + "°W", {static_cast<float>(-lon), -6}, kWest, 46.5f, 55.5f);
+    note(std::to_string(lon) + "°E", {static_cast<float>(lon), -6}, kEast, 47.f, 55.5f);
+    note(std::to_string(lon) + "°W", {static_cast<float>(-lon), -6}, kWest, 47.f, 55.5f);
   }
-  note("180°", {180, -6}, theme::kText, 46.5f, 55.5f);
+  note("180°", {180, -6}, theme::kText, 47.f, 55.5f);
   note("20°W", {kWestEdge, 8}, kBoundary, 56, 1e9f, 26);
   note("160°E", {kEastEdge, 8}, kBoundary, 57, 1e9f, 26);
-  note("东半球", {70, -30}, kEast, 56, 66.5f, 32);
-  note("西半球", {-110, -30}, kWest, 61, 66.5f, 32);
+  note("东半球", {70, -30}, kEast, 56, 67.5f, 32);
+  note("西半球", {-110, -30}, kWest, 61, 67.5f, 32);
   note("北京", {beijing.lon, beijing.lat + 4}, theme::kText, 70, 1e9f, 26);
   note("40°N", {80, 41.5f}, theme::kAccent, 71, 1e9f);
   note("116°E", {beijing.lon, 8}, theme::kAccent, 71, 1e9f);
@@ -537,7 +538,8 @@ void BuildSidePanel(Object& controls, Gavo_JingWeiWangControl& lesson) {
   ui::Place(panel.object(), ui::Anchor::Right, {kWidth, rows * kButton + (rows + 1) * kGap},
             {0, 0});
   panel.object().rect()->pivot = {0.5f, 0.5f};
-  panel.object().rect()->anchoredPosition = {Gavo_DengGaoXianUI::kHiddenX, 30};
+  // Below the globe card's arrow at the top right.
+  panel.object().rect()->anchoredPosition = {Gavo_DengGaoXianUI::kHiddenX, -40};
   Gavo_DengGaoXianUI& side = canvas.Add<Gavo_DengGaoXianUI>();
   Handle<Gavo_DengGaoXianUI> slide = &side;
   for (int i = 0; i < rows; ++i) {
@@ -573,7 +575,7 @@ void BuildControls(Object& root, Gavo_JingWeiWangControl& lesson) {
   ui::Place(hint.object(), ui::Anchor::BottomLeft, {560, 150},
             {theme::kMargin, 176});  // above the globe's menu
   Text& words = ui::MakeLabel(hint.object(), "words",
-                              "点地球上的城市选中它，再点「显示答案」看它的经纬度；再点一次城市取消选择。",
+                              "点城市选中它，点「显示答案」看它的经纬度；再点一次城市，取消选择。",
                               {.size = theme::kSmallSize, .color = theme::kTextSoft, .lineSpacing = 1.3f});
   ui::Fill(words.object(), 24, 12, 24, 12);
   lesson.upRightUI = &controls;
@@ -595,7 +597,7 @@ void BuildControls(Object& root, Gavo_JingWeiWangControl& lesson) {
 }
 
 void BuildNetModule(Object& root) {
-  const LessonScript script = LoadLessonScript("latlon", 15, 78);
+  const LessonScript script = LoadLessonScript("latlon", 16, 79.5f);
   auto& lesson = root.Add<Gavo_JingWeiWangControl>();
   BuildIdle(root, lesson);
   BuildIntro(root, lesson, script);
