@@ -5,6 +5,7 @@
 #include "foundation/shell/screen_match.h"
 #include "foundation/ui/widgets.h"
 #include "models/ar/ar_ctrl.h"
+#include "models/ar/ar_lessons.h"
 #include "models/ar/ar_load_target.h"
 #include "models/ar/ar_targets.h"
 #include "models/ar/coloring_3d.h"
@@ -169,7 +170,7 @@ Object& TrackingArea(Object& canvas) {
     ui::Place(down.object(), Anchor::Center, {kLine, kArm},
               {sx * (kWidth / 2 - kLine / 2), sy * (kHeight / 2 - kArm / 2) + 40});
   }
-  HintCard(area, "hint", "请把摄像头对准识别图：地球仪、涂色页、我的形象或立方体", Anchor::Bottom,
+  HintCard(area, "hint", "请把摄像头对准识别图：地球仪、涂色页、我的形象、立方体或课程卡", Anchor::Bottom,
            {0, theme::kMargin}, 1080);
   return area;
 }
@@ -354,6 +355,7 @@ void RegisterARScene(World& world) {
   world.RegisterTemplate(std::string("Prefabs/") + kARGlobe, BuildARGlobe);
   world.RegisterTemplate(std::string("Prefabs/") + kARColoring, BuildARColoring);
   world.RegisterTemplate(std::string("Prefabs/") + kARCube, BuildARCube);
+  RegisterARLessons(world);
 }
 
 }  // namespace geo

@@ -8,6 +8,10 @@ const std::vector<ARTarget>& ARTargets() {
       {.name = "Coloring", .content = kARColoring},
       {.name = "Avatar", .content = kARAvatar},
       {.name = "Cube", .content = kARCube, .cube = true},
+      {.name = "LessonZiZhuan", .content = kARLessonZiZhuan},
+      {.name = "LessonGongZhuan", .content = kARLessonGongZhuan},
+      {.name = "LessonJingWeiWang", .content = kARLessonJingWeiWang},
+      {.name = "LessonDengGaoXian", .content = kARLessonDengGaoXian},
   };
   return targets;
 }

@@ -26,5 +26,10 @@ inline constexpr const char* kARGlobe = "AR/Globe";
 inline constexpr const char* kARColoring = "AR/Coloring";
 inline constexpr const char* kARCube = "AR/Cube";
 inline constexpr const char* kARAvatar = "AR/Avatar";  // made by the account floor
+// The earth-science lessons on their pictures (ar_lessons.h).
+inline constexpr const char* kARLessonZiZhuan = "AR/Lesson_ZiZhuan";
+inline constexpr const char* kARLessonGongZhuan = "AR/Lesson_GongZhuan";
+inline constexpr const char* kARLessonJingWeiWang = "AR/Lesson_JingWeiWang";
+inline constexpr const char* kARLessonDengGaoXian = "AR/Lesson_DengGaoXian";
 
 }  // namespace geo

@@ -1,6 +1,7 @@
 // A camera film for trying AR without a camera: the baked target pictures lying on a desk,
 // filmed by a hand-held camera that moves and tilts over the globe, looks away (the target is
-// lost) and back, then over the coloring page (coloured in), the avatar's stage and the cube.
+// lost) and back, then over the coloring page (coloured in), the avatar's stage, the cube and
+// the latitude/longitude-net lesson's card.
 // It goes to ar/sample.mp4 (640 × 480, 25 frames a second), with ar/sample.json listing which
 // target is in view when, for tests that play it.
 #include <fmt/core.h>
@@ -34,7 +35,11 @@ struct Placed {
 constexpr Placed kPlaced[] = {{"Globe", 0, 0, 0.25},
                               {"Coloring", 0.9, 0, 0.27},
                               {"Avatar", 0, -0.9, 0.25},
-                              {"Cube", 0.9, -0.9, 0.06}};
+                              {"Cube", 0.9, -0.9, 0.06},
+                              {"LessonJingWeiWang", 0.9, -1.8, 0.25}};
+constexpr int kCube = 3;
+// The flat pictures: all but the cube.
+constexpr int kFlat[] = {0, 1, 2, 4};
 
 // The hand-held camera at a moment: where it looks, from how far, from which side (azimuth 0
 // is from the south, so pictures stand upright), how steeply (90 straight down), and its roll.
@@ -67,8 +72,12 @@ constexpr Shot kKeys[] = {
     {32.5, 0.9, -0.9, 0.22, 80, 50, 3},
     {34.5, 0.9, -0.9, 0.24, 150, 60, -2},
     {35.5, 0.9, -0.9, 0.24, 170, 62, 0},
+    {37, 0.9, -1.8, 0.42, 0, 72, 0},
+    {40, 0.91, -1.8, 0.40, 10, 66, 3},
+    {43, 0.89, -1.8, 0.43, -8, 70, -2},
+    {47, 0.9, -1.8, 0.41, 0, 74, 0},
 };
-constexpr double kLength = 35.5;  // seconds
+constexpr double kLength = 47;  // seconds
 
 // Which target is in view when, as the keys above make it; gaps are the lost stretches.
 struct Stretch {
@@ -79,7 +88,8 @@ constexpr Stretch kInView[] = {{0, 6.4, "Globe"},
                                {9.6, 12.6, "Globe"},
                                {15.6, 21.9, "Coloring"},
                                {24.1, 28.9, "Avatar"},
-                               {30.2, 35.5, "Cube"}};
+                               {30.2, 35.5, "Cube"},
+                               {37.2, 47, "LessonJingWeiWang"}};
 
 double Ease(double a) { return a * a * (3 - 2 * a); }
 
@@ -145,14 +155,14 @@ Color Desk(double x, double y) {
 }
 
 struct Pictures {
-  std::vector<Picture> flat;  // Globe, Coloring, Avatar
+  std::vector<Picture> flat;  // Globe, Coloring, Avatar, the net lesson's card
   Picture faces[6];           // front right back left top bottom
 };
 
 // What the ray from the camera meets first: a picture, the cube, or the desk.
 Color Trace(const Pictures& pictures, Vec3 origin, Vec3 direction) {
   // The cube: a box of side s standing on the desk.
-  const Placed& cube = kPlaced[3];
+  const Placed& cube = kPlaced[kCube];
   const double s = cube.width;
   const double lo[3] = {cube.x - s / 2, cube.y - s / 2, 0},
                hi[3] = {cube.x + s / 2, cube.y + s / 2, s};
@@ -194,8 +204,8 @@ Color Trace(const Pictures& pictures, Vec3 origin, Vec3 direction) {
   if (direction.z >= 0) return {0.8f, 0.8f, 0.82f, 1};  // above the horizon: a pale wall
   const double t = -origin.z / direction.z;
   const double x = origin.x + direction.x * t, y = origin.y + direction.y * t;
-  for (int i = 0; i < 3; ++i) {
-    const Placed& placed = kPlaced[i];
+  for (size_t i = 0; i < std::size(kFlat); ++i) {
+    const Placed& placed = kPlaced[kFlat[i]];
     const Picture& picture = pictures.flat[i];
     const double width = placed.width, height = width * picture.height / picture.width;
     const double u = (x - placed.x) / width + 0.5, v = 0.5 - (y - placed.y) / height;
@@ -265,7 +275,7 @@ std::string Timeline() {
 
 Result<> BakeVideo(const Folders& folders, const std::string& target) {
   Pictures pictures;
-  for (const char* name : {"Globe", "Coloring", "Avatar"}) {
+  for (const char* name : {"Globe", "Coloring", "Avatar", "LessonJingWeiWang"}) {
     auto picture = ReadPicture(folders.Resource(fmt::format("Textures/AR/{}.png", name)));
     if (!picture) return Failure{picture.error()};
     pictures.flat.push_back(std::move(*picture));
@@ -309,7 +319,7 @@ Result<> BakeVideo(const Folders& folders, const std::string& target) {
 Stage ArSampleVideoStage() {
   return {
       .name = "AR sample video",
-      .version = 7,
+      .version = 8,
       .phase = 1,  // after the target pictures
       .plan = [](const Folders& folders) -> Result<std::vector<Task>> {
         std::vector<std::string> inputs = {folders.Package(kDayEarthSource)};

@@ -1,5 +1,7 @@
 #include "bake/ar/ar_target_art.h"
 
+#include "bake/ar/ar_art_kit.h"
+
 #include <cairo.h>
 #include <pango/pangocairo.h>
 
@@ -15,24 +17,15 @@
 #include "bake/pictures/picture_files.h"
 
 namespace geo::bake {
-namespace {
+namespace art {
 
-// The course's look: backdrop, card, edge, text and accent.
-constexpr Color kBackdropTop = Color::Hex(0x0A1630), kBackdropBottom = Color::Hex(0x14305C);
-constexpr Color kCard = Color::Hex(0x1A335E), kEdge = Color::Hex(0x2F5590);
-constexpr Color kText = Color::Hex(0xF4F8FF), kTextDim = Color::Hex(0xA9C0E4);
-constexpr Color kAccent = Color::Hex(0xFFC43D), kGreen = Color::Hex(0x3DCB7F);
-constexpr Color kInk = Color::Hex(0x1B2433), kPaper = Color::Hex(0xFFFFFF);
-
-constexpr double kPi = std::numbers::pi;
-
-void SetColour(cairo_t* cairo, Color colour, double alpha = 1) {
+void SetColour(cairo_t* cairo, Color colour, double alpha) {
   cairo_set_source_rgba(cairo, colour.r, colour.g, colour.b, colour.a * alpha);
 }
 
 // Lays out text in a box `width` wide from (x, y); gives its height in pixels.
 double DrawText(cairo_t* cairo, const std::string& text, const std::string& font, Color colour,
-                double x, double y, double width, PangoAlignment align = PANGO_ALIGN_LEFT) {
+                double x, double y, double width, PangoAlignment align) {
   PangoLayout* layout = pango_cairo_create_layout(cairo);
   PangoFontDescription* description = pango_font_description_from_string(font.c_str());
   pango_layout_set_font_description(layout, description);
@@ -95,8 +88,6 @@ void PaintPicture(cairo_t* cairo, const Picture& picture, double x, double y, do
   cairo_restore(cairo);
   cairo_surface_destroy(surface);
 }
-
-using Project = std::function<std::pair<double, double>(LonLat)>;
 
 void PathShape(cairo_t* cairo, const Shape& shape, const Project& project) {
   for (const Polygon& polygon : shape.polygons) {
@@ -216,6 +207,12 @@ double FactCard(cairo_t* cairo, double x, double y, double width, const std::str
   DrawText(cairo, words, Font("Regular", 22), kTextDim, x + 108, y + 66, width - 120);
   return kHeight;
 }
+
+}  // namespace art
+
+namespace {
+
+using namespace art;
 
 void DrawGlobe(cairo_t* cairo, const TargetSources& sources, int) {
   constexpr int kWidth = 1200, kHeight = 900;
@@ -545,6 +542,7 @@ const std::vector<TargetArt>& TargetArts() {
     for (int i = 0; i < 6; ++i) {
       list.push_back({"Cube_" + std::to_string(i + 1), 600, 600, 60, DrawCubeFace, i});
     }
+    for (const TargetArt& art : LessonTargetArts()) list.push_back(art);
     return list;
   }();
   return arts;

@@ -11,6 +11,7 @@
 #include <cstdio>
 #include <numbers>
 
+#include "bake/ar/ar_art_kit.h"
 #include "bake/ar/ar_target_art.h"
 #include "bake/files.h"
 #include "bake/pictures/cairo_picture.h"
@@ -259,6 +260,10 @@ Result<> WriteSheet(const Folders& folders, const std::string& target) {
   PicturePage(cairo, pdf, arts[2], *sources,
               "我的形象：对准它，你的形象会站上舞台，点「换装」试穿新衣服。");
   CubePage(cairo, pdf, *sources);
+  for (const TargetArt& lesson : LessonTargetArts()) {
+    PicturePage(cairo, pdf, lesson, *sources,
+                "课程卡：对准它，这一课的模型就会立在卡片上；点「播放动画」跟着讲解学一学。");
+  }
   cairo_destroy(cairo);
   cairo_surface_finish(pdf);
   const cairo_status_t status = cairo_surface_status(pdf);
@@ -277,7 +282,7 @@ Result<> WriteSheet(const Folders& folders, const std::string& target) {
 Stage ArTargetsStage() {
   return {
       .name = "AR targets",
-      .version = 3,
+      .version = 4,
       .plan = [](const Folders& folders) -> Result<std::vector<Task>> {
         std::vector<Task> tasks;
         const std::vector<std::string> sources = SourcePaths(folders);
