@@ -155,7 +155,7 @@ std::vector<ContourLine> TraceContours(const HeightGrid& grid, float interval) {
   std::vector<ContourLine> lines;
   if (grid.cells <= 0 || interval <= 0) return lines;
   const float top = *std::max_element(grid.metres.begin(), grid.metres.end());
-  for (float level = interval; level <= top; level += interval) {
+  for (float level = interval; level < top; level += interval) {
     Tracer tracer{grid, level, {}};
     std::vector<std::pair<int, int>> segments;  // edge to edge
     for (int j = 0; j < grid.cells; ++j) {

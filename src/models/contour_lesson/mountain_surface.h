@@ -56,7 +56,7 @@ struct ContourLine {
   std::vector<Vec2> points;
   bool closed = false;
 };
-// Marching squares over the grid at every multiple of the interval from `interval` up; a grid
+// Marching squares over the grid at every multiple of the interval below the top; a grid
 // point exactly on a level counts as above it, so no line passes through a sample twice.
 std::vector<ContourLine> TraceContours(const HeightGrid& grid, float interval);
 
