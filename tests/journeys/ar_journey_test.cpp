@@ -22,6 +22,7 @@
 #include "platform/scene/object.h"
 #include "platform/scene/world.h"
 #include "platform/ui/canvas_group.h"
+#include "platform/ui/selectable.h"
 
 namespace geo {
 namespace {
@@ -240,6 +241,40 @@ TEST_F(ARJourney, GlobeSwitchesBetweenTheARAndThe3DView) {
   EXPECT_TRUE(at(places->targetOriginVec3)) << "back on its picture";
   EXPECT_NE(globe->tracker(), nullptr);
   EXPECT_TRUE(host().graphicRaycaster->blocksRaycasts);
+}
+
+// The latitude/longitude-net lesson on its card, at the end of the film: found, its lesson
+// played on the AR host's controls (the intro skipped, paused and run on), then closed.
+TEST_F(ARJourney, TheNetLessonRunsOnItsCardWithTheHostsControls) {
+  ASSERT_NO_FATAL_FAILURE(OpenAR(kFilm));
+  // Only the card is looked for, so that the pictures the film shows first are not chosen.
+  for (Object* other : host().imageTarget_Groups->children()) {
+    if (other->name != "LessonJingWeiWang") other->Get<ImageTargetController>()->SetTracker(nullptr);
+  }
+  for (Object* other : host().objectTarget_Groups->children()) {
+    other->Get<ObjectTargetController>()->SetTracker(nullptr);
+  }
+  ASSERT_TRUE(Until([&] { return ContentMade(); }, 46)) << "the lesson card was not found";
+  EXPECT_EQ(Chosen(), "LessonJingWeiWang");
+  for (int i = 0; i < 30; ++i) Step();  // the side panel slides out
+  ASSERT_FALSE(Lost());
+  Shot("ar-net-lesson-16x9");
+  Do("tap btn_NetAnimation");
+  EXPECT_TRUE(host().pausePanel->activeSelf());
+  EXPECT_TRUE(host().skipBtn->object().activeSelf());
+  Do("tap skipBtn");
+  EXPECT_FALSE(host().skipBtn->object().activeSelf());
+  for (int i = 0; i < 25; ++i) Step();
+  Shot("ar-net-lesson-animation-16x9");
+  ASSERT_FALSE(Lost());
+  Do("tap pausePanel");
+  EXPECT_TRUE(Stopped());
+  Do("tap pausePanel");
+  EXPECT_TRUE(Running());
+  Do("tap buttonClose");
+  EXPECT_TRUE(Running());
+  EXPECT_FALSE(host().pausePanel->activeSelf()) << "the lesson took its controls with it";
+  EXPECT_EQ(Chosen(), "");
 }
 
 // A camera that gives nothing says why, and its OK goes home.

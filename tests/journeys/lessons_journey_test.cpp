@@ -33,8 +33,11 @@ class LessonsJourney : public Journey, public ::testing::WithParamInterface<cons
     Journey::SetUp();
     ASSERT_NO_FATAL_FAILURE(Open(GetParam()));
     Do("load 3DModel Globe");
-    Do("until btn_ZiZhuan");
+    Do("until btn_Teach");
     Do("wait 1");
+    Do("tap btn_Teach");  // the lessons are in the teaching menu
+    Do("until btn_ZiZhuan");
+    Do("wait 1.2");
   }
   World& world() { return app->world(); }
   std::string Name(const std::string& moment) {

@@ -239,6 +239,9 @@ int main(int argc, char** argv) {
   BenchArScene(
       reference, [&] { return bench.Frame(); },
       [&](const std::string& scene) { return bench.Open(scene); });
+  BenchArLesson(
+      reference, [&] { return bench.Frame(); },
+      [&](const std::string& scene) { return bench.Open(scene); });
   if (tracking_only) return 0;
   Row("start to first picture", first_picture, reference, "<= 55x");
   Row("longest frame while pictures load", loading_longest, reference, "<= 5x");
@@ -386,6 +389,7 @@ int main(int argc, char** argv) {
     while (world.Service<SceneRenderer>().FinishLoading()) bench.Frame();
     return Milliseconds(SteadyClock::now() - start);
   };
+  press("btn_Teach", 1.2f);  // the lessons are in the teaching menu
   Row("open the rotation lesson", open_lesson("btn_ZiZhuan"), reference, "<= 55x");
   wait(0.5f);
   press("btn_Play", 0.5f);
@@ -404,6 +408,25 @@ int main(int argc, char** argv) {
   press("skipBtn", 0.5f);
   Row("revolution, the year playing", bench.Screen(80), reference, "<= 1.5x");
   memory("revolution lesson");
+  Row("open the net lesson", open_lesson("btn_JingWeiWangLesson"), reference, "<= 55x");
+  wait(1.2f);
+  Row("net lesson, globe and cities, dragged", bench.Screen(80, drag_model), reference, "<= 1.5x");
+  press("btn_BanQiu", 0.5f);
+  Row("net lesson, two hemispheres, dragged", bench.Screen(80, drag_model), reference, "<= 1.5x");
+  press("btn_BanQiu", 0.2f);
+  press("btn_NetAnimation", 0.5f);
+  press("skipBtn", 0.5f);
+  Row("net lesson, the net animation playing", bench.Screen(80), reference, "<= 1.5x");
+  memory("net lesson");
+  Row("open the contour lesson", open_lesson("btn_DengGaoXian"), reference, "<= 55x");
+  wait(4.5f);
+  press("btn_denggaoxian", 0.2f);
+  Row("contour lesson, lines flashing, dragged", bench.Screen(80, drag_model), reference,
+      "<= 1.5x");
+  press("btn_ShanMaiAni", 0.5f);
+  wait(20);
+  Row("contour lesson, the lines projected", bench.Screen(80), reference, "<= 1.5x");
+  memory("contour lesson");
 
   // The relief maps, dragged, then with a topic drawn while it is told.
   for (auto [model, label, topic] : {std::tuple{"ChineseMap", "China relief map", "btn_Himalaya"},

@@ -27,6 +27,7 @@
 #include "platform/scene/object.h"
 #include "platform/scene/scene.h"
 #include "platform/scene/world.h"
+#include "platform/ui/selectable.h"
 
 namespace geo {
 namespace {
@@ -273,6 +274,45 @@ void BenchArScene(double reference, const std::function<double()>& frame,
   }
   std::printf("  %-38s %8ld MiB (%ld MiB before it opened)\n", "AR scene, memory", ResidentMiB(),
               before);
+  SetCameraChoice(camera);
+}
+
+void BenchArLesson(double reference, const std::function<double()>& frame,
+                   const std::function<double(const std::string&)>& open) {
+  std::error_code error;
+  const std::string card =
+      (std::filesystem::canonical("/proc/self/exe", error).parent_path() /
+       "assets/Resources/Textures/AR/LessonJingWeiWang.png")
+          .string();
+  if (!std::filesystem::exists(card, error)) {
+    std::printf("  AR lesson: no baked lesson card\n");
+    return;
+  }
+  const std::string camera = CameraChoice();
+  SetCameraChoice(card);
+  Row("open the AR scene on a lesson card", open(SceneName::AR), reference, "<= 55x");
+  const auto made = [] {
+    AR_Ctrl* host = AR_Ctrl::Instance();
+    Object* target = host ? host->crrent_Select_Obj.get() : nullptr;
+    return target && target->childCount() > 0 && target->child(0).childCount() > 0;
+  };
+  auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+  while (!made() && std::chrono::steady_clock::now() < deadline) Paced(frame);
+  if (!made()) {
+    std::printf("  AR lesson: the card was not found within 30 s\n");
+  } else {
+    std::vector<double> idle, playing;
+    for (int i = 0; i < 90; ++i) idle.push_back(Paced(frame));
+    Row("AR lesson card, net lesson idle", Median(idle), reference, "<= 2x");
+    World& world = AR_Ctrl::Instance()->world();
+    for (const char* name : {"btn_NetAnimation", "skipBtn"}) {
+      Object* found = world.FindObject(name);
+      if (Button* button = found ? found->Get<Button>() : nullptr) button->Press();
+      for (int i = 0; i < 30; ++i) Paced(frame);
+    }
+    for (int i = 0; i < 90; ++i) playing.push_back(Paced(frame));
+    Row("AR lesson card, net animation", Median(playing), reference, "<= 2x");
+  }
   SetCameraChoice(camera);
 }
 

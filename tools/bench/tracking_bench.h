@@ -21,6 +21,10 @@ void BenchArScreen(World& world, double reference, const std::function<double()>
 // The app's own scene "AR" on the baked camera film, as a pupil opens it: how long it takes to
 // open, its frames once the globe page is found and its content stands on it, and the memory
 // it holds. The film is the camera for this run only.
+// The AR scene with the latitude/longitude-net lesson on its card, the card held before the
+// camera as a still picture: opening the scene, the lesson idle and its animation playing.
+void BenchArLesson(double reference, const std::function<double()>& frame,
+                   const std::function<double(const std::string&)>& open);
 void BenchArScene(double reference, const std::function<double()>& frame,
                   const std::function<double(const std::string&)>& open);
 

@@ -157,10 +157,10 @@ void DrawNet(cairo_t* cairo, const TargetSources& sources, int) {
   DrawText(cairo, "30°N", Font("Regular", 24), kText, 600, 400, 100);
   DrawText(cairo, "30°S", Font("Regular", 24), kText, 600, 690, 100);
   Card(cairo, "认识经纬网", "纬线 · 经线 · 经纬度 · 东西半球",
-       {{"纬", "纬线是圆", "赤道最长，向两极变短", kAccent},
+       {{"纬", "纬线是圆", "赤道最长", kAccent},
         {"经", "经线是半圆", "所有经线长度相等", kGreen},
-        {"0", "本初子午线", "0°经线，经过格林尼治", kRed},
-        {"分", "20°W / 160°E", "东西半球的分界", kBlue}});
+        {"0", "本初子午线", "0°经线", kRed},
+        {"分", "东西半球", "以20°W和160°E为界", kBlue}});
 }
 
 void DrawContours(cairo_t* cairo, const TargetSources&, int) {
