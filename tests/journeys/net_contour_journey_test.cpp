@@ -12,6 +12,7 @@
 #include "models/host/model_camera_controller.h"
 #include "models/host/model_main_ui_ctrl.h"
 #include "models/latlon_lesson/net_lesson.h"
+#include "platform/audio/audio_clip.h"
 #include "platform/audio/audio_listener.h"
 #include "platform/motion/clock.h"
 #include "platform/scene/camera.h"
@@ -158,8 +159,11 @@ TEST_P(NetContourJourney, TheMountainItsLayersPartsAndFormation) {
   Do("tap btn_valley");
   Do("wait 0.2");
   EXPECT_FALSE(saddle.activeSelf()) << "one part at a time";
-  Do("wait 9");
-  EXPECT_FALSE(lesson->shanmaiPart->Find("valley")->activeSelf()) << "hidden once it was told";
+  Object& valley = *lesson->shanmaiPart->Find("valley");
+  auto* told = valley.Get<Gavo_MountainPartControl>();
+  ASSERT_TRUE(told->clip) << "the part has its voice";
+  Do("wait " + std::to_string(told->clip->length() + 0.5));
+  EXPECT_FALSE(valley.activeSelf()) << "hidden once it was told";
   Do("tap btn_ShanMaiPart");
 
   // The formation: sliced, projected, read; paused on the way; to its end.

@@ -23,7 +23,7 @@ constexpr Placement kLessons[] = {
     {kARLessonZiZhuan, "Prefabs/Globe/Earth_ZiZhuan", 0.13f, 0.2f},
     {kARLessonGongZhuan, "Prefabs/Globe/Earth_GongZhuan", 0.17f, 0.22f},
     {kARLessonJingWeiWang, "Prefabs/Globe/Earth_JingWeiWangLesson", 0.2f, 0.24f},
-    {kARLessonDengGaoXian, "Prefabs/Globe/Earth_DengGaoXian", 0.36f, 0.08f},
+    {kARLessonDengGaoXian, "Prefabs/Globe/Earth_DengGaoXian", 0.28f, 0.06f},
 };
 constexpr float kLean = 55;  // degrees back from upright
 

@@ -44,13 +44,14 @@ struct City {
   bool north;
   int lon_d, lon_m;
   bool east;
+  Vec2 card = {0, 1};  // where its answer stands from it: up, or down and aside for a neighbour
   LonLat place() const {
     return {(east ? 1 : -1) * (lon_d + lon_m / 60.f), (north ? 1 : -1) * (lat_d + lat_m / 60.f)};
   }
 };
 const City kCities[] = {
     {"BeiJing", "北京", 39, 54, true, 116, 23, true},
-    {"ShangHai", "上海", 31, 14, true, 121, 29, true},
+    {"ShangHai", "上海", 31, 14, true, 121, 29, true, {1, -1}},  // below Beijing's
     {"LunDun", "伦敦", 51, 30, true, 0, 8, false},
     {"NiuYue", "纽约", 40, 43, true, 74, 0, false},
     {"XiNi", "悉尼", 33, 52, false, 151, 13, true},
@@ -120,8 +121,9 @@ Object& SurfaceLabel(Object& canvas, Object& sphere, const std::string& words, L
   return label;
 }
 
-// A flat card with the words, turned to the camera: the city's coordinates.
-Object& AnswerCard(Object& parent, const std::string& words) {
+// A flat card with the words, turned to the camera: the city's coordinates, above the city or
+// (side.y < 0) below it, and moved aside by side.x of its width.
+Object& AnswerCard(Object& parent, const std::string& words, Vec2 side) {
   Object& answer = parent.scene().Create("Answer", &parent);
   answer.Add<FaceCamera>();
   TextStyle style;
@@ -135,14 +137,15 @@ Object& AnswerCard(Object& parent, const std::string& words) {
   const Vec2 size{picture->width / 150.f, picture->height / 150.f};
   Object& card = parent.scene().Create("card", &answer);
   auto card_material = Unlit(theme::kCard.WithAlpha(0.92f), true);
+  const Vec3 shift{side.x * (size.x / 2 + 0.3f), side.y * (size.y / 2 + 0.3f), 0};
   MeshData back = Quad(size + Vec2(0.25f, 0.2f));
-  for (Vertex& v : back.vertices) v.position.y += size.y / 2 + 0.3f;
+  for (Vertex& v : back.vertices) v.position += shift;
   Draw(card, card_material, std::move(back)).sortingOrder = 4;
   Object& text = parent.scene().Create("words", &answer);
   auto material = Unlit(Color::White(), true);
   material->SetTexture(std::shared_ptr<const Picture>(picture));
   MeshData front = Quad(size);
-  for (Vertex& v : front.vertices) v.position += Vec3(0, size.y / 2 + 0.3f, -0.01f);
+  for (Vertex& v : front.vertices) v.position += shift + Vec3(0, 0, -0.01f);
   Draw(text, material, std::move(front)).sortingOrder = 5;
   answer.transform().SetLocalScale(0.f);
   return answer;
@@ -166,7 +169,7 @@ Object& CityMarker(Object& sphere, const City& city) {
   ring.transform().SetLocalScale(0.f);
   Object& tag = scene.Create("tag", &marker);
   tag.transform().SetLocalPosition({0, 1.2f, 0});
-  AnswerCard(tag, Answer(city));
+  AnswerCard(tag, Answer(city), city.card);
   return marker;
 }
 
@@ -471,14 +474,14 @@ void BuildNetAnimation(Object& root, Gavo_JingWeiWangControl& lesson, const Less
   // The step's heading and its figure, in a card at the left.
   Object& canvas = lesson_ui::Canvas(main, "netCanvas");
   Image& card = ui::MakePanel(canvas, "stepCard");
-  ui::Place(card.object(), ui::Anchor::Left, {440, 260}, {theme::kMargin, 60});
+  ui::Place(card.object(), ui::Anchor::Left, {440, 220}, {theme::kMargin, 60});
   Text& heading = ui::MakeLabel(card.object(), "heading", kStages[0].heading,
                                 {.size = theme::kHeadingSize, .color = theme::kAccent, .bold = true});
   ui::Place(heading.object(), ui::Anchor::TopLeft, {392, 64}, {24, -24});
   Text& fact = ui::MakeLabel(card.object(), "fact", kStages[0].fact,
                              {.size = theme::kSmallSize, .vertical = VerticalAlign::Top,
                               .lineSpacing = 1.35f});
-  ui::Place(fact.object(), ui::Anchor::TopLeft, {392, 150}, {24, -100});
+  ui::Place(fact.object(), ui::Anchor::TopLeft, {392, 110}, {24, -96});
 
   Handle<Object> spin = &axis;
   Handle<Text> head = &heading, figure = &fact;
