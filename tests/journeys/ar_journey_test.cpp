@@ -249,7 +249,8 @@ TEST_F(ARJourney, TheNetLessonRunsOnItsCardWithTheHostsControls) {
   ASSERT_NO_FATAL_FAILURE(OpenAR(kFilm));
   // Only the card is looked for, so that the pictures the film shows first are not chosen.
   for (Object* other : host().imageTarget_Groups->children()) {
-    if (other->name != "LessonJingWeiWang") other->Get<ImageTargetController>()->SetTracker(nullptr);
+    if (other->name != "LessonJingWeiWang")
+      other->Get<ImageTargetController>()->SetTracker(nullptr);
   }
   for (Object* other : host().objectTarget_Groups->children()) {
     other->Get<ObjectTargetController>()->SetTracker(nullptr);

@@ -280,10 +280,9 @@ void BenchArScene(double reference, const std::function<double()>& frame,
 void BenchArLesson(double reference, const std::function<double()>& frame,
                    const std::function<double(const std::string&)>& open) {
   std::error_code error;
-  const std::string card =
-      (std::filesystem::canonical("/proc/self/exe", error).parent_path() /
-       "assets/Resources/Textures/AR/LessonJingWeiWang.png")
-          .string();
+  const std::string card = (std::filesystem::canonical("/proc/self/exe", error).parent_path() /
+                            "assets/Resources/Textures/AR/LessonJingWeiWang.png")
+                               .string();
   if (!std::filesystem::exists(card, error)) {
     std::printf("  AR lesson: no baked lesson card\n");
     return;

@@ -83,14 +83,11 @@ void Gavo_denggaoxian::SetDengGaoxian() {
   for (Object* line : shanmai[1]->children()) {
     SetLineColour(*line, Color{1, 0, 0, 1});
     Handle<Object> target = line;
-    flashes_.push_back(Tween::Float(line->life(), 0, 1, kFlash,
-                                    [target](float t) {
-                                      if (target) {
-                                        SetLineColour(*target, Mix(Color{1, 0, 0, 1},
-                                                                   Color::White(), t));
-                                      }
-                                    })
-                           .SetLoops(kFlashes, LoopType::Yoyo));
+    flashes_.push_back(Tween::Float(line->life(), 0, 1, kFlash, [target](float t) {
+                         if (target) {
+                           SetLineColour(*target, Mix(Color{1, 0, 0, 1}, Color::White(), t));
+                         }
+                       }).SetLoops(kFlashes, LoopType::Yoyo));
   }
 }
 

@@ -35,7 +35,7 @@ class Gavo_denggaoxian : public Component {
   // The model's layers: 0 the mountain (shown at reset), 1 its contour lines; each layer's
   // children are its pieces.
   std::vector<Handle<Object>> shanmai;
-  Handle<Object> shanmaiPart;  // the mountain's parts and their buttons
+  Handle<Object> shanmaiPart;       // the mountain's parts and their buttons
   std::vector<Handle<Text>> texts;  // the layer buttons' captions
   // Caption i while layer i is hidden, and while it is shown.
   std::vector<std::string> nameOpen, nameClose;
@@ -72,9 +72,9 @@ class Gavo_denggaoxian : public Component {
 class Gavo_MountainPartControl : public Component {
  public:
   static constexpr int kSilentPasses = 3;  // seconds shown without a voice
-  std::shared_ptr<AudioClip> clip;     // the narration
-  Color closeColor, openColor;         // orange, clear and full
-  std::shared_ptr<Material> material;  // the part's own
+  std::shared_ptr<AudioClip> clip;         // the narration
+  Color closeColor, openColor;             // orange, clear and full
+  std::shared_ptr<Material> material;      // the part's own
 
   void Shanshuo();
 

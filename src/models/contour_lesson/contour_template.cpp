@@ -32,12 +32,12 @@ namespace {
 using mountain::ContourLine;
 using mountain::Lift;
 
-constexpr int kCells = 110;             // the surface's grid: 24,200 triangles
-constexpr float kLineLift = 0.008f;     // lines float just above the surface, world units
-constexpr float kMapY = -0.42f;         // the flat contour map's plane, below the mountain
-constexpr float kIndexEvery = 500;      // metres between the thicker index lines
-constexpr float kSliceFrom = 2, kSliceTo = 17;   // seconds: the slicing plane climbs
-constexpr float kDropFrom = 19, kDropTo = 25;    // the lines come down to the map
+constexpr int kCells = 110;                     // the surface's grid: 24,200 triangles
+constexpr float kLineLift = 0.008f;             // lines float just above the surface, world units
+constexpr float kMapY = -0.42f;                 // the flat contour map's plane, below the mountain
+constexpr float kIndexEvery = 500;              // metres between the thicker index lines
+constexpr float kSliceFrom = 2, kSliceTo = 17;  // seconds: the slicing plane climbs
+constexpr float kDropFrom = 19, kDropTo = 25;   // the lines come down to the map
 constexpr float kDense = 28.5f, kTop = 36, kVee = 42, kSaddle = 52.5f;  // what is shown when
 // The model viewer's camera for the mountain: from above, so that the map below shows too.
 constexpr View kMountainView{{36, 0, 0}, 3.1f, {0, -0.1f, 0}};
@@ -76,9 +76,7 @@ const Shape& TheMountain() {
   return shape;
 }
 
-bool IndexLine(const ContourLine& line) {
-  return std::fmod(line.metres, kIndexEvery) < 1;
-}
+bool IndexLine(const ContourLine& line) { return std::fmod(line.metres, kIndexEvery) < 1; }
 
 std::vector<Vec3> OnSurface(const ContourLine& line, float y_extra = kLineLift) {
   std::vector<Vec3> points;
@@ -127,7 +125,9 @@ Object& Anchor(Object& parent, const char* name, Vec3 at) {
   return anchor;
 }
 
-std::string Metres(float metres) { return fmt::format("{}", static_cast<int>(std::lround(metres))); }
+std::string Metres(float metres) {
+  return fmt::format("{}", static_cast<int>(std::lround(metres)));
+}
 
 // The words of a part's narration, as the bake voiced them.
 std::string SpokenWords(const std::string& id, const std::string& otherwise) {
@@ -230,8 +230,9 @@ void BuildParts(Object& model, Gavo_denggaoxian& lesson) {
   Image& card = ui::MakePanel(canvas, "partCard");
   const float row = theme::kTouch + 16;
   ui::Place(card.object(), ui::Anchor::Left, {260, 5 * row + 96}, {theme::kMargin, 20});
-  Text& heading = ui::MakeLabel(card.object(), "heading", "山体部位",
-                                {.size = theme::kSmallSize, .color = theme::kTextSoft, .bold = true});
+  Text& heading =
+      ui::MakeLabel(card.object(), "heading", "山体部位",
+                    {.size = theme::kSmallSize, .color = theme::kTextSoft, .bold = true});
   ui::Place(heading.object(), ui::Anchor::Top, {212, 50}, {0, -20});
   for (size_t i = 0; i < shown.size(); ++i) {
     const mountain::Feature& feature = mountain::Features()[i];
@@ -272,11 +273,11 @@ void BuildOpening(Object& root, Gavo_denggaoxian& lesson, const LessonScript& sc
 
 // Colours a point of a dropped line takes in each stage of the reading.
 struct Reading {
-  float slope = 0;    // 0 gentle .. 1 steep, at the point
-  float ridge = 0;    // 1 near the ridge's V
-  float valley = 0;   // 1 near the valley's V
-  float cliff = 0;    // 1 where the lines crowd at the cliff
-  float saddle = 0;   // 1 round the saddle
+  float slope = 0;   // 0 gentle .. 1 steep, at the point
+  float ridge = 0;   // 1 near the ridge's V
+  float valley = 0;  // 1 near the valley's V
+  float cliff = 0;   // 1 where the lines crowd at the cliff
+  float saddle = 0;  // 1 round the saddle
 };
 
 float Near(Vec2 p, const std::vector<Vec2>& path, float reach) {
@@ -329,8 +330,10 @@ void BuildFormation(Object& root, Gavo_denggaoxian& lesson, const LessonScript& 
   auto& glass = plane.Add<MeshRenderer>();
   glass.material = Material::Make(MaterialKind::Unlit);
   glass.material->SetColor(Color::Hex(0x6FD3FF, 0.32f));
-  glass.material->SetState(
-      {.depth_test = true, .depth_write = false, .blend = BlendMode::Alpha, .cull = CullMode::None});
+  glass.material->SetState({.depth_test = true,
+                            .depth_write = false,
+                            .blend = BlendMode::Alpha,
+                            .cull = CullMode::None});
   plane.Add<LazyMesh>().data = GridPlane({2.3f, 2.3f}, 1, 1);
   Object& base = MapBase(main);
 
@@ -460,8 +463,9 @@ void BuildSidePanel(Gavo_denggaoxian& lesson, Object& controls) {
     ui::Place(button.object(), ui::Anchor::Top, {kWidth - 28, kButton},
               {0, -kGap - row * (kButton + kGap)});
   };
-  Button& play = ui::MakeButton(panel.object(), "btn_ShanMaiAni",
-                                {.label = "形成动画", .kind = ui::ButtonKind::Primary, .textSize = 20});
+  Button& play =
+      ui::MakeButton(panel.object(), "btn_ShanMaiAni",
+                     {.label = "形成动画", .kind = ui::ButtonKind::Primary, .textSize = 20});
   place(play, 0);
   play.onClick.Add([self, slide] {
     if (slide) slide->OpenAni();
@@ -478,8 +482,8 @@ void BuildSidePanel(Gavo_denggaoxian& lesson, Object& controls) {
       if (self) self->ShanMaiControl(i);
     });
   }
-  Button& parts = ui::MakeButton(panel.object(), "btn_ShanMaiPart",
-                                 {.label = "山体部位", .textSize = 20});
+  Button& parts =
+      ui::MakeButton(panel.object(), "btn_ShanMaiPart", {.label = "山体部位", .textSize = 20});
   place(parts, rows - 1);
   parts.onClick.Add([self] {
     if (self) self->ShanMaiPartControl();

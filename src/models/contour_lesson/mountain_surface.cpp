@@ -55,7 +55,8 @@ float Height(float x, float z) {
   const float valley = SegmentDistance(p, kValleyFrom, kValleyTo, &along);
   h -= 300 * SmoothStep01(along * 6) * std::exp(-valley * valley / (2 * 0.07f * 0.07f));
   // North of the summit the ground drops by a wall: the cliff, where the lines crowd together.
-  const float across = SmoothStep01((x - kCliffFromX) / 0.12f) * SmoothStep01((kCliffToX - x) / 0.12f);
+  const float across =
+      SmoothStep01((x - kCliffFromX) / 0.12f) * SmoothStep01((kCliffToX - x) / 0.12f);
   h -= 420 * across * SmoothStep01((z - kCliffZ) / 0.045f);
   // Down to the plain at the square's edge.
   const float edge = 1 - std::max(std::abs(x), std::abs(z)) / kHalf;
@@ -107,7 +108,9 @@ const std::vector<Feature>& Features() {
       {"ridge", "山脊", {kRidgeFrom + (kRidgeTo - kRidgeFrom) * 0.25f, kRidgeTo}, 0.07f},
       {"valley", "山谷", {kValleyFrom + (kValleyTo - kValleyFrom) * 0.2f, kValleyTo}, 0.06f},
       {"saddle", "鞍部", {SaddlePlace()}, 0.1f},
-      {"cliff", "陡崖", {{kCliffFromX + 0.14f, kCliffZ + 0.02f}, {kCliffToX - 0.14f, kCliffZ + 0.02f}},
+      {"cliff",
+       "陡崖",
+       {{kCliffFromX + 0.14f, kCliffZ + 0.02f}, {kCliffToX - 0.14f, kCliffZ + 0.02f}},
        0.05f},
   };
   return features;
@@ -206,8 +209,7 @@ std::vector<ContourLine> TraceContours(const HeightGrid& grid, float interval) {
       used[first] = true;
       std::vector<int> edges = {segments[first].first, segments[first].second};
       // Forwards from the second end, then backwards from the first.
-      for (int s = next(edges.back(), static_cast<int>(first)); s >= 0;
-           s = next(edges.back(), s)) {
+      for (int s = next(edges.back(), static_cast<int>(first)); s >= 0; s = next(edges.back(), s)) {
         used[s] = true;
         edges.push_back(segments[s].first == edges.back() ? segments[s].second : segments[s].first);
       }
@@ -275,9 +277,10 @@ MeshData SurfaceMesh(const HeightGrid& grid) {
   mesh.vertices.reserve(static_cast<size_t>(n) * n);
   for (int j = 0; j < n; ++j) {
     for (int i = 0; i < n; ++i) {
-      mesh.vertices.push_back(
-          {PointOf(grid, i, j), NormalOf(grid, i, j), {i / float(n - 1), j / float(n - 1)},
-           HeightColour(grid.At(i, j))});
+      mesh.vertices.push_back({PointOf(grid, i, j),
+                               NormalOf(grid, i, j),
+                               {i / float(n - 1), j / float(n - 1)},
+                               HeightColour(grid.At(i, j))});
     }
   }
   for (int j = 0; j < grid.cells; ++j) {

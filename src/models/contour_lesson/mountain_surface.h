@@ -15,9 +15,9 @@ namespace geo {
 // so the lines lie exactly where the surface crosses their heights.
 namespace mountain {
 
-inline constexpr float kHalf = 1;             // the square's half side, world units
+inline constexpr float kHalf = 1;              // the square's half side, world units
 inline constexpr float kMetresPerUnit = 2600;  // vertical scale of the model
-inline constexpr float kInterval = 100;       // metres between contour lines
+inline constexpr float kInterval = 100;        // metres between contour lines
 
 // Metres above the plain at (x, z); 0 at the square's edge.
 float Height(float x, float z);
@@ -26,8 +26,8 @@ inline float Lift(float metres) { return metres / kMetresPerUnit; }
 
 // Where the mountain's parts are, in x, z.
 struct Feature {
-  std::string name;  // "summit", "ridge", "valley", "saddle", "cliff"
-  std::string label;  // "山顶" ...
+  std::string name;        // "summit", "ridge", "valley", "saddle", "cliff"
+  std::string label;       // "山顶" ...
   std::vector<Vec2> path;  // one point for a summit or saddle, a line for the others
   float reach;             // how far from the path the part's patch extends, world units
 };

@@ -31,8 +31,8 @@ std::string CoordinatesText(LonLat place);
 class Gavo_JingWeiWangControl : public Component {
  public:
   static constexpr Color kLightBlue{81.f / 255, 197.f / 255, 1, 1};  // the meridians at rest
-  static constexpr Color kYellow{1, 235.f / 255, 4.f / 255, 1};       // a city at rest
-  static constexpr Color kRed{1, 0, 0, 1};                            // a city answered
+  static constexpr Color kYellow{1, 235.f / 255, 4.f / 255, 1};      // a city at rest
+  static constexpr Color kRed{1, 0, 0, 1};                           // a city answered
   static constexpr float kCityScale = 0.05f, kPickedScale = 0.07f, kAnswerScale = 5;
   static constexpr float kTween = 0.5f;  // seconds of each city's change
 

@@ -197,12 +197,21 @@ void BuildIdle(Object& root, Gavo_JingWeiWangControl& lesson) {
   Object& boundary = scene.Create("boundary", &labels);
   Draw(boundary, Unlit(kBoundary), MeridianBands({kWestEdge, kEastEdge}, kLine + 0.001f, 0.014f));
   Object& label_canvas = PixelCanvas(labels, "netLabels");
-  for (const auto& [lon, words] :
-       {std::pair{-20.f, "20°W"}, {160.f, "160°E"}, {0.f, "0°"}, {60.f, "60°E"},
-        {100.f, "100°E"}, {180.f, "180°"}, {-60.f, "60°W"}, {-100.f, "100°W"}, {-140.f, "140°W"}}) {
+  for (const auto& [lon, words] : {std::pair{-20.f, "20°W"},
+                                   {160.f, "160°E"},
+                                   {0.f, "0°"},
+                                   {60.f, "60°E"},
+                                   {100.f, "100°E"},
+                                   {180.f, "180°"},
+                                   {-60.f, "60°W"},
+                                   {-100.f, "100°W"},
+                                   {-140.f, "140°W"}}) {
     const bool edge = lon == kWestEdge || lon == kEastEdge;
     const bool is_east = lon > kWestEdge && lon < kEastEdge;
-    SurfaceLabel(label_canvas, earth, words, {lon, 6}, edge ? kBoundary : is_east ? kEast : kWest,
+    SurfaceLabel(label_canvas, earth, words, {lon, 6},
+                 edge      ? kBoundary
+                 : is_east ? kEast
+                           : kWest,
                  edge ? 26.f : 22.f);
   }
   SurfaceLabel(label_canvas, earth, "东半球", {70, -28}, kEast, 30);
@@ -218,7 +227,8 @@ void BuildIdle(Object& root, Gavo_JingWeiWangControl& lesson) {
     (void)marker;
   }
 
-  // The two hemispheres, west on the left and east on the right, as the atlas draws them.
+  // The two hemispheres, west on the left and east on the right, as the atlas draws them; a
+  // little left of the middle, clear of the side panel on a 4:3 screen.
   Object& halves = scene.Create("banqiu", &idle);
   Object& half_labels = PixelCanvas(halves, "hemisphereLabels");
   struct Half {
@@ -228,11 +238,11 @@ void BuildIdle(Object& root, Gavo_JingWeiWangControl& lesson) {
     float x;
     Color colour;
   };
-  for (const Half& half : {Half{"xibanqiu", "西半球", kEastEdge, -1.f, kWest},
-                           Half{"dongbanqiu", "东半球", kWestEdge, 1.f, kEast}}) {
+  for (const Half& half : {Half{"xibanqiu", "西半球", kEastEdge, -1.1f, kWest},
+                           Half{"dongbanqiu", "东半球", kWestEdge, 0.76f, kEast}}) {
     Object& holder = scene.Create(half.name, &halves);
     holder.transform().SetLocalPosition({half.x, 0, 0});
-    holder.transform().SetLocalScale(0.86f);
+    holder.transform().SetLocalScale(0.8f);
     // Its middle meridian towards the camera, which looks along +z.
     holder.transform().SetLocalRotation(FromToRotation(OnSphere({half.from + 90, 0}), -kForward));
     auto material = Material::Make(MaterialKind::Lit);
@@ -243,7 +253,8 @@ void BuildIdle(Object& root, Gavo_JingWeiWangControl& lesson) {
                lon == 0 || lon == 180 ? 3.f : 1.5f);
     }
     for (int lat = -75; lat <= 75; lat += 15) {
-      MakeLine(holder, "weixian", Parallel(static_cast<float>(lat), kLine, half.from, half.from + 180),
+      MakeLine(holder, "weixian",
+               Parallel(static_cast<float>(lat), kLine, half.from, half.from + 180),
                lat == 0 ? theme::kAccent : kParallel, lat == 0 ? 3.f : 1.5f);
     }
     Object& below = scene.Create("below", &holder);
@@ -260,7 +271,7 @@ void BuildIdle(Object& root, Gavo_JingWeiWangControl& lesson) {
     MakePointLabel(half_labels, outer, "160°E", {half.x < 0 ? -56.f : 56.f, 18});
   }
   Object& middle = scene.Create("middle", &halves);
-  middle.transform().SetLocalPosition({0, 0, 0});
+  middle.transform().SetLocalPosition({-0.17f, 0, 0});
   MakePointLabel(half_labels, middle, "20°W", {0, 18});
   halves.SetActive(false);
   lesson.banqiu = &halves;
@@ -268,16 +279,17 @@ void BuildIdle(Object& root, Gavo_JingWeiWangControl& lesson) {
   // The readout: a cross in the middle of the view and the coordinates under it.
   Object& readout = lesson_ui::Canvas(idle, "jingweidu");
   for (const Vec2 size : {Vec2(64, 4), Vec2(4, 64)}) {
-    Image& bar = ui::MakePanel(readout, "cross",
-                               {.color = theme::kAccent, .radius = 2, .edgeWidth = 0, .shadow = false});
+    Image& bar = ui::MakePanel(
+        readout, "cross", {.color = theme::kAccent, .radius = 2, .edgeWidth = 0, .shadow = false});
     bar.raycastTarget = false;
     ui::Place(bar.object(), ui::Anchor::Center, size);
   }
   Image& card = ui::MakePanel(readout, "readoutCard");
   card.raycastTarget = false;
   ui::Place(card.object(), ui::Anchor::Top, {620, theme::kTouch}, {0, -theme::kMargin});
-  Text& words = ui::MakeLabel(card.object(), "jingweiduText", "",
-                              {.size = 34, .bold = true, .align = TextAlign::Centre, .wrap = false});
+  Text& words =
+      ui::MakeLabel(card.object(), "jingweiduText", "",
+                    {.size = 34, .bold = true, .align = TextAlign::Centre, .wrap = false});
   ui::Fill(words.object(), 16, 0, 16, 0);
   auto& reader = readout.Add<NetReadout>();
   reader.sphere = &earth;
@@ -400,8 +412,8 @@ void BuildNetAnimation(Object& root, Gavo_JingWeiWangControl& lesson, const Less
     float at, over;
   };
   auto grown = std::make_shared<std::vector<Grown>>();
-  const auto grow = [&](const char* name, std::vector<Vec3> points, Color c, float width,
-                        float at, float over) {
+  const auto grow = [&](const char* name, std::vector<Vec3> points, Color c, float width, float at,
+                        float over) {
     LineRenderer& line = MakeLine(earth, name, {}, c, width);
     grown->push_back({&line, std::move(points), at, over});
     return &line;
@@ -475,12 +487,13 @@ void BuildNetAnimation(Object& root, Gavo_JingWeiWangControl& lesson, const Less
   Object& canvas = lesson_ui::Canvas(main, "netCanvas");
   Image& card = ui::MakePanel(canvas, "stepCard");
   ui::Place(card.object(), ui::Anchor::Left, {440, 220}, {theme::kMargin, 60});
-  Text& heading = ui::MakeLabel(card.object(), "heading", kStages[0].heading,
-                                {.size = theme::kHeadingSize, .color = theme::kAccent, .bold = true});
+  Text& heading =
+      ui::MakeLabel(card.object(), "heading", kStages[0].heading,
+                    {.size = theme::kHeadingSize, .color = theme::kAccent, .bold = true});
   ui::Place(heading.object(), ui::Anchor::TopLeft, {392, 64}, {24, -24});
-  Text& fact = ui::MakeLabel(card.object(), "fact", kStages[0].fact,
-                             {.size = theme::kSmallSize, .vertical = VerticalAlign::Top,
-                              .lineSpacing = 1.35f});
+  Text& fact = ui::MakeLabel(
+      card.object(), "fact", kStages[0].fact,
+      {.size = theme::kSmallSize, .vertical = VerticalAlign::Top, .lineSpacing = 1.35f});
   ui::Place(fact.object(), ui::Anchor::TopLeft, {392, 110}, {24, -96});
 
   Handle<Object> spin = &axis;
@@ -546,11 +559,11 @@ void BuildSidePanel(Object& controls, Gavo_JingWeiWangControl& lesson) {
   Gavo_DengGaoXianUI& side = canvas.Add<Gavo_DengGaoXianUI>();
   Handle<Gavo_DengGaoXianUI> slide = &side;
   for (int i = 0; i < rows; ++i) {
-    Button& button = ui::MakeButton(
-        panel.object(), entries[i].name,
-        {.label = entries[i].label,
-         .kind = i == 0 ? ui::ButtonKind::Primary : ui::ButtonKind::Secondary,
-         .textSize = 20});
+    Button& button =
+        ui::MakeButton(panel.object(), entries[i].name,
+                       {.label = entries[i].label,
+                        .kind = i == 0 ? ui::ButtonKind::Primary : ui::ButtonKind::Secondary,
+                        .textSize = 20});
     ui::Place(button.object(), ui::Anchor::Top, {kWidth - 28, kButton},
               {0, -kGap - i * (kButton + kGap)});
     const auto go = entries[i].go;
@@ -577,9 +590,9 @@ void BuildControls(Object& root, Gavo_JingWeiWangControl& lesson) {
   Image& hint = ui::MakePanel(hint_canvas, "hint");
   ui::Place(hint.object(), ui::Anchor::BottomLeft, {560, 150},
             {theme::kMargin, 176});  // above the globe's menu
-  Text& words = ui::MakeLabel(hint.object(), "words",
-                              "点城市选中它，点「显示答案」看它的经纬度；再点一次城市，取消选择。",
-                              {.size = theme::kSmallSize, .color = theme::kTextSoft, .lineSpacing = 1.3f});
+  Text& words = ui::MakeLabel(
+      hint.object(), "words", "点城市选中它，点「显示答案」看它的经纬度；再点一次城市，取消选择。",
+      {.size = theme::kSmallSize, .color = theme::kTextSoft, .lineSpacing = 1.3f});
   ui::Fill(words.object(), 24, 12, 24, 12);
   lesson.upRightUI = &controls;
 

@@ -33,9 +33,9 @@ TEST(MountainSurface, EveryContourLineLiesAtItsHeightAndClosesOnTheMountain) {
   EXPECT_GT(summit, 1500);
   // Each level from 100 m to below the summit has its line; none above it.
   for (float level = kInterval; level < summit - 1; level += kInterval) {
-    EXPECT_TRUE(std::any_of(lines.begin(), lines.end(),
-                            [&](const ContourLine& l) { return l.metres == level; }))
-        << level;
+    EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [&](const ContourLine& l) {
+      return l.metres == level;
+    })) << level;
   }
   for (const ContourLine& line : lines) {
     EXPECT_LT(line.metres, summit);

@@ -62,8 +62,8 @@ TEST(NetLesson, CoordinatesReadAsAPupilWritesThem) {
       {{-(8 / 60.f), 51.5f}, "北纬51°30′ 西经0°08′"},
       {{151 + 13 / 60.f, -(33 + 52 / 60.f)}, "南纬33°52′ 东经151°13′"},
       {{0, 0}, "纬度0° 经度0°"},
-      {{-179.999f, 10}, "北纬10°00′ 经度180°"},  // rounds onto the 180° meridian
-      {{190, -0.5f}, "南纬0°30′ 西经170°00′"},   // past 180° E is west
+      {{-179.999f, 10}, "北纬10°00′ 经度180°"},             // rounds onto the 180° meridian
+      {{190, -0.5f}, "南纬0°30′ 西经170°00′"},              // past 180° E is west
       {{-74, 40 + 59.999f / 60}, "北纬41°00′ 西经74°00′"},  // minutes round up into a degree
   };
   for (const Case& c : cases) EXPECT_EQ(CoordinatesText(c.place), c.text);

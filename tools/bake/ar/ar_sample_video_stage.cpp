@@ -84,12 +84,9 @@ struct Stretch {
   double from, to;
   const char* target;
 };
-constexpr Stretch kInView[] = {{0, 6.4, "Globe"},
-                               {9.6, 12.6, "Globe"},
-                               {15.6, 21.9, "Coloring"},
-                               {24.1, 28.9, "Avatar"},
-                               {30.2, 35.5, "Cube"},
-                               {37.2, 47, "LessonJingWeiWang"}};
+constexpr Stretch kInView[] = {{0, 6.4, "Globe"},        {9.6, 12.6, "Globe"},
+                               {15.6, 21.9, "Coloring"}, {24.1, 28.9, "Avatar"},
+                               {30.2, 35.5, "Cube"},     {37.2, 47, "LessonJingWeiWang"}};
 
 double Ease(double a) { return a * a * (3 - 2 * a); }
 

@@ -14,7 +14,8 @@ namespace {
 using namespace art;
 
 constexpr int kWidth = 1200, kHeight = 900;
-const Color kOrange = Color::Hex(0xFF8A3D), kBlue = Color::Hex(0x6FB7FF), kRed = Color::Hex(0xF2645A);
+const Color kOrange = Color::Hex(0xFF8A3D), kBlue = Color::Hex(0x6FB7FF),
+            kRed = Color::Hex(0xF2645A);
 
 struct Fact {
   const char* glyph;
@@ -100,8 +101,8 @@ void DrawRevolution(cairo_t* cairo, const TargetSources& sources, int) {
     const char* name;
     float lon;
   };
-  const Season seasons[] = {{0, "春分", 0}, {kPi / 2, "夏至", 90}, {kPi, "秋分", 180},
-                            {3 * kPi / 2, "冬至", -90}};
+  const Season seasons[] = {
+      {0, "春分", 0}, {kPi / 2, "夏至", 90}, {kPi, "秋分", 180}, {3 * kPi / 2, "冬至", -90}};
   for (const Season& season : seasons) {
     const double x = cx + rx * std::cos(season.angle), y = cy + ry * std::sin(season.angle);
     const Picture earth = OrthographicEarth(sources.day_earth, 62, season.lon, 20);
