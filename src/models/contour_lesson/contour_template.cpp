@@ -41,12 +41,15 @@ constexpr float kDropFrom = 19, kDropTo = 25;   // the lines come down to the ma
 constexpr float kDense = 28.5f, kTop = 36, kVee = 42, kSaddle = 52.5f;  // what is shown when
 // The model viewer's camera for the mountain: from above, so that the map below shows too.
 constexpr View kMountainView{{36, 0, 0}, 3.1f, {0, -0.1f, 0}};
+// While the lines are drawn and read: closer, and more from above, on the map below.
+constexpr View kFormationView{{48, 0, 0}, 2.7f, {0, -0.4f, 0}};
 constexpr float kAmbient = 0.35f;  // the slopes away from the sun stay shaded
 const Color kLineColour{0.98f, 0.97f, 0.92f, 1};
 const Color kMapLine = Color::Hex(0x8A5A2B);
 const Color kPaper = Color::Hex(0xF3EBD8);
 const Color kOrange{1, 111.f / 255, 0, 1};
 const Color kValleyBlue = Color::Hex(0x2F7FE0);
+const Color kNoteInk = Color::Hex(0x8E2A1C);
 
 // The layers the pupil switches, with the side panel's captions.
 struct Layer {
@@ -385,8 +388,11 @@ void BuildFormation(Object& root, Gavo_denggaoxian& lesson, const LessonScript& 
   for (const Note& note : notes) {
     Object& at = Anchor(main, "note", note.at);
     Object& label = MakePointLabel(canvas, at, note.words, {0, 24});
-    if (auto* text = label.Get<Text>()) text->SetColor(theme::kAccent);
-    label.rect()->sizeDelta.x = 30.f * (std::string(note.words).size() / 3 + 2);
+    if (auto* text = label.Get<Text>()) {
+      text->SetColor(kNoteInk);  // on the map's paper
+      text->fontSize = 28;
+    }
+    label.rect()->sizeDelta = {34.f * (std::string(note.words).size() / 3 + 1), 44};
     label.SetActive(false);
     shown->push_back({&label, note.from, note.to});
   }
@@ -527,6 +533,21 @@ class MountainView : public LessonView {
   }
 };
 
+// On the formation animation: the closer view while it plays, the mountain's again after. When
+// the whole module goes, its own view gives the camera back instead.
+class FormationView : public Component {
+ public:
+  Handle<MountainView> view;
+
+ protected:
+  void OnShown() override {
+    if (view) view->Apply(kFormationView);
+  }
+  void OnHidden() override {
+    if (view && view->object().activeInHierarchy()) view->Apply(kMountainView);
+  }
+};
+
 void BuildContourModule(Object& root) {
   const LessonScript script = LoadLessonScript("contour", Gavo_denggaoxian::kOpening, 63);
   auto& lesson = root.Add<Gavo_denggaoxian>();
@@ -539,7 +560,8 @@ void BuildContourModule(Object& root) {
   BuildControls(root, lesson);
   BuildSunlight(root, {-0.4f, -1, 0.6f});
   root.Add<AlignToWorld>();
-  root.Add<MountainView>();
+  MountainView& view = root.Add<MountainView>();
+  if (lesson.shanmaiAni) lesson.shanmaiAni->Add<FormationView>().view = &view;
 }
 
 }  // namespace
