@@ -346,13 +346,15 @@ void BuildFormation(Object& root, Gavo_denggaoxian& lesson, const LessonScript& 
     std::vector<Vec2> points;
     std::vector<Reading> reading;
     bool closed;
+    Vec4 stage{-1};  // the stage the line was last drawn for
+    float last = -1;
   };
   auto drops = std::make_shared<std::vector<Drop>>();
   Object& lines = main.scene().Create("formingLines", &main);
   for (const ContourLine& line : shape.lines) {
     LineRenderer& drawn = Line(lines, Metres(line.metres) + "m", OnSurface(line), kLineColour,
                                IndexLine(line) ? 4.5f : 3, line.closed);
-    drops->push_back({&drawn, line.metres, line.points, ReadLine(line), line.closed});
+    drops->push_back({&drawn, line.metres, line.points, ReadLine(line), line.closed, Vec4(-1), -1});
   }
   // The highest closed lines are the summit's.
   float summit_from = 0;
@@ -414,9 +416,15 @@ void BuildFormation(Object& root, Gavo_denggaoxian& lesson, const LessonScript& 
     if (map) map->SetActive(t >= kDropFrom);
     const float dense = During(t, kDense, kTop), summit = During(t, kTop, kVee);
     const float vee = During(t, kVee, kSaddle), last = SmoothStep((t - kSaddle) / 0.5f);
+    // The lines change only while they come down or are read: between, they are left alone.
+    const Vec4 stage{drop, dense, summit, vee};
     for (Drop& d : *drops) {
       if (!d.line) continue;
-      d.line->object().SetActive(level >= d.metres);
+      const bool on = level >= d.metres;
+      if (d.line->object().activeSelf() != on) d.line->object().SetActive(on);
+      if (d.stage == stage && d.last == last) continue;
+      d.stage = stage;
+      d.last = last;
       const float y = Lift(d.metres) * (1 - drop) + (kMapY + 0.004f) * drop;
       std::vector<Vec3> points;
       std::vector<Color> colours;
@@ -438,7 +446,8 @@ void BuildFormation(Object& root, Gavo_denggaoxian& lesson, const LessonScript& 
       d.line->SetColors(std::move(colours));
     }
     for (Shown& s : *shown) {
-      if (s.label) s.label->SetActive(t >= s.from && t < s.to);
+      const bool on = t >= s.from && t < s.to;
+      if (s.label && s.label->activeSelf() != on) s.label->SetActive(on);
     }
   });
   Object& words_canvas = lesson_ui::Canvas(main, "formationCanvas");

@@ -410,6 +410,7 @@ void BuildNetAnimation(Object& root, Gavo_JingWeiWangControl& lesson, const Less
     Handle<LineRenderer> line;
     std::vector<Vec3> points;
     float at, over;
+    size_t shown = 0;  // points given to the line, so that a line is only changed as it grows
   };
   auto grown = std::make_shared<std::vector<Grown>>();
   const auto grow = [&](const char* name, std::vector<Vec3> points, Color c, float width, float at,
@@ -504,7 +505,10 @@ void BuildNetAnimation(Object& root, Gavo_JingWeiWangControl& lesson, const Less
     if (head && head->text != stage.heading) head->SetText(stage.heading);
     if (figure && figure->text != stage.fact) figure->SetText(stage.fact);
     for (Grown& g : *grown) {
-      if (g.line) g.line->SetPoints(Part(g.points, (t - g.at) / g.over));
+      std::vector<Vec3> part = Part(g.points, (t - g.at) / g.over);
+      if (!g.line || part.size() == g.shown) continue;
+      g.shown = part.size();
+      g.line->SetPoints(std::move(part));
     }
     // East and west take their colours as the globe turns through them.
     const float coloured = SmoothStep((t - 47) / 2);
@@ -512,15 +516,18 @@ void BuildNetAnimation(Object& root, Gavo_JingWeiWangControl& lesson, const Less
       if (!m.line) continue;
       const bool east = m.lon > kWestEdge && m.lon < kEastEdge;
       const Color side = east ? kEast : kWest;
-      m.line->SetColor(Mix(Gavo_JingWeiWangControl::kLightBlue, side, coloured));
+      const Color now = Mix(Gavo_JingWeiWangControl::kLightBlue, side, coloured);
+      if (m.line->colors().front() != now) m.line->SetColor(now);
     }
     for (Tint& tint : *tints) {
       const float a = 0.38f * SmoothStep((t - tint.from) / 0.6f) *
                       (1 - SmoothStep((t - tint.to + 0.6f) / 0.6f));
-      tint.material->SetColor(tint.material->color().WithAlpha(a));
+      if (tint.material->color().a != a)
+        tint.material->SetColor(tint.material->color().WithAlpha(a));
     }
     for (Note& n : *notes) {
-      if (n.label) n.label->SetActive(t >= n.from && t < n.to);
+      const bool on = t >= n.from && t < n.to;
+      if (n.label && n.label->activeSelf() != on) n.label->SetActive(on);
     }
   });
   const lesson_ui::Subtitle words = lesson_ui::MakeSubtitle(canvas);
