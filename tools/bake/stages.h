@@ -12,6 +12,7 @@ Stage ContentTextsStage();
 Stage CourseTextsStage();
 Stage EarthTexturesStage();
 Stage StarsStage();
+Stage SolarTexturesStage();
 Stage IconsStage();
 Stage TileArtStage();
 Stage SoundEffectsStage();
