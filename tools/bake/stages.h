@@ -13,6 +13,7 @@ Stage CourseTextsStage();
 Stage EarthTexturesStage();
 Stage StarsStage();
 Stage SolarTexturesStage();
+Stage SolarIconsStage();
 Stage IconsStage();
 Stage TileArtStage();
 Stage SoundEffectsStage();

@@ -14,6 +14,7 @@
 #include "models/host/model_parameter.h"
 #include "models/host/model_scene_parts.h"
 #include "models/maps/terrain_map_template.h"
+#include "models/solar/solar_template.h"
 #include "platform/audio/audio_source.h"
 #include "platform/audio/audio_system.h"
 #include "platform/render/material.h"
@@ -160,6 +161,7 @@ void RegisterModelScenes(World& world) {
   RegisterGlobeTemplates(world);
   RegisterTerrainMaps(world);
   RegisterARScene(world);
+  RegisterSolarTemplates(world);
 }
 
 }  // namespace geo

@@ -61,8 +61,7 @@ void PCircle::Place() {
     point.radius = between(a * minRadius, b * maxRadius);
     point.angle = between(0, 360);
     point.Cal();
-    particleArray[static_cast<size_t>(i)] = {point.getX(), between(-height, height),
-                                             point.getY()};
+    particleArray[static_cast<size_t>(i)] = {point.getX(), between(-height, height), point.getY()};
   }
   world().MarkChanged();
 }

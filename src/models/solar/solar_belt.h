@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "platform/math/color.h"
+#include "platform/math/vector.h"
 #include "platform/scene/component.h"
 #include "platform/scene/handle.h"
 

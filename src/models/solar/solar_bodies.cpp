@@ -20,22 +20,20 @@ constexpr std::array kBodies = {
               25.19f, 355.4466},
     SolarBody{"Jupiter", "MXTarget", "木星", "Textures/Solar/Jupiter", 1.8f, 25, 4332.589, 9.925,
               3.13f, 34.3964},
-    SolarBody{"Saturn", "TXTarget", "土星", "Textures/Solar/Saturn", 1.5f, 32.5f, 10759.22,
-              10.656, 26.73f, 49.9542},
+    SolarBody{"Saturn", "TXTarget", "土星", "Textures/Solar/Saturn", 1.5f, 32.5f, 10759.22, 10.656,
+              26.73f, 49.9542},
     SolarBody{"Uranus", "TWXTarget", "天王星", "Textures/Solar/Uranus", 1, 39, 30685.4, 17.24,
               97.77f, 313.2381},
-    SolarBody{"Neptune", "HWXTarget", "海王星", "Textures/Solar/Neptune", 0.97f, 45, 60189,
-              16.11, 28.32f, 304.8800},
+    SolarBody{"Neptune", "HWXTarget", "海王星", "Textures/Solar/Neptune", 0.97f, 45, 60189, 16.11,
+              28.32f, 304.8800},
 };
 
 constexpr std::array kMoons = {
     SolarMoon{"Moon", "月球", "Earth", "Textures/Solar/Moon", 0.17f, 1.3f, 27.3217, false},
     SolarMoon{"Io", "木卫一", "Jupiter", "Textures/Solar/Io", 0.16f, 2.5f, 1.769, true},
     SolarMoon{"Europa", "木卫二", "Jupiter", "Textures/Solar/Europa", 0.14f, 2.95f, 3.551, true},
-    SolarMoon{"Ganymede", "木卫三", "Jupiter", "Textures/Solar/Ganymede", 0.22f, 3.5f, 7.155,
-              true},
-    SolarMoon{"Callisto", "木卫四", "Jupiter", "Textures/Solar/Callisto", 0.2f, 4.2f, 16.689,
-              true},
+    SolarMoon{"Ganymede", "木卫三", "Jupiter", "Textures/Solar/Ganymede", 0.22f, 3.5f, 7.155, true},
+    SolarMoon{"Callisto", "木卫四", "Jupiter", "Textures/Solar/Callisto", 0.2f, 4.2f, 16.689, true},
     SolarMoon{"Titan", "土卫六", "Saturn", "Textures/Solar/Titan", 0.2f, 4.3f, 15.945, true},
 };
 

@@ -56,6 +56,7 @@ class Globe_SolarSystemMainControl : public Component {
   bool clickUI = false;  // while set, taps pick nothing
   float distance = 0, lerp = 0;
   bool starMove = false;  // cleared when a flight ends
+  bool starts3D = true;   // the view shown first: the 3D view, or the AR view on the picture
 
   // Raised when a flight begins (true) and when it ends (false).
   Signal<bool> flying;
@@ -84,7 +85,11 @@ class Globe_SolarSystemMainControl : public Component {
 
  private:
   void ReadData();
-  void FlyTo(Object& body, Object& rig_parent, Vec3 where, float seconds);
+  // The rig's limits for the name, shrunk with the model where it is drawn smaller.
+  void LoadLimits(const std::string& name);
+  // Hangs the rig from the parent, keeping its place in the world.
+  void HangRig(Object& parent);
+  void FlyTo(Object& body, Object& rig_parent, float seconds);
   void EndFlight();
   void Follow();
   void Pick();

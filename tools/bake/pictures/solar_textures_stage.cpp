@@ -8,6 +8,7 @@
 #include "bake/pictures/mip_levels.h"
 #include "bake/pictures/picture_files.h"
 #include "bake/stages.h"
+#include "platform/math/vector.h"
 
 // The surfaces of the solar system's bodies, "Textures/Solar/<Name>", from the planet pictures
 // of the Debian package openuniverse-common. Its Sun is a lens flare, not a surface, so the
@@ -28,13 +29,20 @@ struct Body {
 };
 
 constexpr std::array kBodies = {
-    Body{"Sun", nullptr, Fix::None},           Body{"Mercury", "mercury.jpg", Fix::Grey},
-    Body{"Venus", "venus.jpg", Fix::None},     Body{"Mars", "mars.jpg", Fix::None},
-    Body{"Jupiter", "jupiter.jpg", Fix::None}, Body{"Saturn", "saturn.jpg", Fix::None},
-    Body{"Uranus", "uranus.jpg", Fix::None},   Body{"Neptune", "neptune.jpg", Fix::None},
-    Body{"Moon", "moon.jpg", Fix::None},       Body{"Io", "io.jpg", Fix::None},
-    Body{"Europa", "europa.jpg", Fix::None},   Body{"Ganymede", "ganymede.jpg", Fix::None},
-    Body{"Callisto", "callisto.jpg", Fix::None}, Body{"Titan", "titan.jpg", Fix::Titan},
+    Body{"Sun", nullptr, Fix::None},
+    Body{"Mercury", "mercury.jpg", Fix::Grey},
+    Body{"Venus", "venus.jpg", Fix::None},
+    Body{"Mars", "mars.jpg", Fix::None},
+    Body{"Jupiter", "jupiter.jpg", Fix::None},
+    Body{"Saturn", "saturn.jpg", Fix::None},
+    Body{"Uranus", "uranus.jpg", Fix::None},
+    Body{"Neptune", "neptune.jpg", Fix::None},
+    Body{"Moon", "moon.jpg", Fix::None},
+    Body{"Io", "io.jpg", Fix::None},
+    Body{"Europa", "europa.jpg", Fix::None},
+    Body{"Ganymede", "ganymede.jpg", Fix::None},
+    Body{"Callisto", "callisto.jpg", Fix::None},
+    Body{"Titan", "titan.jpg", Fix::Titan},
     Body{"SaturnRings", "rings.jpg", Fix::Rings},
 };
 
@@ -47,7 +55,7 @@ float Grey(const std::uint8_t* p) { return 0.3f * p[0] + 0.59f * p[1] + 0.11f * 
 // Mercury is grey rock, a little warm; the brightness stretched so its craters read.
 void ToGreyRock(Picture& picture) {
   for (size_t i = 0; i < picture.rgba.size(); i += 4) {
-    const float g = std::clamp((Grey(&picture.rgba[i]) - 40) * 1.35f, 0.f, 255.f);
+    const float g = std::clamp(40 + (Grey(&picture.rgba[i]) - 60) * 0.9f, 0.f, 255.f);
     picture.rgba[i] = Byte(g * 1.02f);
     picture.rgba[i + 1] = Byte(g * 0.97f);
     picture.rgba[i + 2] = Byte(g * 0.9f);
@@ -124,6 +132,47 @@ Picture SunSurface() {
   return picture;
 }
 
+// A round picture of the body for the planet list, 128 pixels across: its surface on a ball lit
+// from the upper left, the Sun bright all over; Saturn smaller, inside its rings.
+Picture Icon(const Picture& surface, const Picture* rings, bool lit) {
+  constexpr int kSide = 128;
+  Picture icon(kSide, kSide);
+  const float ball = rings ? 0.42f : 0.94f;  // radius, in half-sides
+  const Vec3 light = glm::normalize(Vec3(-0.55f, 0.55f, 0.63f));
+  for (int y = 0; y < kSide; ++y) {
+    for (int x = 0; x < kSide; ++x) {
+      const float px = (x + 0.5f) / (kSide / 2.f) - 1, py = 1 - (y + 0.5f) / (kSide / 2.f);
+      Color colour = Color::Clear();
+      // The rings, seen from 20° above their plane, behind the ball in the upper half.
+      float ring = 0;
+      Color ring_colour = Color::Clear();
+      if (rings) {
+        const float r = std::hypot(px, py / 0.34f) / ball;
+        if (r >= 1.24f && r <= 2.27f) {
+          ring_colour = rings->Sample(0.5f, (r - 1.24f) / 1.03f);
+          ring = ring_colour.a;
+        }
+      }
+      const float x2 = px / ball, y2 = py / ball, d2 = x2 * x2 + y2 * y2;
+      if (ring > 0 && py > 0) colour = ring_colour;
+      if (d2 <= 1) {
+        const Vec3 n(x2, y2, std::sqrt(1 - d2));
+        const float lon = std::atan2(n.x, n.z), lat = std::asin(n.y);
+        Color c = surface.Sample(0.5f + lon / (2 * std::numbers::pi_v<float>),
+                                 0.5f - lat / std::numbers::pi_v<float>);
+        const float shade = lit ? 0.18f + 0.9f * std::max(0.f, glm::dot(n, light)) : 1;
+        const float edge = std::clamp((1 - std::sqrt(d2)) * kSide * ball / 2, 0.f, 1.f);
+        colour = {std::min(1.f, c.r * shade), std::min(1.f, c.g * shade),
+                  std::min(1.f, c.b * shade), edge};
+        if (edge < 1 && ring > 0 && py > 0) colour = ring_colour;
+      }
+      if (ring > 0 && py <= 0) colour = ring_colour;
+      icon.Set(x, y, colour);
+    }
+  }
+  return icon;
+}
+
 bool HasAlpha(const Body& body) { return body.fix == Fix::Rings; }
 std::string Extension(const Body& body) { return HasAlpha(body) ? ".png" : ".jpg"; }
 
@@ -151,7 +200,54 @@ Result<> Bake(const Folders& folders, const Body& body) {
   return write(stem + ".mips" + Extension(body), MipStrip(picture));
 }
 
+std::string IconPath(const Folders& folders, const char* key) {
+  return folders.Resource(std::string("Textures/Solar/Icons/") + key + ".png");
+}
+
+// The planet list's pictures, from the baked surfaces (the earth's from the day picture).
+Result<> BakeIcon(const Folders& folders, const std::string& key, const std::string& surface_path,
+                  const std::string& rings_path) {
+  auto surface = ReadPicture(surface_path);
+  if (!surface) return Failure{surface.error()};
+  Result<Picture> rings = Picture{};
+  if (!rings_path.empty()) {
+    rings = ReadPicture(rings_path);
+    if (!rings) return Failure{rings.error()};
+  }
+  return WritePng(IconPath(folders, key.c_str()),
+                  Icon(*surface, rings_path.empty() ? nullptr : &*rings, key != "Sun"));
+}
+
 }  // namespace
+
+Stage SolarIconsStage() {
+  return {
+      .name = "solar icons",
+      .phase = 1,  // after the surfaces
+      .plan = [](const Folders& folders) -> Result<std::vector<Task>> {
+        std::vector<Task> tasks;
+        for (const char* key : {"Sun", "Mercury", "Venus", "Earth", "Mars", "Jupiter", "Saturn",
+                                "Uranus", "Neptune"}) {
+          const std::string name = key;
+          const std::string surface =
+              name == "Earth" ? folders.Package("three-globe/example/img/earth-blue-marble.jpg")
+                              : folders.Resource("Textures/Solar/" + name + ".jpg");
+          const std::string rings =
+              name == "Saturn" ? folders.Resource("Textures/Solar/SaturnRings.png") : "";
+          Task task{
+              .name = name,
+              .inputs = {surface},
+              .outputs = {IconPath(folders, key)},
+              .run = [folders, name, surface,
+                      rings] { return BakeIcon(folders, name, surface, rings); },
+          };
+          if (!rings.empty()) task.inputs.push_back(rings);
+          tasks.push_back(std::move(task));
+        }
+        return tasks;
+      },
+  };
+}
 
 Stage SolarTexturesStage() {
   return {

@@ -1,0 +1,41 @@
+#include "models/solar/solar_view.h"
+
+#include "fmt/core.h"
+#include "models/host/model_camera_controller.h"
+#include "models/solar/solar_main_control.h"
+#include "models/solar/solar_motion.h"
+#include "platform/scene/camera.h"
+#include "platform/scene/object.h"
+#include "platform/scene/world.h"
+#include "platform/ui/text.h"
+
+namespace geo {
+
+void SolarViewerCamera::Switch(bool viewer) {
+  if (ModelCameraController* orbit = ModelCameraController::Instance()) {
+    if (Camera* camera = orbit->Get<Camera>()) camera->SetEnabled(viewer);
+  }
+  if (Object* sky = world().FindObject("Stars")) sky->SetActive(viewer);
+}
+
+std::string SolarSpeedLabel::Describe(float factor) {
+  if (factor < 0.05f) return "停";
+  return fmt::format("×{:.1f}", factor);
+}
+
+void SolarSpeedLabel::OnFrame() {
+  if (!text) return;
+  Globe_SolarSystemMainControl* control = Globe_SolarSystemMainControl::instance.get();
+  Object* earth = control ? control->object().Find("Orbit_Earth") : nullptr;
+  Globe_MotionParameter* orbit = earth ? earth->Get<Globe_MotionParameter>() : nullptr;
+  if (!orbit || orbit->starSpeed == 0) return;
+  // Against the speed at the slider's middle, which the zoom also changes a little.
+  const float middle = orbit->SpeedFor(0);
+  if (middle == 0) return;
+  const std::string words = Describe(orbit->nowSpeed / middle);
+  if (words == shown_) return;
+  shown_ = words;
+  text->SetText(words);
+}
+
+}  // namespace geo
