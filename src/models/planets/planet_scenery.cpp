@@ -124,7 +124,7 @@ MeshData HalfBall(int rings, int segments, float radius) {
         (whole.vertices[whole.indices[i]].position + whole.vertices[whole.indices[i + 1]].position +
          whole.vertices[whole.indices[i + 2]].position) /
         3.f;
-    if (middle.z < 0) continue;
+    if (middle.z > 0) continue;  // the half towards the camera, which looks from +z
     half.indices.insert(half.indices.end(),
                         {whole.indices[i], whole.indices[i + 1], whole.indices[i + 2]});
   }
@@ -136,8 +136,8 @@ MeshData LayerDisc(float inner, float outer, int segments, Color color) {
   for (int i = 0; i <= segments; ++i) {
     const float angle = 2 * std::numbers::pi_v<float> * i / segments;
     const Vec3 direction{std::cos(angle), std::sin(angle), 0};
-    disc.vertices.push_back({direction * inner, {0, 0, -1}, {0, 0}, color});
-    disc.vertices.push_back({direction * outer, {0, 0, -1}, {1, 1}, color});
+    disc.vertices.push_back({direction * inner, {0, 0, 1}, {0, 0}, color});
+    disc.vertices.push_back({direction * outer, {0, 0, 1}, {1, 1}, color});
   }
   for (int i = 0; i < segments; ++i) {
     const auto a = static_cast<std::uint32_t>(i * 2);
@@ -149,6 +149,8 @@ MeshData LayerDisc(float inner, float outer, int segments, Color color) {
 
 Object& BuildProfile(Object& parent, const PlanetBody& body) {
   Object& profile = Child(parent, "StarProfile");
+  // Turned a little, so that the cut is seen at a slant beside the surface it cuts.
+  profile.transform().SetLocalEulerAngles({12, -38, 0});
   Object& shell = Child(profile, "Half");
   AddMesh(shell, SurfaceOf(body.texture, std::string_view(body.key) == "Sun"),
           HalfBall(kRings, kRings * 2, 1));
@@ -161,15 +163,14 @@ Object& BuildProfile(Object& parent, const PlanetBody& body) {
     material->SetVertexColor(true);
     material->SetState({.depth_test = true, .depth_write = true, .cull = CullMode::None});
     AddMesh(ring, std::move(material), LayerDisc(inner, layer.outer, 96, layer.color));
-    // Each label's point in the middle of its layer, the points fanned down the right-hand
-    // side so that the thin outer layers' labels do not fall on one another.
+    // Each label's point in the middle of its layer, on the right-hand side, above and below
+    // the middle in turn, so that the labels of neighbouring layers stand well apart.
     const float middle = (inner + layer.outer) / 2;
-    const float angle = glm::radians(50.f - 100.f * static_cast<float>(i) /
-                                                std::max<size_t>(1, body.layers.size() - 1));
+    const float y = (i % 2 == 0 ? 1.f : -1.f) * 0.85f * middle;
+    const float x = std::sqrt(std::max(0.f, middle * middle - y * y));
     Object& point = Child(tags, layer.name);
-    // Seen from −z, the screen's right is −x.
-    point.transform().SetLocalPosition(
-        {-middle * std::cos(angle), middle * std::sin(angle), -0.01f});
+    // Seen from +z, where the rig's camera looks from, the screen's right is −x.
+    point.transform().SetLocalPosition({-x, y, 0.01f});
     inner = layer.outer;
   }
   profile.Add<Globe_StarProfileEventControl>();
@@ -187,7 +188,7 @@ Object& BuildCompare(Object& parent, const PlanetBody& body) {
   const float own = static_cast<float>(body.diameterKm / big);
   const float other = static_cast<float>(other_km / big);
   // Side by side with a gap of a fifth of the larger, the pair centred on the pivot. Seen from
-  // −z the screen's right is −x: the body on the left, the other on the right.
+  // +z the screen's right is −x: the body on the left, the other on the right.
   const float gap = 0.2f;
   const float width = 2 * own + gap + 2 * other;
   Object& left = Ball(compare, "CompareBody", body.texture, own, {width / 2 - own, 0, 0});

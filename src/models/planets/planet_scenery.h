@@ -36,7 +36,7 @@ Object& BuildSatellite(Object& parent, const PlanetSatellite& satellite);
 // A probe before a smaller body.
 Object& BuildDetector(Object& parent, const PlanetBody& body);
 
-// Half a ball (z ≥ 0) and a flat disc of rings at z = 0 facing −z, for the cut-away.
+// Half a ball (z ≤ 0) and a flat disc of rings at z = 0 facing +z, for the cut-away.
 MeshData HalfBall(int rings, int segments, float radius);
 MeshData LayerDisc(float inner, float outer, int segments, Color color);
 

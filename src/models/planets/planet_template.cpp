@@ -8,6 +8,7 @@
 #include "foundation/ui/theme.h"
 #include "foundation/ui/widgets.h"
 #include "models/globe/globe_load_asset_control.h"
+#include "models/host/lazy_mesh.h"
 #include "models/host/model_main_ui_ctrl.h"
 #include "models/host/model_manager.h"
 #include "models/planets/planet_bodies.h"
@@ -547,10 +548,14 @@ void BuildPlanet(Object& root, const PlanetBody& body, PlanetStage stage) {
     Object* ball = compare.Find(part);
     if (!ball) continue;
     Object& anchor = scene.Create(std::string(part) + "Tag", &compare);
-    anchor.transform().SetLocalPosition(ball->transform().localPosition());
+    // Over the ball, clear of the menu: the radius is the mesh's, its north pole's height.
+    const float radius =
+        ball->Get<LazyMesh>() ? ball->Get<LazyMesh>()->data.vertices[0].position.y : 0;
+    anchor.transform().SetLocalPosition(ball->transform().localPosition() -
+                                        Vec3(0, radius + 0.12f, 0));
     const bool own = std::string_view(part) == "CompareBody";
     AddPlanetLabel(anchor, labels, own ? body.chinese : (earth ? "月球" : "地球"), *rig.camera,
-                   {0, -40}, false);
+                   {0, 16}, false);
   }
 
   BuildModeMenu(canvas, main, body, venus);

@@ -89,6 +89,28 @@ void Globe_StarMainControl::ReadTexts() {
   }
   infoText = {StringAt(body, "introduce"), StringAt(body, "starinfo"),
               StringAt(body, "detectortitle"), StringAt(body, "detector")};
+  FillPanels();
+}
+
+namespace {
+
+void SetTextAt(const Handle<Object>& panel, std::string_view path, const std::string& text) {
+  if (!panel) return;
+  Object* at = panel->Find(path);
+  Text* words = at ? at->GetInChildren<Text>(true) : nullptr;
+  if (words) words->SetText(text);
+}
+
+}  // namespace
+
+void Globe_StarMainControl::FillPanels() {
+  SetTextAt(starInfoPanel, "panel_Introduce", infoText[0]);
+  SetTextAt(starInfoPanel, "panel_Date", infoText[1]);
+  if (detectorPanel && detectorPanel->childCount() > 0) {
+    if (Text* heading = detectorPanel->child(0).GetInChildren<Text>(true))
+      heading->SetText(infoText[2]);
+  }
+  SetTextAt(detectorPanel, "ScreenView/DetectorContent", infoText[3]);
 }
 
 void Globe_StarMainControl::OnFrame() {
@@ -184,7 +206,7 @@ void Globe_StarMainControl::BtnInfoClickEvent() {
   EnableMenu(false);
   Mark(0);
   selectModel = "StarInfo";
-  SetTitleContent("信息");
+  SetTitleContent(titleText + " · 信息");
   Handle<Globe_StarMainControl> self = this;
   if (!starInfoPanel) return EnableMenu(true);
   ShowPanel(*starInfoPanel);
@@ -202,7 +224,7 @@ void Globe_StarMainControl::BtnCompareClickEvent() {
   Reset();
   Mark(1);
   selectModel = "Compare";
-  SetTitleContent("大小对比");
+  SetTitleContent(titleText + " · 大小对比");
   SetShown(starCompare, true);
   SetModeContent(false);
   if (cameraControl) {
@@ -218,7 +240,7 @@ void Globe_StarMainControl::BtnProfileClickEvent() {
   if (was) return;
   Mark(2);
   selectModel = "Profile";
-  SetTitleContent("内部结构");
+  SetTitleContent(titleText + " · 内部结构");
   SetShown(starProfile, true);
   SetModeContent(false);
 }
@@ -232,7 +254,7 @@ void Globe_StarMainControl::BtnChangeMat() {
     if (auto* venus = starNormal->Get<Globe_StarVenusControl>()) venus->RemoveCloud();
   }
   selectModel = "ChangeMat";
-  SetTitleContent("去掉云层");
+  SetTitleContent(titleText + " · 云层下的地表");
 }
 
 void Globe_StarMainControl::BtnSatelliteClickEvent() {
@@ -244,7 +266,7 @@ void Globe_StarMainControl::BtnSatelliteClickEvent() {
   EnableMenu(false);
   Mark(3);
   selectModel = "Satellite";
-  SetTitleContent("卫星");
+  SetTitleContent(titleText + (dataPath == "Sun" ? " · 太阳探测卫星" : " · 卫星"));
   Handle<Globe_StarMainControl> self = this;
   if (mainMenuPanel) {
     SlideY(*mainMenuPanel, kMenuOut, kSlide, [self] {
@@ -303,7 +325,7 @@ void Globe_StarMainControl::BtnDetectorClickEvent() {
   const bool no_moons = dataPath == "Mercury" || dataPath == "Venus" || dataPath == "Moon";
   Mark(no_moons ? 3 : 4);
   selectModel = "DetectorInfo";
-  SetTitleContent("探测器");
+  SetTitleContent(titleText + " · 探测历程");
   Handle<Globe_StarMainControl> self = this;
   if (detectorPanel) {
     ShowPanel(*detectorPanel);

@@ -94,6 +94,7 @@ class Globe_StarMainControl : public Component {
 
  private:
   void ReadTexts();
+  void FillPanels();  // the texts into the info and probe panels
   void EnableMenu(bool on);
   void Mark(size_t index);
   void SetModeContent(bool shown_body);
