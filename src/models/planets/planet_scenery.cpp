@@ -5,6 +5,7 @@
 
 #include "foundation/behaviours/scene_motion.h"
 #include "models/host/lazy_mesh.h"
+#include "models/lessons/lesson_scenery.h"
 #include "models/planets/planet_bodies.h"
 #include "models/planets/star_parts.h"
 #include "platform/render/material.h"
@@ -108,6 +109,8 @@ Object& BuildBodyView(Object& parent, const PlanetBody& body) {
   spin.Add<RotateSelfBehaviour>().rotationSpeed = -360 / SpinSecondsOf(body);
   spin.Get<RotateSelfBehaviour>()->dir = RotateSelfBehaviour::Direction::Y;
   AddBall(spin, SurfaceOf(body.texture, std::string_view(body.key) == "Sun"));
+  // The axis through the poles, so that the tilt shows on a body without markings.
+  BuildLine(tilt, "Axis", {0, -1.35f, 0}, {0, 1.35f, 0}, Color::Hex(0xFFC43D).WithAlpha(0.8f), 3);
   if (body.rings) {
     BuildRings(tilt);
     BuildRingShadow(tilt);

@@ -312,7 +312,7 @@ Rig BuildRig(Object& root, PlanetStage stage) {
   around.cameraTarget = &holder;
   around.loadPath = ar ? kPlanetCameraDataAR : kPlanetCameraData;
   around.isSolar = false;
-  const float unit = ar ? 0.125f : 1;
+  const float unit = ar ? 0.1f : 1;
   around.minDistance = 2.2f * unit;
   around.maxDistance = 9 * unit;
   around.defaultDistance = 4.2f * unit;
@@ -493,10 +493,10 @@ void BuildPlanet(Object& root, const PlanetBody& body, PlanetStage stage) {
   auto& main = star.Add<Globe_StarMainControl>();
   main.dataPath = body.key;
   main.titleText = body.chinese;
-  // On a picture the body stands an eighth of a picture's width high over it; the AR view
+  // On a picture the body is a tenth of a picture's width across its radius; the AR view
   // doubles that.
-  main.scale = Vec3(ar ? 0.125f : 1);
-  main.pos = ar ? Vec3(0, 0.35f, 0) : Vec3(0);
+  main.scale = Vec3(ar ? 0.1f : 1);
+  main.pos = ar ? Vec3(0, 0.3f, 0) : Vec3(0);
   main.starBackgroud = world.FindObject(ar ? "SkyCanvas" : "Stars");
 
   Object& normal = BuildBodyView(star, body);
