@@ -15,6 +15,9 @@ namespace geo {
 class Material;
 class Slider;
 
+// The speed slowed by so much, down to a stop but never past it, degrees a second.
+float TowardsStop(float speed, float slowing);
+
 // The speed slider's value and maximum, 0 and 1 when there is none.
 float SliderValue(const Slider* slider);
 float SliderMax(const Slider* slider);
