@@ -57,12 +57,12 @@ void Globe_MotionParameter::GetSpeed() {
   sliderSpeed = max != 0 ? starSpeed / max : 0;
 }
 
-float Globe_MotionParameter::SpeedFor(float v) const {
+float Globe_MotionParameter::SpeedFor(float v, bool with_zoom) const {
   // Slowing stops at the minimum and never turns into a backward turn by a rounding.
   if (v < 0) return TowardsStop(starSpeed, std::abs(sliderSpeed * v));
   if (type != ObjType::solarsystem) return starSpeed + starSpeed * v * num;
   float speed = starSpeed + num * (starSpeed * v * 0.5f);
-  if (v != SliderMin(slider_Speed.get()) && rotateCycle != 0) {
+  if (with_zoom && v != SliderMin(slider_Speed.get()) && rotateCycle != 0) {
     speed += SolarZoomTerm() / rotateCycle * 300000;
   }
   return speed;

@@ -50,8 +50,9 @@ class Globe_MotionParameter : public Component {
   void ChangeSpeed(float newNum) { num = newNum; }
   // starSpeed, nowSpeed and sliderSpeed again from rotateCycle and the slider.
   void GetSpeed();
-  // The speed that the slider's value v gives, degrees a second, for this object's type.
-  float SpeedFor(float v) const;
+  // The speed that the slider's value v gives, degrees a second, for this object's type; an
+  // orbit pivot's includes the rig's zoom term unless asked not to.
+  float SpeedFor(float v, bool with_zoom = true) const;
 
  protected:
   void OnBegin() override { GetSpeed(); }

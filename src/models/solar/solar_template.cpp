@@ -378,6 +378,8 @@ void BuildPlanetList(Object& canvas, Model_SolarSystem_Ctrl& menu) {
   ui::Place(arrow.object(), Anchor::Center, {40, 40});
   arrow.object().SetAsFirstSibling();
   menu.btnCollect = &collect;
+  // Put away, the arrow stays whole at the left edge, to bring the list back.
+  menu.closedX = -(kListWidth - kTouch - kMargin);
 }
 
 // Everything that moves: the Sun, the planets and moons, the belts, the orbits, the stars, and
