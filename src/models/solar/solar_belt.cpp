@@ -72,7 +72,7 @@ float PCircle::StepAt(float radius) const {
 }
 
 float PCircle::NextSpeed(float v) const {
-  if (v < 0) return nowSpeed - std::abs(sliderSpeed * v);
+  if (v < 0) return TowardsStop(nowSpeed, std::abs(sliderSpeed * v));
   if (v == SliderMin(slider.get())) return nowSpeed + nowSpeed * v * num;
   return nowSpeed + nowSpeed * v * num - SolarZoomTerm();
 }

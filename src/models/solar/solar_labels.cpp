@@ -1,5 +1,7 @@
 #include "models/solar/solar_labels.h"
 
+#include <algorithm>
+
 #include "foundation/kit/ui_geometry.h"
 #include "models/rig/rig_controls.h"
 #include "models/solar/solar_main_control.h"
@@ -90,7 +92,12 @@ void HUDText::OnLateFrame() {
   if (!hud->rect() || !hud->parent()) return;
   // Screen pixels to the labels' parent's units; the offset is in those units.
   const Vec3 offset = normal_view ? normalOffset : aroffset;
-  const Vec3 pixel = camera->WorldToScreenPoint(point);
+  Vec3 pixel = camera->WorldToScreenPoint(point);
+  if (radius > 0) {
+    const float world_radius = radius * glm::length(Vec3(transform().localToWorld()[0]));
+    const Vec3 edge = camera->WorldToScreenPoint(point - camera->transform().up() * world_radius);
+    pixel.y = std::min(pixel.y, edge.y);
+  }
   if (auto local = ScreenToLocal(*hud->parent(), Vec2(pixel))) {
     const Vec2 place = *local + Vec2(offset);
     if (hud->rect()->anchoredPosition != place) {

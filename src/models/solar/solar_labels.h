@@ -37,6 +37,9 @@ class HUDText : public Component {
   // When set, the label shows only while this body or that one is chosen: a moon's tag among
   // its planet's, which would crowd the planets' names in the whole system's view.
   Handle<Object> shownWith;
+  // The body's radius in its own units: the label hangs under the body's lower edge as seen,
+  // so that it never covers a body seen close up.
+  float radius = 0;
 
   // Whether the point is in front of the camera and within its view.
   bool InView(const Camera& camera, Vec3 point) const;

@@ -29,6 +29,7 @@ constexpr const char* kCentre = "Sun";  // the camera data's entry for the whole
 // The view button not chosen is dimmed, not hidden: a button that cannot be seen would still
 // take taps, and the pupil would not find the way back.
 constexpr float kUnchosen = 0.4f;
+constexpr float kNightSide = 0.12f;  // the 3D view's ambient intensity
 
 // The world scale of an object along x: the camera data is written for the model at scale 1,
 // and a model made smaller (on an AR picture) shrinks its limits with it.
@@ -96,6 +97,13 @@ void Globe_SolarSystemMainControl::OnBegin() {
     if (belt) belt->SetEnabled(true);
   }
   LoadLimits(kCentre);
+  // The rig's camera sees the model at its scale: on a small model the near plane comes
+  // closer with it, or a body seen from close by would be cut.
+  if (rayCamera) {
+    const float k = WorldScale(object());
+    rayCamera->nearClip *= k;
+    rayCamera->farClip *= k;
+  }
   if (starts3D) {
     NormalModel();
   } else {
@@ -258,7 +266,9 @@ void Globe_SolarSystemMainControl::NormalModel() {
   SetButtonAlpha(btn_AR, kUnchosen);
   SetButtonAlpha(btn_Normal, 1);
   if (backGroudStar) backGroudStar->SetActive(true);
-  SetAmbientIntensity(world(), 0);
+  // A faint ambient light rather than none: a night side drawn pure black loses the body's
+  // shape against space.
+  SetAmbientIntensity(world(), kNightSide);
   if (normalCamera) normalCamera->transform().SetLocalEulerAngles({110, 0, 0});
   RestSun();
 }

@@ -1,5 +1,6 @@
 #include "models/solar/solar_motion.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "models/rig/around_camera_controller.h"
@@ -30,6 +31,10 @@ Vec3 AxisVector(Globe_MotionParameter::Axis axis) {
 
 }  // namespace
 
+float TowardsStop(float speed, float slowing) {
+  return speed < 0 ? std::min(0.f, speed + slowing) : std::max(0.f, speed - slowing);
+}
+
 float SliderValue(const Slider* slider) { return slider ? slider->value() : 0; }
 float SliderMax(const Slider* slider) { return slider ? slider->maxValue : 1; }
 float SliderMin(const Slider* slider) { return slider ? slider->minValue : 0; }
@@ -52,11 +57,12 @@ void Globe_MotionParameter::GetSpeed() {
   sliderSpeed = max != 0 ? starSpeed / max : 0;
 }
 
-float Globe_MotionParameter::SpeedFor(float v) const {
-  if (v < 0) return starSpeed + std::abs(sliderSpeed * v);
+float Globe_MotionParameter::SpeedFor(float v, bool with_zoom) const {
+  // Slowing stops at the minimum and never turns into a backward turn by a rounding.
+  if (v < 0) return TowardsStop(starSpeed, std::abs(sliderSpeed * v));
   if (type != ObjType::solarsystem) return starSpeed + starSpeed * v * num;
   float speed = starSpeed + num * (starSpeed * v * 0.5f);
-  if (v != SliderMin(slider_Speed.get()) && rotateCycle != 0) {
+  if (with_zoom && v != SliderMin(slider_Speed.get()) && rotateCycle != 0) {
     speed += SolarZoomTerm() / rotateCycle * 300000;
   }
   return speed;

@@ -15,6 +15,9 @@ namespace geo {
 class Material;
 class Slider;
 
+// The speed slowed by so much, down to a stop but never past it, degrees a second.
+float TowardsStop(float speed, float slowing);
+
 // The speed slider's value and maximum, 0 and 1 when there is none.
 float SliderValue(const Slider* slider);
 float SliderMax(const Slider* slider);
@@ -47,8 +50,9 @@ class Globe_MotionParameter : public Component {
   void ChangeSpeed(float newNum) { num = newNum; }
   // starSpeed, nowSpeed and sliderSpeed again from rotateCycle and the slider.
   void GetSpeed();
-  // The speed that the slider's value v gives, degrees a second, for this object's type.
-  float SpeedFor(float v) const;
+  // The speed that the slider's value v gives, degrees a second, for this object's type; an
+  // orbit pivot's includes the rig's zoom term unless asked not to.
+  float SpeedFor(float v, bool with_zoom = true) const;
 
  protected:
   void OnBegin() override { GetSpeed(); }

@@ -57,7 +57,7 @@ constexpr const char* kCameraData = "models/SolarCamera";
 constexpr float kSunLight = 1.6f;     // above the viewer's camera light (1.1), so the Sun wins
 constexpr float kAmbient = 0.12f;     // enough to make out a night side against the black
 constexpr float kARScale = 0.015f;    // the whole system on its picture: Neptune's orbit 0.68
-constexpr float kSpeedRange = 40000;  // the slider: its minimum stops everything
+constexpr float kSpeedRange = 20000;  // the slider: its minimum stops everything
 // The least radius a tap finds a body within, scene units: the inner planets are a few pixels
 // across in the whole system's view. A moon's stays inside its orbit's half.
 constexpr float kLeastPlanetTarget = 0.9f, kLeastMoonTarget = 0.4f;
@@ -116,7 +116,8 @@ HUDText* Tag(Parts& parts, Object& body, const char* name, float radius) {
   HUDText& hud = body.Add<HUDText>();
   hud.hud = &pill.object();
   hud.solarMainControl = parts.control;
-  hud.normalOffset = hud.aroffset = {0, -6 - 8 * std::min(radius, 1.f), 0};
+  hud.normalOffset = hud.aroffset = {0, -6, 0};
+  hud.radius = radius;
   // Tapping the name flies there too: the bodies are small in the whole system's view.
   Button& button = pill.object().Add<Button>();
   Handle<Globe_SolarSystemMainControl> control = parts.control;
@@ -146,7 +147,7 @@ Object& BuildSun(Parts& parts, Object& centre) {
   light.type = LightType::Point;
   light.intensity = kSunLight;
   light.range = 400;
-  Tag(parts, sun, body.chinese, 1);
+  Tag(parts, sun, body.chinese, body.radius);
   return sun;
 }
 
@@ -233,7 +234,7 @@ PCircle& BuildBelt(Parts& parts, Object& model, const char* name, float inner, f
   belt.minRadius = inner;
   belt.maxRadius = outer;
   belt.slider = parts.slider;
-  belt.num = 1 / kSpeedRange * 4;  // ×5 at the slider's end, as the planets' turns
+  belt.num = 2 / kSpeedRange;  // ×3 at the slider's end, as the planets' turns
   return belt;
 }
 
@@ -377,6 +378,8 @@ void BuildPlanetList(Object& canvas, Model_SolarSystem_Ctrl& menu) {
   ui::Place(arrow.object(), Anchor::Center, {40, 40});
   arrow.object().SetAsFirstSibling();
   menu.btnCollect = &collect;
+  // Put away, the arrow stays whole at the left edge, to bring the list back.
+  menu.closedX = -(kListWidth - kTouch - kMargin);
 }
 
 // Everything that moves: the Sun, the planets and moons, the belts, the orbits, the stars, and

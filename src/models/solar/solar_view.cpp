@@ -29,10 +29,10 @@ void SolarSpeedLabel::OnFrame() {
   Object* earth = control ? control->object().Find("Orbit_Earth") : nullptr;
   Globe_MotionParameter* orbit = earth ? earth->Get<Globe_MotionParameter>() : nullptr;
   if (!orbit || orbit->starSpeed == 0) return;
-  // Against the speed at the slider's middle, which the zoom also changes a little.
-  const float middle = orbit->SpeedFor(0);
-  if (middle == 0) return;
-  const std::string words = Describe(orbit->nowSpeed / middle);
+  // The slider's share alone: the zoom changes the speed a little too, which is not the
+  // slider's doing.
+  const float factor = orbit->SpeedFor(SliderValue(orbit->slider_Speed.get()), false);
+  const std::string words = Describe(factor / orbit->starSpeed);
   if (words == shown_) return;
   shown_ = words;
   text->SetText(words);

@@ -34,7 +34,10 @@ struct Placed {
 constexpr Placed kPlaced[] = {{"Globe", 0, 0, 0.25},
                               {"Coloring", 0.9, 0, 0.27},
                               {"Avatar", 0, -0.9, 0.25},
-                              {"Cube", 0.9, -0.9, 0.06}};
+                              {"Cube", 0.9, -0.9, 0.06},
+                              {"SolarSystem", -0.9, 0, 0.25}};
+// The flat pictures, in the order of Pictures::flat: every place but the cube's.
+constexpr int kFlatPlaces[] = {0, 1, 2, 4};
 
 // The hand-held camera at a moment: where it looks, from how far, from which side (azimuth 0
 // is from the south, so pictures stand upright), how steeply (90 straight down), and its roll.
@@ -67,8 +70,13 @@ constexpr Shot kKeys[] = {
     {32.5, 0.9, -0.9, 0.22, 80, 50, 3},
     {34.5, 0.9, -0.9, 0.24, 150, 60, -2},
     {35.5, 0.9, -0.9, 0.24, 170, 62, 0},
+    {36.5, 0.9, -0.9, 0.40, 180, 80, 0},
+    {38, -0.45, -0.45, 0.40, 180, 85, 0},
+    {39, -0.9, 0, 0.42, 360, 75, 0},
+    {41, -0.88, 0.01, 0.40, 372, 62, 3},
+    {43, -0.9, 0, 0.43, 350, 68, -2},
 };
-constexpr double kLength = 35.5;  // seconds
+constexpr double kLength = 43;  // seconds
 
 // Which target is in view when, as the keys above make it; gaps are the lost stretches.
 struct Stretch {
@@ -79,7 +87,8 @@ constexpr Stretch kInView[] = {{0, 6.4, "Globe"},
                                {9.6, 12.6, "Globe"},
                                {15.6, 21.9, "Coloring"},
                                {24.1, 28.9, "Avatar"},
-                               {30.2, 35.5, "Cube"}};
+                               {30.2, 35.5, "Cube"},
+                               {39.3, 43, "SolarSystem"}};
 
 double Ease(double a) { return a * a * (3 - 2 * a); }
 
@@ -128,7 +137,8 @@ Camera CameraOf(const Shot& shot) {
   const Vec3 rolled_up = Add(Scale(up, c), Scale(right, -s));
   // Over the cube the camera looks at a point above its top rather than at the desk, so that
   // what stands on the cube is in view too; it rises there as it comes close.
-  const double lift = 0.07 * Ease(std::clamp(shot.t - 29.5, 0.0, 1.0));
+  const double lift = 0.07 * Ease(std::clamp(shot.t - 29.5, 0.0, 1.0)) *
+                      (1 - Ease(std::clamp(shot.t - 35.5, 0.0, 1.0)));
   const Vec3 target{static_cast<float>(shot.x), static_cast<float>(shot.y),
                     static_cast<float>(lift)};
   return {Add(target, Scale(back, static_cast<float>(shot.distance))), rolled_right, rolled_up,
@@ -145,7 +155,7 @@ Color Desk(double x, double y) {
 }
 
 struct Pictures {
-  std::vector<Picture> flat;  // Globe, Coloring, Avatar
+  std::vector<Picture> flat;  // Globe, Coloring, Avatar, SolarSystem
   Picture faces[6];           // front right back left top bottom
 };
 
@@ -194,8 +204,8 @@ Color Trace(const Pictures& pictures, Vec3 origin, Vec3 direction) {
   if (direction.z >= 0) return {0.8f, 0.8f, 0.82f, 1};  // above the horizon: a pale wall
   const double t = -origin.z / direction.z;
   const double x = origin.x + direction.x * t, y = origin.y + direction.y * t;
-  for (int i = 0; i < 3; ++i) {
-    const Placed& placed = kPlaced[i];
+  for (size_t i = 0; i < pictures.flat.size(); ++i) {
+    const Placed& placed = kPlaced[kFlatPlaces[i]];
     const Picture& picture = pictures.flat[i];
     const double width = placed.width, height = width * picture.height / picture.width;
     const double u = (x - placed.x) / width + 0.5, v = 0.5 - (y - placed.y) / height;
@@ -265,7 +275,7 @@ std::string Timeline() {
 
 Result<> BakeVideo(const Folders& folders, const std::string& target) {
   Pictures pictures;
-  for (const char* name : {"Globe", "Coloring", "Avatar"}) {
+  for (const char* name : {"Globe", "Coloring", "Avatar", "SolarSystem"}) {
     auto picture = ReadPicture(folders.Resource(fmt::format("Textures/AR/{}.png", name)));
     if (!picture) return Failure{picture.error()};
     pictures.flat.push_back(std::move(*picture));
@@ -309,7 +319,7 @@ Result<> BakeVideo(const Folders& folders, const std::string& target) {
 Stage ArSampleVideoStage() {
   return {
       .name = "AR sample video",
-      .version = 7,
+      .version = 8,
       .phase = 1,  // after the target pictures
       .plan = [](const Folders& folders) -> Result<std::vector<Task>> {
         std::vector<std::string> inputs = {folders.Package(kDayEarthSource)};

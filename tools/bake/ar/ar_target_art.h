@@ -36,7 +36,8 @@ struct TargetArt {
   int index = 0;  // which face, for the cube
 };
 
-// The globe, the colouring page, the avatar's stage and the cube's six faces, in that order.
+// The globe, the colouring page, the avatar's stage, the solar system and the cube's six faces,
+// in that order.
 const std::vector<TargetArt>& TargetArts();
 
 // The planets' picture: a map of Mars with its features named (planet_target_art.cpp).
