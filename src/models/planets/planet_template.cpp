@@ -47,6 +47,9 @@ constexpr float kPad = 20;
 constexpr float kPageWidth = kPanelWidth - 2 * kPad, kPageHeight = kPageWidth * 9 / 16;
 constexpr float kSatelliteWidth = 190;
 constexpr const char* kPageTemplate = "Prefabs/Planets/Page";
+// On a picture the body's radius is this share of the picture's width (doubled in the AR view),
+// and the rig's distances shrink with it (the AR camera data).
+constexpr float kARShare = 0.07f;
 
 template <class T>
 void Bind(Button& button, T& owner, void (T::*action)()) {
@@ -312,7 +315,7 @@ Rig BuildRig(Object& root, PlanetStage stage) {
   around.cameraTarget = &holder;
   around.loadPath = ar ? kPlanetCameraDataAR : kPlanetCameraData;
   around.isSolar = false;
-  const float unit = ar ? 0.1f : 1;
+  const float unit = ar ? kARShare : 1;
   around.minDistance = 2.2f * unit;
   around.maxDistance = 9 * unit;
   around.defaultDistance = 4.2f * unit;
@@ -493,10 +496,9 @@ void BuildPlanet(Object& root, const PlanetBody& body, PlanetStage stage) {
   auto& main = star.Add<Globe_StarMainControl>();
   main.dataPath = body.key;
   main.titleText = body.chinese;
-  // On a picture the body is a tenth of a picture's width across its radius; the AR view
-  // doubles that.
-  main.scale = Vec3(ar ? 0.1f : 1);
-  main.pos = ar ? Vec3(0, 0.3f, 0) : Vec3(0);
+  // On a picture the body floats a little over it, a seventh of its width across.
+  main.scale = Vec3(ar ? kARShare : 1);
+  main.pos = ar ? Vec3(0, 0.16f, 0) : Vec3(0);
   main.starBackgroud = world.FindObject(ar ? "SkyCanvas" : "Stars");
 
   Object& normal = BuildBodyView(star, body);
