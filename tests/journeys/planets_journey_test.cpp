@@ -102,6 +102,24 @@ TEST_F(PlanetsJourney, MarsFromTheSolarSystemsListAndBack) {
   Do("wait 1");
   EXPECT_EQ(star(), nullptr);
   Shot("planet_back_in_the_solar_system");
+
+  // The Moon is reached from the earth's satellites, and its back button leads home to the
+  // solar system under its own title.
+  Do("tap EarthTarget");
+  Do("until \"探测历程\"");
+  Do("wait 1");
+  Do("tap \"卫星\"");
+  Do("wait 1.2");
+  Do("tap \"走近月球\"");
+  Do("until \"探测历程\"");
+  Do("wait 1");
+  ASSERT_NE(star(), nullptr);
+  EXPECT_EQ(star()->dataPath, "Moon");
+  Shot("planet_moon_from_the_earth");
+  Do("tap button_Back");
+  Do("until HXTarget");
+  Do("until \"穿越太阳系\"");
+  EXPECT_EQ(star(), nullptr);
 }
 
 TEST_F(PlanetsJourney, TapsWhileAPanelSlidesLeaveTheMenuAndCameraUsable) {

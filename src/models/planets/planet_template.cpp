@@ -392,7 +392,11 @@ void BuildModeMenu(Object& canvas, Globe_StarMainControl& main, const PlanetBody
 
 void BuildSatelliteMenu(Object& canvas, Globe_StarMainControl& main, const PlanetBody& body) {
   const float row = kPill + kGap;
-  const float height = row * static_cast<float>(body.satellites.size() + 1) + kGap;
+  int rows = static_cast<int>(body.satellites.size()) + 1;
+  for (const PlanetSatellite& satellite : body.satellites) {
+    rows += FindPlanetBody(satellite.key) && ModelManager::Instance() ? 1 : 0;
+  }
+  const float height = row * static_cast<float>(rows) + kGap;
   Image& card = ui::MakePanel(canvas, "satelliteMenuPanel", {.radius = theme::kCorner * kUnit});
   Object& menu = card.object();
   main.satelliteUIMoveX = kSatelliteWidth / 2 + kMargin;
@@ -415,6 +419,24 @@ void BuildSatelliteMenu(Object& canvas, Globe_StarMainControl& main, const Plane
       self->LoadSatelliteInfo(handle->object().name);
     });
     main.satelliteBtns.push_back(&button);
+  }
+  // A moon with a model of its own (the earth's) opens it in the model viewer.
+  for (const PlanetSatellite& satellite : body.satellites) {
+    const PlanetBody* own = FindPlanetBody(satellite.key);
+    if (!own || !ModelManager::Instance()) continue;
+    Button& visit = Pill(menu, "btn_OpenMoon", "走近月球", kSatelliteWidth - 2 * kGap);
+    ui::Place(visit.object(), ui::Anchor::Top, {kSatelliteWidth - 2 * kGap, kPill}, {0, y});
+    y -= row;
+    const std::string target = own->target;
+    // The host shows one planet at a time: this one makes way, and its back button then
+    // returns to the main model.
+    Handle<Object> model = main.object().parent();  // the template's instance
+    visit.onClick.Add([target, model] {
+      ModelManager* host = ModelManager::Instance();
+      if (!host) return;
+      if (model && model.get() != host->crrent_Select_Obj.get()) model->SetActive(false);
+      host->SelectPlanet(target);
+    });
   }
   Button& back =
       ui::MakeButton(menu, "btn_SatelliteReturn",
