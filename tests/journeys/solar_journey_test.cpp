@@ -158,7 +158,8 @@ TEST_P(SolarScreens, FromHomeThroughTheSliderAFlightTheListAndBackToTheSun) {
   }
   Shot("solar-mars-" + shape);
 
-  // Zooming far out flies back to the Sun.
+  // Zooming far out flies back to the Sun: the wheel, with the pointer over the sky.
+  Do("drag " + At(screen / 2.f) + " " + At(screen / 2.f + Vec2(1, 0)));
   for (int i = 0; i < 40 && control().selectStar.get() != control().sun.get(); ++i) {
     Do("wheel -2");
   }
@@ -250,6 +251,7 @@ TEST_F(SolarJourney, OnItsPictureInTheCameraFilm) {
   Do("wait 1.7");
   EXPECT_TRUE(Following("EarthTarget"));
   Shot("solar-ar-3d-earth-16x9");
+  Do("drag 960,540 961,540");  // the pointer over the sky, for the wheel
   for (int i = 0; i < 40 && control().selectStar.get() != control().sun.get(); ++i) {
     Do("wheel -2");
   }
