@@ -13,7 +13,9 @@ std::vector<Stage> AllStages() {
       NoticeCardsStage(),   AvatarClothesStage(),   SitePagesStage(),       PuzzlePiecesStage(),
       TopicLocatorsStage(), InfoBundlesStage(),     RankingPicturesStage(), QuizVoicesStage(),
       PointStillsStage(),   ArTargetsStage(),       ArSampleVideoStage(),   SolarTexturesStage(),
-      SolarIconsStage(),    BundleManifestStage(),  CourseArchivesStage(),
+      SolarIconsStage(),
+      PlanetSurfacesStage(), PlanetPicturesStage(),
+      BundleManifestStage(),  CourseArchivesStage(),
   };
 }
 

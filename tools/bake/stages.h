@@ -14,6 +14,8 @@ Stage EarthTexturesStage();
 Stage StarsStage();
 Stage SolarTexturesStage();
 Stage SolarIconsStage();
+Stage PlanetSurfacesStage();
+Stage PlanetPicturesStage();
 Stage IconsStage();
 Stage TileArtStage();
 Stage SoundEffectsStage();

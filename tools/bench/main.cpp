@@ -36,6 +36,7 @@
 #include "foundation/ui/guide_template.h"
 #include "foundation/ui/widgets.h"
 #include "models/globe/globe_pickers.h"
+#include "models/planets/planet_bodies.h"
 #include "models/rig/around_camera_controller.h"
 #include "models/solar/solar_main_control.h"
 #include "platform/base/json.h"
@@ -466,6 +467,25 @@ int main(int argc, char** argv) {
     Row((std::string(label) + ", topic playing").c_str(), bench.Screen(80), reference, "<= 2x");
     Row((std::string(label) + ", topic playing, dragged").c_str(), bench.Screen(80, drag_model),
         reference, "<= 2x");
+    memory(label);
+  }
+
+  // The planet models: each body opened, dragged, and its modes, each chosen and left again.
+  for (const PlanetBody& body : PlanetBodies()) {
+    Global::ModelName = body.target;
+    const std::string label = std::string("planet ") + body.key;
+    Row(("open the " + label).c_str(), bench.Open("3DModel"), reference, "<= 55x");
+    wait(0.5f);
+    Row((label + ", dragged").c_str(), bench.Screen(80, drag_model), reference, "<= 2x");
+    for (auto [button, mode] : {std::pair{"btn_Info", "info"}, {"btn_Compare", "compare"},
+                                {"btn_Profile", "cut-away"}, {"btn_Satellite", "satellites"},
+                                {"btn_Detector", "probes"}}) {
+      if (!world.FindObject(button)) continue;
+      press(button, 1.2f);
+      Row((label + ", " + mode + ", dragged").c_str(), bench.Screen(60, drag_model), reference,
+          "<= 2x");
+      press(std::string(button) == "btn_Satellite" ? "btn_SatelliteReturn" : button, 1.2f);
+    }
     memory(label);
   }
 

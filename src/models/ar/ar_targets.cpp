@@ -8,6 +8,7 @@ const std::vector<ARTarget>& ARTargets() {
       {.name = "Coloring", .content = kARColoring},
       {.name = "Avatar", .content = kARAvatar},
       {.name = "Cube", .content = kARCube, .cube = true},
+      {.name = "Mars", .content = "AR/PlanetMars"},
       {.name = "SolarSystem", .content = "AR/SolarSystem"},
   };
   return targets;

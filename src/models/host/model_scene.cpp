@@ -14,6 +14,7 @@
 #include "models/host/model_parameter.h"
 #include "models/host/model_scene_parts.h"
 #include "models/maps/terrain_map_template.h"
+#include "models/planets/planet_template.h"
 #include "models/solar/solar_template.h"
 #include "platform/audio/audio_source.h"
 #include "platform/audio/audio_system.h"
@@ -160,6 +161,7 @@ void RegisterModelScenes(World& world) {
   world.RegisterScene(SceneName::Model, BuildModelScene);
   RegisterGlobeTemplates(world);
   RegisterTerrainMaps(world);
+  RegisterPlanetTemplates(world);
   RegisterARScene(world);
   RegisterSolarTemplates(world);
 }

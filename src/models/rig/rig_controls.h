@@ -26,16 +26,21 @@ class Globe_CameraControl : public Component {
   static inline Handle<Globe_CameraControl> instance;
 
   Handle<Object> normalCamera;  // the 3D view's rig; its first child carries the camera
-  Handle<Object> arCamera;
+  Handle<Object> arCamera;      // its camera is switched off in the 3D view
   Handle<Object> normalSkyBox;  // the AR view's sky: the camera picture
   Handle<Object> starSkyBox;    // the 3D view's sky: the stars
 
   // True: the AR view. False: the 3D view. On a picture target the AR host tracks it afresh,
   // or lets it go for the free view.
   void CameraControl(bool isAR);
+  // The AR view's camera draws, or gives the screen to the rig's.
+  void SetArCameraOn(bool on);
 
  protected:
+  // The views shown last are the ones switched: a model shown again takes the slot back from
+  // another that was made after it and is now hidden.
   void OnCreate() override { instance = this; }
+  void OnShown() override { instance = this; }
 };
 
 // Flat ambient light of the given colour while it is on, so that a body is lit on every side.

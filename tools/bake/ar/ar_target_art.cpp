@@ -631,6 +631,7 @@ const std::vector<TargetArt>& TargetArts() {
     for (int i = 0; i < 6; ++i) {
       list.push_back({"Cube_" + std::to_string(i + 1), 600, 600, 60, DrawCubeFace, i});
     }
+    list.push_back({"Mars", 1200, 900, 250, DrawMarsTarget});
     return list;
   }();
   return arts;

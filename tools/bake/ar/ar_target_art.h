@@ -40,6 +40,9 @@ struct TargetArt {
 // in that order.
 const std::vector<TargetArt>& TargetArts();
 
+// The planets' picture: a map of Mars with its features named (planet_target_art.cpp).
+void DrawMarsTarget(cairo_t* cairo, const TargetSources& sources, int index);
+
 // The part of the colouring page that is the world map, as fractions of the picture from its
 // top left corner: the 3D earth takes its colours from there.
 struct MapWindow {

@@ -259,6 +259,12 @@ Result<> WriteSheet(const Folders& folders, const std::string& target) {
   PicturePage(cairo, pdf, arts[2], *sources,
               "我的形象：对准它，你的形象会站上舞台，点「换装」试穿新衣服。");
   CubePage(cairo, pdf, *sources);
+  for (const TargetArt& art : arts) {
+    if (art.name != "Mars") continue;
+    PicturePage(cairo, pdf, art, *sources,
+                "火星：对准它，火星就会浮在图上；点「3D」可以在太空中转着看，看它的内部结构、卫星和"
+                "探测器。");
+  }
   cairo_destroy(cairo);
   cairo_surface_finish(pdf);
   const cairo_status_t status = cairo_surface_status(pdf);
