@@ -70,7 +70,8 @@ Object& BuildCamera(Scene& scene) {
 // camera picture.
 RawImage& BuildBackground(Scene& scene) {
   Object& sky = ui::MakeCanvas(scene, "SkyCanvas", {.sortingOrder = -2});
-  ui::MakeBackdrop(sky, "backdrop");
+  // Under the scene: taps go through to the 3D content (the rigs and pickers of the 3D views).
+  ui::MakeBackdrop(sky, "backdrop").raycastTarget = false;
   Object& field = ui::Child(sky, "stars");
   ui::Fill(field);
   Image& stars = field.Add<Image>();

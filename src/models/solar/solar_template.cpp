@@ -242,13 +242,13 @@ void BuildBelts(Parts& parts, Object& model) {
   // The inner dots go round in about 3 years of the model, as the asteroids near Mars do.
   PCircle& asteroids = BuildBelt(parts, model, "AsteroidBelt", kAsteroidInner, kAsteroidOuter);
   asteroids.count = 1200;
-  asteroids.size = 0.13f;
+  asteroids.size = 0.16f;
   asteroids.height = 0.45f;
   asteroids.speed = 0.07f;
   asteroids.colour = {0.8f, 0.72f, 0.6f, 0.85f};
   PCircle& kuiper = BuildBelt(parts, model, "KuiperBelt", kKuiperInner, kKuiperOuter);
   kuiper.count = 1600;
-  kuiper.size = 0.22f;
+  kuiper.size = 0.34f;
   kuiper.height = 1.6f;
   kuiper.speed = 0.004f;
   kuiper.colour = {0.62f, 0.74f, 0.92f, 0.75f};
@@ -448,6 +448,7 @@ void BuildARSolarSystem(Object& root) {
   Globe_SolarSystemMainControl& control = *parts.control;
   if (Globe_CameraControl* views = root.Get<Globe_CameraControl>()) {
     views->arCamera = root.world().FindObject("ARCamera");
+    views->normalSkyBox = root.world().FindObject("ARBackground");  // the camera picture
   }
   // The view switch at the right, under the host's buttons: the picture, or the free 3D view.
   Object& canvas = *parts.canvas;
@@ -460,7 +461,7 @@ void BuildARSolarSystem(Object& root) {
     ui::Place(face.object(), Anchor::Center, {40, 40});
     return button;
   };
-  Button& to_ar = view_button("btn_AR", "Icons/scan", -kMargin - kTouch - 20);
+  Button& to_ar = view_button("btn_AR", "Icons/image", -kMargin - kTouch - 20);
   Button& to_3d = view_button("btn_Normal", "Icons/orbit", -kMargin - 2 * kTouch - 34);
   control.btn_AR = &to_ar;
   control.btn_Normal = &to_3d;
