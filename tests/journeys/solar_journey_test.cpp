@@ -125,37 +125,46 @@ TEST_P(SolarScreens, FromHomeThroughTheSliderAFlightTheListAndBackToTheSun) {
   Do("wait 3");
   EXPECT_TRUE(Following("MXTarget")) << "the camera stays on Jupiter as it moves";
   Shot("solar-jupiter-" + shape);
-  // Taps during a flight: the list's arrow slides it away and back, and a second body takes
-  // over; the camera works after it.
+  // The list: Saturn, flown to, then its planet model opens; the host's back returns. Taps
+  // during the flight and the list's slide leave the menu and the camera usable.
+  ModelManager& host = *ModelManager::Instance();
+  const bool models = world().HasTemplate("Prefabs/3DModel/TXTarget");
+  Model_SolarSystem_Ctrl& menu = *world().FindObject("SolarCanvas")->Get<Model_SolarSystem_Ctrl>();
   Do("tap PlanetList/strip/buttons/TXTarget");
   Do("tap btnCollect");
   Do("wait 0.2");
   Do("tap btnCollect");  // may miss the arrow while it slides: the list is still usable after
   Do("wait 1.7");
-  if (!world().FindFirst<Model_SolarSystem_Ctrl>()->isOpen) Do("tap btnCollect");
+  if (models) {
+    ASSERT_TRUE(host.planet);
+    EXPECT_FALSE(host.crrent_Select_Obj->activeSelf());
+    Do("wait 1");
+    Shot("solar-saturn-model-" + shape);
+    Do("tap button_Back");
+    Do("until SpeedCard");
+    EXPECT_TRUE(host.crrent_Select_Obj->activeSelf());
+  }
+  if (!menu.isOpen) Do("tap btnCollect");
   Do("wait 0.7");
-  EXPECT_TRUE(world().FindFirst<Model_SolarSystem_Ctrl>()->isOpen);
+  EXPECT_TRUE(menu.isOpen);
   EXPECT_TRUE(Following("TXTarget"));
   Shot("solar-saturn-" + shape);
   Do("drag " + At(screen / 2.f) + " " + At(screen / 2.f + Vec2(200, 60)));
   Do("wait 0.5");
   EXPECT_TRUE(Following("TXTarget"));
 
-  // The list: Mars, flown to, then its planet model opens; the host's back returns.
+  // Mars from the list: the flight, its model, and back.
   Do("tap PlanetList/strip/buttons/HXTarget");
   Do("wait 1.7");
-  ModelManager& host = *ModelManager::Instance();
-  if (world().HasTemplate("Prefabs/3DModel/HXTarget")) {
+  if (models) {
     ASSERT_TRUE(host.planet);
-    EXPECT_FALSE(host.crrent_Select_Obj->activeSelf());
     Do("wait 1");
     Shot("solar-mars-model-" + shape);
     Do("tap button_Back");
     Do("until SpeedCard");
-    EXPECT_TRUE(host.crrent_Select_Obj->activeSelf());
-  } else {
-    EXPECT_TRUE(Following("HXTarget")) << "without its model Mars stays followed";
+    Do("until \"穿越太阳系\"");
   }
+  EXPECT_TRUE(Following("HXTarget"));
   Shot("solar-mars-" + shape);
 
   // Zooming far out flies back to the Sun: the wheel, with the pointer over the sky.
