@@ -189,9 +189,13 @@ INSTANTIATE_TEST_SUITE_P(Screens, SolarScreens,
 // On its picture in the camera film: the solar system stands on the page; the 3D view lets the
 // page go and shows the system over the stars, where a tap flies to a planet and zooming out
 // returns to the Sun; back in the AR view the page is tracked again.
-TEST_F(SolarJourney, OnItsPictureInTheCameraFilm) {
+class SolarOnPicture : public SolarJourney, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(SolarOnPicture, OnItsPictureInTheCameraFilm) {
+  const std::string size = GetParam();
+  const std::string shape = Shape(size);
   settings.camera = "ar/sample.mp4";
-  ASSERT_NO_FATAL_FAILURE(Open("1920x1080"));
+  ASSERT_NO_FATAL_FAILURE(Open(size));
   if (!world().HasScene("Home")) {
     world().RegisterScene("Home", [](Scene& scene) { scene.Create("ground"); });
   }
@@ -250,17 +254,18 @@ TEST_F(SolarJourney, OnItsPictureInTheCameraFilm) {
   }
   ASSERT_TRUE(found) << "the solar system's page was not found";
   for (int i = 0; i < 15; ++i) step();
-  Shot("solar-ar-16x9");
+  Shot("solar-ar-" + shape);
 
   Do("tap btn_Normal");
   Do("wait 0.5");
   EXPECT_EQ(host.crrent_Select_Obj->Get<ImageTargetController>()->tracker(), nullptr);
-  Shot("solar-ar-3d-16x9");
+  Shot("solar-ar-3d-" + shape);
   Do("tap tag_EarthTarget");
   Do("wait 1.7");
   EXPECT_TRUE(Following("EarthTarget"));
-  Shot("solar-ar-3d-earth-16x9");
-  Do("drag 960,540 961,540");  // the pointer over the sky, for the wheel
+  Shot("solar-ar-3d-earth-" + shape);
+  const Vec2 middle = world().screenSize() / 2.f;  // the pointer over the sky, for the wheel
+  Do("drag " + At(middle) + " " + At(middle + Vec2(1, 0)));
   for (int i = 0; i < 40 && control().selectStar.get() != control().sun.get(); ++i) {
     Do("wheel -2");
   }
@@ -269,8 +274,11 @@ TEST_F(SolarJourney, OnItsPictureInTheCameraFilm) {
   Do("tap btn_AR");
   EXPECT_NE(host.crrent_Select_Obj->Get<ImageTargetController>()->tracker(), nullptr);
   for (int i = 0; i < 5; ++i) step();
-  Shot("solar-ar-back-16x9");
+  Shot("solar-ar-back-" + shape);
 }
+
+INSTANTIATE_TEST_SUITE_P(Screens, SolarOnPicture,
+                         ::testing::Values("1920x1080", "1440x1080", "2400x1080"));
 
 }  // namespace
 }  // namespace geo

@@ -3,7 +3,6 @@
 #include <cmath>
 #include <string>
 
-#include "fmt/core.h"
 #include "foundation/shell/screen_match.h"
 #include "foundation/ui/widgets.h"
 #include "models/globe/earth_model.h"
@@ -20,7 +19,6 @@
 #include "models/solar/solar_menu.h"
 #include "models/solar/solar_motion.h"
 #include "models/solar/solar_view.h"
-#include "platform/picture/picture.h"
 #include "platform/render/line_renderer.h"
 #include "platform/render/material.h"
 #include "platform/render/mesh_renderer.h"
@@ -257,7 +255,7 @@ void BuildBelts(Parts& parts, Object& model) {
 
 // The orbit rig: a pivot turned by the pupil, its first child the camera holder looking back
 // at it, and the reset.
-Object& BuildRig(Object& parent, bool own_light) {
+Object& BuildRig(Object& parent) {
   Scene& scene = parent.scene();
   Object& rig = scene.Create("SolarRig", &parent);
   Object& holder = scene.Create("CameraHolder", &rig);
@@ -269,7 +267,6 @@ Object& BuildRig(Object& parent, bool own_light) {
   camera.depth = 1;
   camera.backgroundColor = theme::kBackdropTop;
   holder.Add<CameraMatch>();
-  (void)own_light;
   AroundCameraController& controller = rig.Add<AroundCameraController>();
   controller.cameraTarget = &holder;
   controller.loadPath = kCameraData;
@@ -409,7 +406,7 @@ Parts BuildModel(Object& root, float scale) {
   }
   BuildBelts(parts, model);
 
-  Object& rig = BuildRig(centre, true);
+  Object& rig = BuildRig(centre);
   control.normalCamera = &rig;
   control.target = &rig;
   control.rayCamera = rig.child(0).Get<Camera>();
