@@ -44,9 +44,14 @@ void BuildRings(Object& tilt) {
   AddMesh(rings, std::move(material), Ring(kRingInner, kRingOuter, 128));
 }
 
-// The rings' shadow: a dark band on a shell over the ball, turned with the tilt.
+// The rings' shadow: a dark band on a shell over the ball. The shell's own turn is set each
+// frame from `center` as (−z, −90, 90); a frame under it undoes that turn at z = 0, so the band
+// lies parallel to the rings, on the side away from the light above.
 void BuildRingShadow(Object& tilt) {
-  Object& shadow = Child(tilt, "RingShadow");
+  Object& season = Child(tilt, "RingShadowCenter");  // its z: the sun's angle to the rings
+  Object& frame = Child(tilt, "RingShadowFrame");
+  frame.transform().SetLocalRotation(Inverse(Euler({0, -90, 90})));
+  Object& shadow = Child(frame, "RingShadow");
   auto material = Material::Make(MaterialKind::Unlit);
   material->SetTexture("Textures/Planets/RingShadow");
   material->SetState({.depth_test = true,
@@ -55,7 +60,7 @@ void BuildRingShadow(Object& tilt) {
                       .cull = CullMode::Back});
   AddBall(shadow, material, kShadowShell);
   auto& control = shadow.Add<Globe_StarRingShadow>();
-  control.center = &tilt;
+  control.center = &season;
   control.mat = std::move(material);
 }
 

@@ -254,7 +254,7 @@ void Globe_StarMainControl::BtnChangeMat() {
     if (auto* venus = starNormal->Get<Globe_StarVenusControl>()) venus->RemoveCloud();
   }
   selectModel = "ChangeMat";
-  SetTitleContent(titleText + " · 云层下的地表");
+  SetTitleContent(titleText + " · 云层下的地表（示意）");
 }
 
 void Globe_StarMainControl::BtnSatelliteClickEvent() {

@@ -31,13 +31,11 @@ struct Placed {
   double x, y;
   double width;  // metres; the cube's side for the cube
 };
-constexpr Placed kPlaced[] = {{"Globe", 0, 0, 0.25},
-                              {"Coloring", 0.9, 0, 0.27},
-                              {"Avatar", 0, -0.9, 0.25},
-                              {"Cube", 0.9, -0.9, 0.06},
-                              {"SolarSystem", -0.9, 0, 0.25}};
+constexpr Placed kPlaced[] = {{"Globe", 0, 0, 0.25},          {"Coloring", 0.9, 0, 0.27},
+                              {"Avatar", 0, -0.9, 0.25},      {"Cube", 0.9, -0.9, 0.06},
+                              {"SolarSystem", -0.9, 0, 0.25}, {"Mars", -0.9, -0.9, 0.25}};
 // The flat pictures, in the order of Pictures::flat: every place but the cube's.
-constexpr int kFlatPlaces[] = {0, 1, 2, 4};
+constexpr int kFlatPlaces[] = {0, 1, 2, 4, 5};
 
 // The hand-held camera at a moment: where it looks, from how far, from which side (azimuth 0
 // is from the south, so pictures stand upright), how steeply (90 straight down), and its roll.
@@ -75,20 +73,22 @@ constexpr Shot kKeys[] = {
     {39, -0.9, 0, 0.42, 360, 75, 0},
     {41, -0.88, 0.01, 0.40, 372, 62, 3},
     {43, -0.9, 0, 0.43, 350, 68, -2},
+    {44, -0.9, -0.45, 0.40, 360, 85, 0},
+    {45, -0.9, -0.9, 0.42, 360, 75, 0},
+    {47, -0.88, -0.89, 0.40, 372, 62, 3},
+    {49, -0.9, -0.9, 0.43, 350, 68, -2},
 };
-constexpr double kLength = 43;  // seconds
+constexpr double kLength = 49;  // seconds
 
 // Which target is in view when, as the keys above make it; gaps are the lost stretches.
 struct Stretch {
   double from, to;
   const char* target;
 };
-constexpr Stretch kInView[] = {{0, 6.4, "Globe"},
-                               {9.6, 12.6, "Globe"},
-                               {15.6, 21.9, "Coloring"},
-                               {24.1, 28.9, "Avatar"},
-                               {30.2, 35.5, "Cube"},
-                               {39.3, 43, "SolarSystem"}};
+constexpr Stretch kInView[] = {{0, 6.4, "Globe"},        {9.6, 12.6, "Globe"},
+                               {15.6, 21.9, "Coloring"}, {24.1, 28.9, "Avatar"},
+                               {30.2, 35.5, "Cube"},     {39.3, 43, "SolarSystem"},
+                               {45.3, 49, "Mars"}};
 
 double Ease(double a) { return a * a * (3 - 2 * a); }
 
@@ -155,7 +155,7 @@ Color Desk(double x, double y) {
 }
 
 struct Pictures {
-  std::vector<Picture> flat;  // Globe, Coloring, Avatar, SolarSystem
+  std::vector<Picture> flat;  // Globe, Coloring, Avatar, SolarSystem, Mars
   Picture faces[6];           // front right back left top bottom
 };
 
@@ -275,7 +275,7 @@ std::string Timeline() {
 
 Result<> BakeVideo(const Folders& folders, const std::string& target) {
   Pictures pictures;
-  for (const char* name : {"Globe", "Coloring", "Avatar", "SolarSystem"}) {
+  for (const char* name : {"Globe", "Coloring", "Avatar", "SolarSystem", "Mars"}) {
     auto picture = ReadPicture(folders.Resource(fmt::format("Textures/AR/{}.png", name)));
     if (!picture) return Failure{picture.error()};
     pictures.flat.push_back(std::move(*picture));
@@ -319,7 +319,7 @@ Result<> BakeVideo(const Folders& folders, const std::string& target) {
 Stage ArSampleVideoStage() {
   return {
       .name = "AR sample video",
-      .version = 8,
+      .version = 9,
       .phase = 1,  // after the target pictures
       .plan = [](const Folders& folders) -> Result<std::vector<Task>> {
         std::vector<std::string> inputs = {folders.Package(kDayEarthSource)};

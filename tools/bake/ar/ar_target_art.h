@@ -36,8 +36,8 @@ struct TargetArt {
   int index = 0;  // which face, for the cube
 };
 
-// The globe, the colouring page, the avatar's stage, the solar system and the cube's six faces,
-// in that order.
+// The globe, the colouring page, the avatar's stage, the solar system, the cube's six faces and
+// the map of Mars, in that order.
 const std::vector<TargetArt>& TargetArts();
 
 // The planets' picture: a map of Mars with its features named (planet_target_art.cpp).

@@ -283,7 +283,7 @@ Result<> WriteSheet(const Folders& folders, const std::string& target) {
 Stage ArTargetsStage() {
   return {
       .name = "AR targets",
-      .version = 4,
+      .version = 5,
       .plan = [](const Folders& folders) -> Result<std::vector<Task>> {
         std::vector<Task> tasks;
         const std::vector<std::string> sources = SourcePaths(folders);

@@ -26,7 +26,6 @@ constexpr float kPi = std::numbers::pi_v<float>;
 
 float Radians(float degrees) { return degrees * kPi / 180; }
 
-
 // Smooth value noise in 0..1, wrapping every `period` cells in x so the seam does not show.
 float Noise(double x, double y, int period, std::uint32_t seed) {
   const auto hash = [period, seed](int i, int j) {
@@ -49,6 +48,17 @@ float Fractal(int x, int y, int width, std::uint32_t seed, int octaves = 5) {
     const double scale = double(cells) / width;
     const float w = 1.f / float(1 << octave);
     sum += w * Noise(x * scale, y * scale, cells, seed + octave);
+    weight += w;
+  }
+  return sum / weight;
+}
+
+// Rougher than Fractal: each finer octave keeps 0.7 of the one before, for radar-rough ground.
+float Rough(int x, int y, int width, std::uint32_t seed) {
+  float sum = 0, weight = 0, w = 1;
+  for (int octave = 0, cells = 16; octave < 6; ++octave, cells *= 2, w *= 0.7f) {
+    const double scale = double(cells) / width;
+    sum += w * (1 - std::abs(2 * Noise(x * scale, y * scale, cells, seed + octave) - 1));
     weight += w;
   }
   return sum / weight;
@@ -105,14 +115,17 @@ Picture VenusSurface() {
     for (int x = 0; x < kWidth; ++x) {
       const float lon = 360.f * (x + 0.5f) / kWidth - 180;  // the mesh's u: −180 at the left
       const float east = lon < 0 ? lon + 360 : lon;
-      float height = 0.35f * Fractal(x, y, kWidth, 7);
+      // Plains of lava flows: ridged noise gives their lobes and the bright radar-rough edges.
+      const float ridge = Rough(x, y, kWidth, 7);
+      float height = 0.45f * ridge * ridge + 0.12f * Fractal(x, y, kWidth, 11, 7);
       for (const Highland& h : kHighlands) {
         float d_lon = std::abs(east - h.lon);
         d_lon = std::min(d_lon, 360 - d_lon) * std::cos(Radians(lat));
         const float r = std::hypot(d_lon / h.width, (lat - h.lat) / h.height);
-        height += h.strength * std::exp(-r * r * 1.6f);
+        // Highlands are rough: their rise carries the fine noise more strongly.
+        height += 0.55f * h.strength * std::exp(-r * r * 1.6f) * (0.6f + 0.8f * ridge);
       }
-      height += 0.25f * (Fractal(x, y, kWidth, 21, 6) - 0.5f);
+      height += 0.2f * (Fractal(x, y, kWidth, 21, 7) - 0.5f);
       const float t = std::clamp(height, 0.f, 1.2f);
       picture.Set(x, y,
                   Color{std::min(1.f, 0.42f + 0.55f * t), 0.2f + 0.45f * t, 0.06f + 0.2f * t, 1});
@@ -417,6 +430,7 @@ Result<> BakeSurface(const Folders& folders, const SurfaceRow& s) {
 Stage PlanetSurfacesStage() {
   return {
       .name = "planet surfaces",
+      .version = 3,
       .plan = [](const Folders& folders) -> Result<std::vector<Task>> {
         std::vector<Task> tasks;
         for (const SurfaceRow& s : kSurfaces) {
