@@ -125,40 +125,50 @@ TEST_P(SolarScreens, FromHomeThroughTheSliderAFlightTheListAndBackToTheSun) {
   Do("wait 3");
   EXPECT_TRUE(Following("MXTarget")) << "the camera stays on Jupiter as it moves";
   Shot("solar-jupiter-" + shape);
-  // Taps during a flight: the list's arrow slides it away and back, and a second body takes
-  // over; the camera works after it.
+  // The list: Saturn, flown to, then its planet model opens; the host's back returns. Taps
+  // during the flight and the list's slide leave the menu and the camera usable.
+  ModelManager& host = *ModelManager::Instance();
+  const bool models = world().HasTemplate("Prefabs/3DModel/TXTarget");
+  Model_SolarSystem_Ctrl& menu = *world().FindObject("SolarCanvas")->Get<Model_SolarSystem_Ctrl>();
   Do("tap PlanetList/strip/buttons/TXTarget");
   Do("tap btnCollect");
   Do("wait 0.2");
   Do("tap btnCollect");  // may miss the arrow while it slides: the list is still usable after
   Do("wait 1.7");
-  if (!world().FindFirst<Model_SolarSystem_Ctrl>()->isOpen) Do("tap btnCollect");
+  if (models) {
+    ASSERT_TRUE(host.planet);
+    EXPECT_FALSE(host.crrent_Select_Obj->activeSelf());
+    Do("wait 1");
+    Shot("solar-saturn-model-" + shape);
+    Do("tap button_Back");
+    Do("until SpeedCard");
+    EXPECT_TRUE(host.crrent_Select_Obj->activeSelf());
+  }
+  if (!menu.isOpen) Do("tap btnCollect");
   Do("wait 0.7");
-  EXPECT_TRUE(world().FindFirst<Model_SolarSystem_Ctrl>()->isOpen);
+  EXPECT_TRUE(menu.isOpen);
   EXPECT_TRUE(Following("TXTarget"));
   Shot("solar-saturn-" + shape);
   Do("drag " + At(screen / 2.f) + " " + At(screen / 2.f + Vec2(200, 60)));
   Do("wait 0.5");
   EXPECT_TRUE(Following("TXTarget"));
 
-  // The list: Mars, flown to, then its planet model opens; the host's back returns.
+  // Mars from the list: the flight, its model, and back.
   Do("tap PlanetList/strip/buttons/HXTarget");
   Do("wait 1.7");
-  ModelManager& host = *ModelManager::Instance();
-  if (world().HasTemplate("Prefabs/3DModel/HXTarget")) {
+  if (models) {
     ASSERT_TRUE(host.planet);
-    EXPECT_FALSE(host.crrent_Select_Obj->activeSelf());
     Do("wait 1");
     Shot("solar-mars-model-" + shape);
     Do("tap button_Back");
     Do("until SpeedCard");
-    EXPECT_TRUE(host.crrent_Select_Obj->activeSelf());
-  } else {
-    EXPECT_TRUE(Following("HXTarget")) << "without its model Mars stays followed";
+    Do("until \"穿越太阳系\"");
   }
+  EXPECT_TRUE(Following("HXTarget"));
   Shot("solar-mars-" + shape);
 
-  // Zooming far out flies back to the Sun.
+  // Zooming far out flies back to the Sun: the wheel, with the pointer over the sky.
+  Do("drag " + At(screen / 2.f) + " " + At(screen / 2.f + Vec2(1, 0)));
   for (int i = 0; i < 40 && control().selectStar.get() != control().sun.get(); ++i) {
     Do("wheel -2");
   }
@@ -179,9 +189,13 @@ INSTANTIATE_TEST_SUITE_P(Screens, SolarScreens,
 // On its picture in the camera film: the solar system stands on the page; the 3D view lets the
 // page go and shows the system over the stars, where a tap flies to a planet and zooming out
 // returns to the Sun; back in the AR view the page is tracked again.
-TEST_F(SolarJourney, OnItsPictureInTheCameraFilm) {
+class SolarOnPicture : public SolarJourney, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(SolarOnPicture, OnItsPictureInTheCameraFilm) {
+  const std::string size = GetParam();
+  const std::string shape = Shape(size);
   settings.camera = "ar/sample.mp4";
-  ASSERT_NO_FATAL_FAILURE(Open("1920x1080"));
+  ASSERT_NO_FATAL_FAILURE(Open(size));
   if (!world().HasScene("Home")) {
     world().RegisterScene("Home", [](Scene& scene) { scene.Create("ground"); });
   }
@@ -240,16 +254,18 @@ TEST_F(SolarJourney, OnItsPictureInTheCameraFilm) {
   }
   ASSERT_TRUE(found) << "the solar system's page was not found";
   for (int i = 0; i < 15; ++i) step();
-  Shot("solar-ar-16x9");
+  Shot("solar-ar-" + shape);
 
   Do("tap btn_Normal");
   Do("wait 0.5");
   EXPECT_EQ(host.crrent_Select_Obj->Get<ImageTargetController>()->tracker(), nullptr);
-  Shot("solar-ar-3d-16x9");
+  Shot("solar-ar-3d-" + shape);
   Do("tap tag_EarthTarget");
   Do("wait 1.7");
   EXPECT_TRUE(Following("EarthTarget"));
-  Shot("solar-ar-3d-earth-16x9");
+  Shot("solar-ar-3d-earth-" + shape);
+  const Vec2 middle = world().screenSize() / 2.f;  // the pointer over the sky, for the wheel
+  Do("drag " + At(middle) + " " + At(middle + Vec2(1, 0)));
   for (int i = 0; i < 40 && control().selectStar.get() != control().sun.get(); ++i) {
     Do("wheel -2");
   }
@@ -258,8 +274,11 @@ TEST_F(SolarJourney, OnItsPictureInTheCameraFilm) {
   Do("tap btn_AR");
   EXPECT_NE(host.crrent_Select_Obj->Get<ImageTargetController>()->tracker(), nullptr);
   for (int i = 0; i < 5; ++i) step();
-  Shot("solar-ar-back-16x9");
+  Shot("solar-ar-back-" + shape);
 }
+
+INSTANTIATE_TEST_SUITE_P(Screens, SolarOnPicture,
+                         ::testing::Values("1920x1080", "1440x1080", "2400x1080"));
 
 }  // namespace
 }  // namespace geo

@@ -1,10 +1,15 @@
 #include "models/solar/solar_labels.h"
 
 #include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <utility>
+#include <vector>
 
 #include "foundation/kit/ui_geometry.h"
 #include "models/rig/rig_controls.h"
 #include "models/solar/solar_main_control.h"
+#include "platform/motion/clock.h"
 #include "platform/scene/camera.h"
 #include "platform/scene/object.h"
 #include "platform/scene/rect_transform.h"
@@ -42,6 +47,46 @@ void Globe_SolarSystemTagFaceCamera::OnLateFrame() {
   if (!camera) camera = Camera::main();
   normalCamera = camera;
   if (camera) transform().SetRotation(camera->transform().rotation() * direction);
+}
+
+namespace {
+
+// The labels placed so far in this frame, on one layer, in its units: each label moves down
+// below any it would cover, so that the names of bodies that look close never lie on each
+// other. The earlier ones (the Sun, then the planets outwards) keep their places.
+struct Placed {
+  std::int64_t frame = -1;
+  const Object* layer = nullptr;
+  std::vector<std::pair<Vec2, Vec2>> rects;  // top centre and size
+};
+Placed& PlacedLabels() {
+  static Placed placed;
+  return placed;
+}
+
+}  // namespace
+
+Vec2 HUDText::Unclash(Vec2 place) const {
+  Placed& placed = PlacedLabels();
+  const std::int64_t frame = world().clock().frame();
+  if (placed.frame != frame || placed.layer != hud->parent()) {
+    placed = {frame, hud->parent(), {}};
+  }
+  const Vec2 size = hud->rect()->sizeDelta;
+  for (int pass = 0; pass < 3; ++pass) {
+    bool moved = false;
+    for (const auto& [top, other] : placed.rects) {
+      const bool across = std::abs(place.x - top.x) < (size.x + other.x) / 2;
+      const bool down = place.y > top.y - other.y && place.y - size.y < top.y;
+      if (across && down) {
+        place.y = top.y - other.y - 2;
+        moved = true;
+      }
+    }
+    if (!moved) break;
+  }
+  placed.rects.push_back({place, size});
+  return place;
 }
 
 bool HUDText::Chosen() const {
@@ -99,7 +144,7 @@ void HUDText::OnLateFrame() {
     pixel.y = std::min(pixel.y, edge.y);
   }
   if (auto local = ScreenToLocal(*hud->parent(), Vec2(pixel))) {
-    const Vec2 place = *local + Vec2(offset);
+    const Vec2 place = Unclash(*local + Vec2(offset));
     if (hud->rect()->anchoredPosition != place) {
       hud->rect()->anchoredPosition = place;
       world().MarkChanged();

@@ -50,6 +50,8 @@ class HUDText : public Component {
  private:
   Camera* ViewCamera(bool& normal_view) const;
   bool Chosen() const;
+  // The place moved down below the labels placed before it this frame that it would cover.
+  Vec2 Unclash(Vec2 place) const;
 };
 
 }  // namespace geo

@@ -15,6 +15,7 @@
 #include "platform/scene/physics.h"
 #include "platform/scene/world.h"
 #include "platform/storage/resources.h"
+#include "platform/ui/canvas_group.h"
 #include "platform/ui/graphic.h"
 #include "platform/ui/selectable.h"
 #include "platform/ui/ui_system.h"
@@ -37,9 +38,10 @@ float WorldScale(const Object& object) {
   return glm::length(Vec3(object.transform().localToWorld()[0]));
 }
 
+// The view button chosen is drawn opaque, the other faded, its plate and icon together.
 void SetButtonAlpha(const Handle<Button>& button, float alpha) {
   if (!button) return;
-  if (Graphic* face = button->object().Get<Graphic>()) face->SetColor(Color{1, 1, 1, alpha});
+  button->object().GetOrAdd<CanvasGroup>().SetAlpha(alpha);
 }
 
 }  // namespace

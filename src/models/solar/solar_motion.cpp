@@ -108,9 +108,11 @@ void Globe_Nereid::OnFrame() {
 }
 
 void Globe_StartFollowPos::OnFrame() {
-  if (targetPos && targetPos.get() != &object()) {
-    transform().SetPosition(targetPos->transform().position());
-  }
+  if (!targetPos || targetPos.get() == &object()) return;
+  // Already there (a body at its holder's centre): setting it again would only add rounding,
+  // which over a long lesson makes the holder creep.
+  const Vec3 at = targetPos->transform().position();
+  if (glm::distance(at, transform().position()) > 1e-5f) transform().SetPosition(at);
 }
 
 void Globe_StarSpeedSliderControl::OnCreate() {

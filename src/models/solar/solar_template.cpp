@@ -3,7 +3,6 @@
 #include <cmath>
 #include <string>
 
-#include "fmt/core.h"
 #include "foundation/shell/screen_match.h"
 #include "foundation/ui/widgets.h"
 #include "models/globe/earth_model.h"
@@ -20,7 +19,6 @@
 #include "models/solar/solar_menu.h"
 #include "models/solar/solar_motion.h"
 #include "models/solar/solar_view.h"
-#include "platform/picture/picture.h"
 #include "platform/render/line_renderer.h"
 #include "platform/render/material.h"
 #include "platform/render/mesh_renderer.h"
@@ -242,13 +240,13 @@ void BuildBelts(Parts& parts, Object& model) {
   // The inner dots go round in about 3 years of the model, as the asteroids near Mars do.
   PCircle& asteroids = BuildBelt(parts, model, "AsteroidBelt", kAsteroidInner, kAsteroidOuter);
   asteroids.count = 1200;
-  asteroids.size = 0.13f;
+  asteroids.size = 0.16f;
   asteroids.height = 0.45f;
   asteroids.speed = 0.07f;
   asteroids.colour = {0.8f, 0.72f, 0.6f, 0.85f};
   PCircle& kuiper = BuildBelt(parts, model, "KuiperBelt", kKuiperInner, kKuiperOuter);
   kuiper.count = 1600;
-  kuiper.size = 0.22f;
+  kuiper.size = 0.34f;
   kuiper.height = 1.6f;
   kuiper.speed = 0.004f;
   kuiper.colour = {0.62f, 0.74f, 0.92f, 0.75f};
@@ -257,7 +255,7 @@ void BuildBelts(Parts& parts, Object& model) {
 
 // The orbit rig: a pivot turned by the pupil, its first child the camera holder looking back
 // at it, and the reset.
-Object& BuildRig(Object& parent, bool own_light) {
+Object& BuildRig(Object& parent) {
   Scene& scene = parent.scene();
   Object& rig = scene.Create("SolarRig", &parent);
   Object& holder = scene.Create("CameraHolder", &rig);
@@ -269,7 +267,6 @@ Object& BuildRig(Object& parent, bool own_light) {
   camera.depth = 1;
   camera.backgroundColor = theme::kBackdropTop;
   holder.Add<CameraMatch>();
-  (void)own_light;
   AroundCameraController& controller = rig.Add<AroundCameraController>();
   controller.cameraTarget = &holder;
   controller.loadPath = kCameraData;
@@ -409,7 +406,7 @@ Parts BuildModel(Object& root, float scale) {
   }
   BuildBelts(parts, model);
 
-  Object& rig = BuildRig(centre, true);
+  Object& rig = BuildRig(centre);
   control.normalCamera = &rig;
   control.target = &rig;
   control.rayCamera = rig.child(0).Get<Camera>();
@@ -448,6 +445,7 @@ void BuildARSolarSystem(Object& root) {
   Globe_SolarSystemMainControl& control = *parts.control;
   if (Globe_CameraControl* views = root.Get<Globe_CameraControl>()) {
     views->arCamera = root.world().FindObject("ARCamera");
+    views->normalSkyBox = root.world().FindObject("ARBackground");  // the camera picture
   }
   // The view switch at the right, under the host's buttons: the picture, or the free 3D view.
   Object& canvas = *parts.canvas;
@@ -460,7 +458,7 @@ void BuildARSolarSystem(Object& root) {
     ui::Place(face.object(), Anchor::Center, {40, 40});
     return button;
   };
-  Button& to_ar = view_button("btn_AR", "Icons/scan", -kMargin - kTouch - 20);
+  Button& to_ar = view_button("btn_AR", "Icons/image", -kMargin - kTouch - 20);
   Button& to_3d = view_button("btn_Normal", "Icons/orbit", -kMargin - 2 * kTouch - 34);
   control.btn_AR = &to_ar;
   control.btn_Normal = &to_3d;

@@ -2,6 +2,7 @@
 
 #include "fmt/core.h"
 #include "models/host/model_camera_controller.h"
+#include "models/host/model_main_ui_ctrl.h"
 #include "models/solar/solar_main_control.h"
 #include "models/solar/solar_motion.h"
 #include "platform/scene/camera.h"
@@ -10,6 +11,13 @@
 #include "platform/ui/text.h"
 
 namespace geo {
+
+void SolarViewerCamera::OnShown() {
+  Switch(false);
+  // Back from a planet's model, which titled the viewer with its own name.
+  ModelMainUICtrl* ui = ModelMainUICtrl::Instance();
+  if (ui && ui->titleText) ui->titleText->SetText(kTitle);
+}
 
 void SolarViewerCamera::Switch(bool viewer) {
   if (ModelCameraController* orbit = ModelCameraController::Instance()) {

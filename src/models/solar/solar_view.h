@@ -11,10 +11,14 @@ class Text;
 
 // In the model viewer the solar system is seen through its own rig: while it is shown, the
 // viewer's camera and its sky sphere stand aside (drawing them under the rig's picture would
-// cost a whole frame), and come back when a planet model takes its place.
+// cost a whole frame), and come back when a planet model takes its place; shown again, the
+// solar system takes back the viewer's title.
 class SolarViewerCamera : public Component {
+ public:
+  static constexpr const char* kTitle = "穿越太阳系";
+
  protected:
-  void OnShown() override { Switch(false); }
+  void OnShown() override;
   void OnHidden() override { Switch(true); }
 
  private:

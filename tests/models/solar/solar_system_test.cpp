@@ -105,6 +105,9 @@ TEST(SolarSystem, SpeedsFollowTheSlider) {
 // follows the body round its orbit. A drag of 10 pixels picks nothing.
 TEST(SolarSystem, ATapFliesToTheBodyAndFollowsIt) {
   SolarViewer solar;
+  // The names are controls of their own that may lie over a body: without them, the body alone.
+  solar.viewer.world.FindObject("SolarCanvas/Tags")->SetActive(false);
+  solar.viewer.Frame();
   const Vec2 mars = solar.ScreenOf(solar.Body("HXTarget"));
   solar.PressRelease(mars, mars + Vec2(10, 0));
   EXPECT_FALSE(solar.control().inFlight());
@@ -118,7 +121,7 @@ TEST(SolarSystem, ATapFliesToTheBodyAndFollowsIt) {
   PCircle& belt = *solar.viewer.world.FindFirst<PCircle>();
   const Vec3 rock = belt.particleArray[0];
   solar.viewer.Wait(0.7f);
-  EXPECT_EQ(Position(solar.Body("Mars")), orbit);
+  EXPECT_LT(glm::distance(Position(solar.Body("Mars")), orbit), 1e-5f);
   EXPECT_EQ(belt.particleArray[0], rock);
   EXPECT_GT(DegreesBetween(turn, WorldDirection(surface, {1, 0, 0})), 0.5f);
 
@@ -185,11 +188,12 @@ TEST(SolarSystem, TheListOpensThePlanetModelAndBackReturns) {
   EXPECT_TRUE(host.crrent_Select_Obj->activeSelf());
   EXPECT_FALSE(solar.viewer.camera().Get<Camera>()->enabled());
 
-  host.planet.reset();
-  solar.viewer.Tap(*list.Find("MXTarget"));  // Jupiter has no model here
+  // The same planet again, after back: its model at once, without a new flight.
+  solar.viewer.Tap(*list.Find("HXTarget"));
   solar.viewer.Wait(1.7f);
-  EXPECT_FALSE(host.planet);
-  EXPECT_EQ(solar.control().selectStar.get(), &solar.Body("MXTarget"));
+  EXPECT_FALSE(host.crrent_Select_Obj->activeSelf());
+  host.BackEvent();
+  solar.viewer.Frame();
 }
 
 // Without its camera data or figures the model still shows and flies; each gap is logged.

@@ -495,6 +495,7 @@ void DrawSolarSystem(cairo_t* cairo, const TargetSources&, int) {
       {"海王星", 1110, 34, Color::Hex(0x4F72E0), Color::Hex(0x3350B0), -8},
   };
   for (const Planet& planet : planets) {
+    cairo_new_path(cairo);
     cairo_arc(cairo, kSunX, kSunY, planet.orbit, -kPi / 2.6, kPi / 2.6);
     SetColour(cairo, kTextDim, 0.55);
     cairo_set_line_width(cairo, 2.5);
@@ -504,6 +505,7 @@ void DrawSolarSystem(cairo_t* cairo, const TargetSources&, int) {
     const double a = -planet.angle * kPi / 180;
     const double x = kSunX + planet.orbit * std::cos(a), y = kSunY + planet.orbit * std::sin(a);
     if (std::string_view(planet.name) == "土星") {  // the rings behind and in front
+      cairo_new_path(cairo);                        // no line from where the last name ended
       cairo_save(cairo);
       cairo_translate(cairo, x, y);
       cairo_rotate(cairo, -0.35);
@@ -522,6 +524,7 @@ void DrawSolarSystem(cairo_t* cairo, const TargetSources&, int) {
     cairo_pattern_add_color_stop_rgb(ball, 1, planet.band.r * 0.7, planet.band.g * 0.7,
                                      planet.band.b * 0.7);
     cairo_set_source(cairo, ball);
+    cairo_new_path(cairo);
     cairo_arc(cairo, x, y, planet.radius, 0, 2 * kPi);
     cairo_fill_preserve(cairo);
     cairo_pattern_destroy(ball);
