@@ -36,6 +36,9 @@
 #include "foundation/ui/guide_template.h"
 #include "foundation/ui/widgets.h"
 #include "models/globe/globe_pickers.h"
+#include "models/planets/planet_bodies.h"
+#include "models/rig/around_camera_controller.h"
+#include "models/solar/solar_main_control.h"
 #include "platform/base/json.h"
 #include "platform/render/reference_frame.h"
 #include "platform/render/renderer.h"
@@ -154,6 +157,44 @@ void Row(const char* what, double ms, double reference, const char* target) {
   std::printf("  %-38s %8.2f ms  %5.2fx  (target %s)\n", what, ms, ms / reference, target);
 }
 
+// The solar system, through its rig: the whole system, dragged, a flight to a planet and
+// following it, and zoomed out with both belts in view.
+void BenchSolarSystem(Bench& bench, double reference) {
+  World& world = bench.world();
+  Input& input = world.input();
+  const auto drag = [&input](int i) {
+    const Vec2 at{700 + 12.f * (i % 40), 540};
+    if (i % 40 == 0) input.Feed({.type = WindowEvent::Type::MouseDown, .position = at});
+    input.Feed({.type = WindowEvent::Type::MouseMove, .position = at});
+    if (i % 40 == 39) input.Feed({.type = WindowEvent::Type::MouseUp, .position = at});
+  };
+  const auto wait = [&](float seconds) {
+    for (int i = 0; i < static_cast<int>(seconds * 60); ++i) bench.Frame();
+    while (world.Service<SceneRenderer>().FinishLoading()) bench.Frame();
+  };
+  Global::ModelName = "SolarSystem";
+  Row("open the solar system", bench.Open("3DModel"), reference, "<= 55x");
+  wait(1);
+  Row("solar system, moving (median)", bench.Screen(80), reference, "<= 2x");
+  Row("solar system while dragged (median)", bench.Screen(80, drag), reference, "<= 2x");
+  auto* solar = Globe_SolarSystemMainControl::instance.get();
+  if (!solar) return;
+  if (Object* jupiter = world.FindObject("MXTarget")) {
+    solar->ChangeStar(*jupiter);
+    Row("solar system, flying to Jupiter", bench.Screen(80), reference, "<= 2x");
+    Row("solar system, following Jupiter", bench.Screen(80), reference, "<= 2x");
+  }
+  solar->ReturnSolarSystemCenter(0.1f);
+  wait(0.5f);
+  if (AroundCameraController* rig = solar->rig()) {
+    rig->targetDistance = rig->currentDistance = rig->maxDistance;  // both belts in view
+  }
+  wait(0.5f);
+  Row("solar system, both belts in view", bench.Screen(80), reference, "<= 2x");
+  Row("both belts in view, dragged", bench.Screen(80, drag), reference, "<= 2x");
+  std::printf("  %-38s %8.1f MiB\n", "memory on the solar system", ResidentKiB("VmRSS:") / 1024.0);
+}
+
 // A screen with nothing moving: the backdrop and a card, as a menu between taps.
 void BuildStillScene(Scene& scene) {
   Object& canvas = ui::MakeCanvas(scene, "Canvas");
@@ -194,6 +235,8 @@ int main(int argc, char** argv) {
   options.AddFlag("only-quiz-load", &quiz_only, "only the quiz server's load, without a window");
   bool show_only = false;
   options.AddFlag("only-show", &show_only, "only the quiz show's screens");
+  bool solar_only = false;
+  options.AddFlag("only-solar", &solar_only, "only the solar system's screens");
   const auto parsed = options.Parse(argc, argv);
   if (!parsed || *parsed == Parsed::Exit) return ExitCodeOf(parsed);
   if (quiz_only) {
@@ -226,6 +269,10 @@ int main(int argc, char** argv) {
 
   std::printf("geocourse-bench at %dx%d\n", settings.width, settings.height);
   std::printf("  %-38s %8.2f ms\n", "reference frame (median)", reference);
+  if (solar_only) {
+    BenchSolarSystem(bench, reference);
+    return 0;
+  }
   if (show_only) {
     BenchQuizShow(
         world, reference, [&] { return bench.Frame(); },
@@ -445,6 +492,27 @@ int main(int argc, char** argv) {
         reference, "<= 2x");
     memory(label);
   }
+
+  // The planet models: each body opened, dragged, and its modes, each chosen and left again.
+  for (const PlanetBody& body : PlanetBodies()) {
+    Global::ModelName = body.target;
+    const std::string label = std::string("planet ") + body.key;
+    Row(("open the " + label).c_str(), bench.Open("3DModel"), reference, "<= 55x");
+    wait(0.5f);
+    Row((label + ", dragged").c_str(), bench.Screen(80, drag_model), reference, "<= 2x");
+    for (auto [button, mode] : {std::pair{"btn_Info", "info"}, {"btn_Compare", "compare"},
+                                {"btn_Profile", "cut-away"}, {"btn_Satellite", "satellites"},
+                                {"btn_Detector", "probes"}}) {
+      if (!world.FindObject(button)) continue;
+      press(button, 1.2f);
+      Row((label + ", " + mode + ", dragged").c_str(), bench.Screen(60, drag_model), reference,
+          "<= 2x");
+      press(std::string(button) == "btn_Satellite" ? "btn_SatelliteReturn" : button, 1.2f);
+    }
+    memory(label);
+  }
+
+  BenchSolarSystem(bench, reference);
 
   BenchQuizShow(
       world, reference, [&] { return bench.Frame(); },

@@ -71,7 +71,8 @@ Object& BuildCamera(Scene& scene) {
 // camera picture.
 RawImage& BuildBackground(Scene& scene) {
   Object& sky = ui::MakeCanvas(scene, "SkyCanvas", {.sortingOrder = -2});
-  ui::MakeBackdrop(sky, "backdrop");
+  // Under the scene: taps go through to the 3D content (the rigs and pickers of the 3D views).
+  ui::MakeBackdrop(sky, "backdrop").raycastTarget = false;
   Object& field = ui::Child(sky, "stars");
   ui::Fill(field);
   Image& stars = field.Add<Image>();
@@ -170,7 +171,8 @@ Object& TrackingArea(Object& canvas) {
     ui::Place(down.object(), Anchor::Center, {kLine, kArm},
               {sx * (kWidth / 2 - kLine / 2), sy * (kHeight / 2 - kArm / 2) + 40});
   }
-  HintCard(area, "hint", "请把摄像头对准识别图：地球仪、涂色页、我的形象、立方体或课程卡",
+  HintCard(area, "hint",
+           "请把摄像头对准识别图：地球仪、涂色页、我的形象、立方体、太阳系、火星或课程卡",
            Anchor::Bottom, {0, theme::kMargin}, 1080);
   return area;
 }

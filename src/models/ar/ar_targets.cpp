@@ -12,6 +12,8 @@ const std::vector<ARTarget>& ARTargets() {
       {.name = "LessonGongZhuan", .content = kARLessonGongZhuan},
       {.name = "LessonJingWeiWang", .content = kARLessonJingWeiWang},
       {.name = "LessonDengGaoXian", .content = kARLessonDengGaoXian},
+      {.name = "Mars", .content = "AR/PlanetMars"},
+      {.name = "SolarSystem", .content = "AR/SolarSystem"},
   };
   return targets;
 }

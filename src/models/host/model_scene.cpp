@@ -14,6 +14,8 @@
 #include "models/host/model_parameter.h"
 #include "models/host/model_scene_parts.h"
 #include "models/maps/terrain_map_template.h"
+#include "models/planets/planet_template.h"
+#include "models/solar/solar_template.h"
 #include "platform/audio/audio_source.h"
 #include "platform/audio/audio_system.h"
 #include "platform/render/material.h"
@@ -159,7 +161,9 @@ void RegisterModelScenes(World& world) {
   world.RegisterScene(SceneName::Model, BuildModelScene);
   RegisterGlobeTemplates(world);
   RegisterTerrainMaps(world);
+  RegisterPlanetTemplates(world);
   RegisterARScene(world);
+  RegisterSolarTemplates(world);
 }
 
 }  // namespace geo

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "foundation/core/global.h"
 #include "foundation/shell/shell_templates.h"
@@ -18,9 +20,12 @@ namespace geo::testing {
 // The scene "3DModel" on the placeholder globe at 1920 x 1080, with "Home" and "ExploreMenu"
 // to leave for, driven through the window's events.
 struct ModelViewer {
-  explicit ModelViewer(std::string model = "Globe") {
+  // `resources`: more files under the assets' Resources/, by path, before the scene loads.
+  explicit ModelViewer(std::string model = "Globe",
+                       std::vector<std::pair<std::string, std::string>> resources = {}) {
     scratch.Put("assets/Resources/Text/GuideJson.json",
                 R"({"SolarSystem": ["点一点行星，看看它的样子。", "太阳系有八大行星。"]})");
+    for (const auto& [path, bytes] : resources) scratch.Put("assets/Resources/" + path, bytes);
     Global::ModelName = std::move(model);
     world.SetScreenSize({1920, 1080});
     RegisterShellTemplates(world);

@@ -49,6 +49,9 @@ TEST(SampleFilmTest, EachTargetIsFoundWhileInViewAndNothingElse) {
     cube.faces[side] = read("Cube_" + std::to_string(kNumberOfSide[side]));
   ASSERT_TRUE(finder.AddCube(cube));
   names.push_back("Cube");
+  // The map of Mars, last on the desk.
+  ASSERT_TRUE(finder.AddPicture({"Mars", read("Mars"), 1}));
+  names.push_back("Mars");
 
   auto in_view = [&](double t) -> std::string {
     for (const auto& span : (*list)["in_view"])

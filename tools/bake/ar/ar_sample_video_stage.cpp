@@ -36,10 +36,12 @@ constexpr Placed kPlaced[] = {{"Globe", 0, 0, 0.25},
                               {"Coloring", 0.9, 0, 0.27},
                               {"Avatar", 0, -0.9, 0.25},
                               {"Cube", 0.9, -0.9, 0.06},
-                              {"LessonJingWeiWang", 0.9, -1.8, 0.25}};
+                              {"LessonJingWeiWang", 0.9, -1.8, 0.25},
+                              {"SolarSystem", -0.9, 0, 0.25},
+                              {"Mars", -0.9, -0.9, 0.25}};
+// The flat pictures, in the order of Pictures::flat: every place but the cube's.
 constexpr int kCube = 3;
-// The flat pictures: all but the cube.
-constexpr int kFlat[] = {0, 1, 2, 4};
+constexpr int kFlatPlaces[] = {0, 1, 2, 4, 5, 6};
 
 // The hand-held camera at a moment: where it looks, from how far, from which side (azimuth 0
 // is from the south, so pictures stand upright), how steeply (90 straight down), and its roll.
@@ -76,17 +78,26 @@ constexpr Shot kKeys[] = {
     {40, 0.91, -1.8, 0.40, 10, 66, 3},
     {43, 0.89, -1.8, 0.43, -8, 70, -2},
     {47, 0.9, -1.8, 0.41, 0, 74, 0},
+    {48.5, 0, -0.9, 0.45, 0, 88, 0},
+    {49.5, -0.9, 0, 0.42, 0, 75, 0},
+    {51.5, -0.88, 0.01, 0.40, 12, 62, 3},
+    {53.5, -0.9, 0, 0.43, -10, 68, -2},
+    {54.5, -0.9, -0.45, 0.40, 0, 85, 0},
+    {55.5, -0.9, -0.9, 0.42, 0, 75, 0},
+    {57.5, -0.88, -0.89, 0.40, 12, 62, 3},
+    {59.5, -0.9, -0.9, 0.43, -10, 68, -2},
 };
-constexpr double kLength = 47;  // seconds
+constexpr double kLength = 59.5;  // seconds
 
 // Which target is in view when, as the keys above make it; gaps are the lost stretches.
 struct Stretch {
   double from, to;
   const char* target;
 };
-constexpr Stretch kInView[] = {{0, 6.4, "Globe"},        {9.6, 12.6, "Globe"},
-                               {15.6, 21.9, "Coloring"}, {24.1, 28.9, "Avatar"},
-                               {30.2, 36.2, "Cube"},     {36.6, 47, "LessonJingWeiWang"}};
+constexpr Stretch kInView[] = {{0, 6.4, "Globe"},           {9.6, 12.6, "Globe"},
+                               {15.6, 21.9, "Coloring"},    {24.1, 28.9, "Avatar"},
+                               {30.2, 36.2, "Cube"},        {36.6, 47, "LessonJingWeiWang"},
+                               {49.8, 53.5, "SolarSystem"}, {55.1, 59.5, "Mars"}};
 
 double Ease(double a) { return a * a * (3 - 2 * a); }
 
@@ -135,7 +146,8 @@ Camera CameraOf(const Shot& shot) {
   const Vec3 rolled_up = Add(Scale(up, c), Scale(right, -s));
   // Over the cube the camera looks at a point above its top rather than at the desk, so that
   // what stands on the cube is in view too; it rises there as it comes close.
-  const double lift = 0.07 * Ease(std::clamp(shot.t - 29.5, 0.0, 1.0));
+  const double lift = 0.07 * Ease(std::clamp(shot.t - 29.5, 0.0, 1.0)) *
+                      (1 - Ease(std::clamp(shot.t - 35.5, 0.0, 1.0)));
   const Vec3 target{static_cast<float>(shot.x), static_cast<float>(shot.y),
                     static_cast<float>(lift)};
   return {Add(target, Scale(back, static_cast<float>(shot.distance))), rolled_right, rolled_up,
@@ -152,7 +164,7 @@ Color Desk(double x, double y) {
 }
 
 struct Pictures {
-  std::vector<Picture> flat;  // Globe, Coloring, Avatar, the net lesson's card
+  std::vector<Picture> flat;  // Globe, Coloring, Avatar, the net lesson's card, SolarSystem, Mars
   Picture faces[6];           // front right back left top bottom
 };
 
@@ -201,8 +213,8 @@ Color Trace(const Pictures& pictures, Vec3 origin, Vec3 direction) {
   if (direction.z >= 0) return {0.8f, 0.8f, 0.82f, 1};  // above the horizon: a pale wall
   const double t = -origin.z / direction.z;
   const double x = origin.x + direction.x * t, y = origin.y + direction.y * t;
-  for (size_t i = 0; i < std::size(kFlat); ++i) {
-    const Placed& placed = kPlaced[kFlat[i]];
+  for (size_t i = 0; i < pictures.flat.size(); ++i) {
+    const Placed& placed = kPlaced[kFlatPlaces[i]];
     const Picture& picture = pictures.flat[i];
     const double width = placed.width, height = width * picture.height / picture.width;
     const double u = (x - placed.x) / width + 0.5, v = 0.5 - (y - placed.y) / height;
@@ -272,7 +284,8 @@ std::string Timeline() {
 
 Result<> BakeVideo(const Folders& folders, const std::string& target) {
   Pictures pictures;
-  for (const char* name : {"Globe", "Coloring", "Avatar", "LessonJingWeiWang"}) {
+  for (const char* name :
+       {"Globe", "Coloring", "Avatar", "LessonJingWeiWang", "SolarSystem", "Mars"}) {
     auto picture = ReadPicture(folders.Resource(fmt::format("Textures/AR/{}.png", name)));
     if (!picture) return Failure{picture.error()};
     pictures.flat.push_back(std::move(*picture));
@@ -316,7 +329,7 @@ Result<> BakeVideo(const Folders& folders, const std::string& target) {
 Stage ArSampleVideoStage() {
   return {
       .name = "AR sample video",
-      .version = 11,
+      .version = 12,
       .phase = 1,  // after the target pictures
       .plan = [](const Folders& folders) -> Result<std::vector<Task>> {
         std::vector<std::string> inputs = {folders.Package(kDayEarthSource)};

@@ -461,6 +461,91 @@ void DrawAvatarStage(cairo_t* cairo, const TargetSources& sources, int) {
   Frame(cairo, kWidth, kHeight, kEdge, kAccent);
 }
 
+// The solar system's page: the Sun at the left, the eight planets on their orbits in order,
+// each in its own colours and bands, with their names, over the stars.
+void DrawSolarSystem(cairo_t* cairo, const TargetSources&, int) {
+  constexpr int kWidth = 1200, kHeight = 900;
+  StarryBackdrop(cairo, kWidth, kHeight, 83, 420);
+  constexpr double kSunX = -120, kSunY = 560;
+  cairo_pattern_t* glow = cairo_pattern_create_radial(kSunX, kSunY, 60, kSunX, kSunY, 420);
+  cairo_pattern_add_color_stop_rgba(glow, 0, 1, 0.9, 0.45, 1);
+  cairo_pattern_add_color_stop_rgba(glow, 0.55, 1, 0.62, 0.15, 0.95);
+  cairo_pattern_add_color_stop_rgba(glow, 1, 1, 0.45, 0.1, 0);
+  cairo_set_source(cairo, glow);
+  cairo_arc(cairo, kSunX, kSunY, 420, 0, 2 * kPi);
+  cairo_fill(cairo);
+  cairo_pattern_destroy(glow);
+  struct Planet {
+    const char* name;
+    double orbit, radius;
+    Color colour, band;
+    double angle;  // degrees up from the Sun's right
+  };
+  const Planet planets[] = {
+      {"水星", 330, 16, Color::Hex(0xA8A29A), Color::Hex(0x6E6A64), 28},
+      {"金星", 420, 26, Color::Hex(0xE8C98A), Color::Hex(0xC9A25E), -12},
+      {"地球", 510, 27, Color::Hex(0x3D7BD9), Color::Hex(0x4FA35A), 22},
+      {"火星", 600, 20, Color::Hex(0xD2693C), Color::Hex(0x9A4326), -20},
+      {"木星", 730, 62, Color::Hex(0xD9B48A), Color::Hex(0xA8714A), 14},
+      {"土星", 870, 50, Color::Hex(0xE6D29A), Color::Hex(0xB89A5E), -17},
+      {"天王星", 990, 36, Color::Hex(0x9FD8E0), Color::Hex(0x7FBCC8), 19},
+      {"海王星", 1110, 34, Color::Hex(0x4F72E0), Color::Hex(0x3350B0), -8},
+  };
+  for (const Planet& planet : planets) {
+    cairo_new_path(cairo);
+    cairo_arc(cairo, kSunX, kSunY, planet.orbit, -kPi / 2.6, kPi / 2.6);
+    SetColour(cairo, kTextDim, 0.55);
+    cairo_set_line_width(cairo, 2.5);
+    cairo_stroke(cairo);
+  }
+  for (const Planet& planet : planets) {
+    const double a = -planet.angle * kPi / 180;
+    const double x = kSunX + planet.orbit * std::cos(a), y = kSunY + planet.orbit * std::sin(a);
+    if (std::string_view(planet.name) == "土星") {  // the rings behind and in front
+      cairo_new_path(cairo);                        // no line from where the last name ended
+      cairo_save(cairo);
+      cairo_translate(cairo, x, y);
+      cairo_rotate(cairo, -0.35);
+      cairo_scale(cairo, 1, 0.32);
+      cairo_arc(cairo, 0, 0, planet.radius * 2.1, 0, 2 * kPi);
+      cairo_restore(cairo);
+      SetColour(cairo, Color::Hex(0xE9DDB8), 0.9);
+      cairo_set_line_width(cairo, 9);
+      cairo_stroke(cairo);
+    }
+    cairo_pattern_t* ball = cairo_pattern_create_radial(
+        x - planet.radius * 0.4, y - planet.radius * 0.4, planet.radius * 0.1, x, y, planet.radius);
+    cairo_pattern_add_color_stop_rgb(ball, 0, std::min(1.f, planet.colour.r + 0.25f),
+                                     std::min(1.f, planet.colour.g + 0.25f),
+                                     std::min(1.f, planet.colour.b + 0.25f));
+    cairo_pattern_add_color_stop_rgb(ball, 1, planet.band.r * 0.7, planet.band.g * 0.7,
+                                     planet.band.b * 0.7);
+    cairo_set_source(cairo, ball);
+    cairo_new_path(cairo);
+    cairo_arc(cairo, x, y, planet.radius, 0, 2 * kPi);
+    cairo_fill_preserve(cairo);
+    cairo_pattern_destroy(ball);
+    cairo_save(cairo);
+    cairo_clip(cairo);
+    for (int band = -3; band <= 3; band += 2) {  // bands across the giants, spots on the rest
+      SetColour(cairo, planet.band, 0.55);
+      cairo_rectangle(cairo, x - planet.radius, y + band * planet.radius / 4.5, 2 * planet.radius,
+                      planet.radius / 7);
+      cairo_fill(cairo);
+    }
+    cairo_restore(cairo);
+    DrawText(cairo, planet.name, Font("Bold", 30), kText, x - 70, y + planet.radius + 10, 140,
+             PANGO_ALIGN_CENTER);
+  }
+  DrawText(cairo, "太阳系", Font("Bold", 76), kText, 60, 40, 500);
+  DrawText(cairo, "AR 太阳系 · 对准这张图，看八大行星绕着太阳转", Font("Regular", 26), kAccent, 64,
+           142, 700);
+  DrawText(cairo, "太阳", Font("Bold", 40), kInk, 40, 530, 200);
+  DrawText(cairo, "地理课堂", Font("Bold", 28), kAccent, kWidth - 230, kHeight - 84, 160,
+           PANGO_ALIGN_RIGHT);
+  Frame(cairo, kWidth, kHeight, kEdge, kAccent);
+}
+
 // The cube's faces: one continent each, from the day earth, with its borders and a fact.
 struct Face {
   const char* name;
@@ -538,11 +623,13 @@ const std::vector<TargetArt>& TargetArts() {
         {"Globe", 1200, 900, 250, DrawGlobe},
         {"Coloring", 1200, 850, 270, DrawColoring},
         {"Avatar", 1200, 900, 250, DrawAvatarStage},
+        {"SolarSystem", 1200, 900, 250, DrawSolarSystem},
     };
     for (int i = 0; i < 6; ++i) {
       list.push_back({"Cube_" + std::to_string(i + 1), 600, 600, 60, DrawCubeFace, i});
     }
     for (const TargetArt& art : LessonTargetArts()) list.push_back(art);
+    list.push_back({"Mars", 1200, 900, 250, DrawMarsTarget});
     return list;
   }();
   return arts;

@@ -36,8 +36,12 @@ struct TargetArt {
   int index = 0;  // which face, for the cube
 };
 
-// The globe, the colouring page, the avatar's stage and the cube's six faces, in that order.
+// The globe, the colouring page, the avatar's stage, the solar system, the cube's six faces and
+// the map of Mars, in that order.
 const std::vector<TargetArt>& TargetArts();
+
+// The planets' picture: a map of Mars with its features named (planet_target_art.cpp).
+void DrawMarsTarget(cairo_t* cairo, const TargetSources& sources, int index);
 
 // The part of the colouring page that is the world map, as fractions of the picture from its
 // top left corner: the 3D earth takes its colours from there.

@@ -264,6 +264,12 @@ Result<> WriteSheet(const Folders& folders, const std::string& target) {
     PicturePage(cairo, pdf, lesson, *sources,
                 "课程卡：对准它，这一课的模型就会立在卡片上；点「播放动画」跟着讲解学一学。");
   }
+  for (const TargetArt& art : arts) {
+    if (art.name != "Mars") continue;
+    PicturePage(cairo, pdf, art, *sources,
+                "火星：对准它，火星就会浮在图上；点「3D」可以在太空中转着看，看它的内部结构、卫星和"
+                "探测器。");
+  }
   cairo_destroy(cairo);
   cairo_surface_finish(pdf);
   const cairo_status_t status = cairo_surface_status(pdf);
