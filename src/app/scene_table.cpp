@@ -10,6 +10,7 @@
 #include "quiz/show/show_scene.h"
 #include "quiz/show/stage/show_stage.h"
 #include "quiz/single/quiz_scene_parts.h"
+#include "topics/menu/zhuanti_scene.h"
 #include "topics/puzzles/puzzle_scenes.h"
 
 namespace geo {
@@ -21,6 +22,7 @@ void RegisterScenes(World& world) {
   RegisterKitTemplates(world);
   RegisterProfileTemplates(world);
   RegisterPuzzleScenes(world);
+  RegisterTopicMenuScene(world);
   world.RegisterScene(SceneName::SingelQA, BuildSingelQAScene);
   QA::RegisterShowStageTemplates(world);
   RegisterZorbixScene(world);
