@@ -5,12 +5,14 @@
 #include "foundation/shell/tips_canvas.h"
 #include "foundation/ui/guide_manager.h"
 #include "foundation/ui/scroll_flow_faces.h"
+#include "foundation/ui/widgets.h"
 #include "platform/base/log.h"
 #include "platform/scene/object.h"
 #include "platform/scene/world.h"
 #include "platform/ui/canvas_group.h"
 #include "platform/ui/graphic.h"
 #include "platform/ui/selectable.h"
+#include "platform/ui/text.h"
 #include "platform/ui/ui_tweens.h"
 #include "topics/movies/load_video_manager.h"
 
@@ -20,9 +22,17 @@ namespace {
 constexpr const char* kTopBackdrop = "Panel/Image_TopBG";
 constexpr const char* kTemplateFolder = "JiaoFu/";
 
-void SetLook(const Handle<Button>& button, const ImageSource& look) {
+// The grade button's face, and its label and icon in the colour that reads on it.
+void SetLook(const Handle<Button>& button, const ImageSource& look, Color tint, Color ink) {
   if (!button) return;
-  if (auto* image = button->object().Get<Image>()) image->SetSource(look);
+  if (auto* image = button->object().Get<Image>()) {
+    image->SetSource(look);
+    image->color = tint;
+  }
+  if (Text* label = ui::LabelOf(*button)) label->color = ink;
+  if (Object* icon = button->object().Find("icon")) {
+    if (auto* image = icon->Get<Image>()) image->color = ink;
+  }
 }
 
 CanvasGroup& GroupOf(Object& object) {
@@ -64,8 +74,8 @@ void Gavo_SpecialVideoMainControl::GradeChoose(bool isWorld) {
   if (!chosen || chosen->activeSelf()) return;
   chosen->SetActive(true);
   if (other) other->SetActive(false);
-  SetLook(isWorld ? btn_World : btn_China, highLightSprite);
-  SetLook(isWorld ? btn_China : btn_World, normalSprite);
+  SetLook(isWorld ? btn_World : btn_China, highLightSprite, highLightColor, theme::kAccentText);
+  SetLook(isWorld ? btn_China : btn_World, normalSprite, normalColor, theme::kText);
   grade = isWorld ? "World" : "China";
 }
 
@@ -130,9 +140,12 @@ void Gavo_SpecialVideoScrollUIManager::OnBegin() {
   scroll->MoveEnd.Add([self](UI_Control_ScrollFlow_Item_new* item) {
     if (self) self->MoveEnd(item);
   });
+  // The carousel may have told its first centre before this subscription.
+  if (scroll->current()) MoveEnd(scroll->current());
 }
 
 void Gavo_SpecialVideoScrollUIManager::MoveEnd(UI_Control_ScrollFlow_Item_new* item) {
+  if (item && select_Item.get() == &item->object()) return;  // told twice
   if (select_Item) {
     if (auto* tile = select_Item->Get<Gavo_SpecialVideoUIItemControl>()) {
       tile->BtnClickActive(false);

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/math/color.h"
 #include "platform/motion/routine.h"
 #include "platform/scene/component.h"
 #include "platform/scene/handle.h"
@@ -29,6 +30,7 @@ class Gavo_SpecialVideoMainControl : public Component {
   Handle<LoadVideoManager> movieLoader;               // the download panel
   Handle<Object> mainMenu;                            // the whole menu, hidden while a topic plays
   ImageSource normalSprite, highLightSprite;          // the grade buttons' looks
+  Color normalColor, highLightColor;                  // and their tints
   Handle<Button> btn_World, btn_China;
   ImageSource play_Sprite, down_Sprite;  // the video buttons' play and download icons
   Handle<Button> back;

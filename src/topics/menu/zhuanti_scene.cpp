@@ -81,7 +81,7 @@ Object& TopicTile(Object& holder, const TopicEntry& topic, Handle<ZhuanTiExplain
   top.Add<CanvasGroup>().alpha = 0;
   Button& cheats =
       ui::MakeButton(top, "Btn_Cheats", {.label = "学习窍门", .icon = "Icons/lightbulb"});
-  ui::Place(cheats.object(), Anchor::Left, {280, theme::kTouch});
+  ui::Place(cheats.object(), Anchor::Right, {280, theme::kTouch});
   cheats.interactable = false;
   cheats.onClick.Add([explain] {
     if (explain) explain->object().SetActive(true);
@@ -89,7 +89,7 @@ Object& TopicTile(Object& holder, const TopicEntry& topic, Handle<ZhuanTiExplain
 
   // The video button, with its state icon.
   Button& video = ui::MakeButton(top, "Btn_Video", {.kind = ui::ButtonKind::Primary});
-  ui::Place(video.object(), Anchor::Right, {kVideoButton, kVideoButton}, {0, 16});
+  ui::Place(video.object(), Anchor::Left, {kVideoButton, kVideoButton}, {0, 16});
   if (auto* face = video.object().Get<Image>()) face->SetRadius(kVideoButton / 2);
   Image& state = ui::MakeIcon(video.object(), "Image_State", "Icons/download", theme::kAccentText);
   ui::Place(state.object(), Anchor::Center, {56, 56});
@@ -121,7 +121,11 @@ Object& GradePanel(Object& parent, const char* name, TopicGrade grade,
 
   Object& holder = ui::Child(root, "cards");
   ui::Fill(holder);
-  for (const TopicEntry* topic : TopicsOf(grade)) TopicTile(holder, *topic, explain);
+  // The carousel centres its third card at the start: the grade's first topic goes there.
+  const auto topics = TopicsOf(grade);
+  for (size_t i = 0; i < topics.size(); ++i) {
+    TopicTile(holder, *topics[(i + topics.size() - 2) % topics.size()], explain);
+  }
 
   Object& ring = ui::Child(root, "middle_bg");
   ui::Place(ring, Anchor::Center, {kCard.x + 16, kCard.y + 16});
@@ -297,7 +301,7 @@ void GuideCard(Object& role, const char* name, const char* text,
   Object& card = ui::Child(role, name);
   ui::Fill(card);
   Text& words = ui::MakeLabel(card, "words", text, {.size = theme::kBodySize});
-  ui::Place(words.object(), Anchor::Top, {600, 300}, {40, -160});
+  ui::Place(words.object(), Anchor::Top, {480, 300}, {0, -150});
   Button& skip = ui::MakeButton(card, "Skip", {.label = "知道了", .kind = ui::ButtonKind::Primary});
   ui::Place(skip.object(), Anchor::Bottom, {240, theme::kTouch}, {0, 40});
   skip.onClick.Add([guide] {
@@ -320,22 +324,22 @@ ZhuanTiGuideControl& GuidePanel(Object& canvas) {
   });
 
   Image& role = ui::MakePanel(overlay, "RoleImage");
-  ui::Place(role.object(), Anchor::Right, {720, 560}, {760, 0});
+  ui::Place(role.object(), Anchor::Right, {560, 600}, {600, 40});
   Object& figure = ui::Child(role.object(), "figure");
-  ui::Place(figure, Anchor::TopLeft, {120, 120}, {36, -24});
+  ui::Place(figure, Anchor::TopLeft, {112, 112}, {40, -28});
   Image& art = figure.Add<Image>();
   art.SetSource({.path = "Art/Student"});
   art.raycastTarget = false;
   Text& hello = ui::MakeLabel(role.object(), "hello", "专题小向导",
                               {.size = theme::kHeadingSize, .bold = true, .wrap = false});
-  ui::Place(hello.object(), Anchor::TopLeft, {480, 120}, {180, -24});
+  ui::Place(hello.object(), Anchor::TopLeft, {340, 112}, {176, -28});
   const ExplainTexts& texts = TopicMenuExplainTexts();
   GuideCard(role.object(), "World", texts.worldGuide.c_str(), self);
   GuideCard(role.object(), "China", texts.chinaGuide.c_str(), self);
 
   // The hand points at the centre tile's video button.
   Object& hand = ui::Child(overlay, "shou");
-  ui::Place(hand, Anchor::Center, {140, 140}, {320, -240});
+  ui::Place(hand, Anchor::Center, {128, 128}, {-190, -120});
   Image& hand_art = hand.Add<Image>();
   hand_art.SetSource({.path = "Art/PointingHand"});
   hand_art.raycastTarget = false;
@@ -362,6 +366,8 @@ void BuildZhuanTiScene(Scene& scene) {
                         screen.back ? &screen.back->object() : nullptr, screen.body}) {
     if (moved) moved->SetParent(&main_menu, false);
   }
+  menu.normalColor = theme::kControl;
+  menu.highLightColor = theme::kAccent;
   menu.play_Sprite = {.path = "Icons/play"};
   menu.down_Sprite = {.path = "Icons/download"};
 

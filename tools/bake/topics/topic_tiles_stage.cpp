@@ -21,11 +21,11 @@ struct TileDiagram {
 };
 
 constexpr TileDiagram kDiagrams[] = {
-    {"DaZhouDaYang", "continents"},
+    {"DaZhouDaYang", "oceans"},
     {"JingWeiWang", "globe_grid"},
     {"JiangYu", "china_neighbours"},
     {"DiTuYueDu", "scale"},
-    {"ShiJieQiHou", "tropical_climates"},
+    {"ShiJieQiHou", "temperate_climates"},
     {"DiXingDiShi", "steps"},
     {"TieLu", "china_divisions"},
     {"DiQiuYunDong", "revolution"},
@@ -34,8 +34,8 @@ constexpr TileDiagram kDiagrams[] = {
     {"ShuiZiJue", "china_map"},
     {"TuZiJue", "landforms"},
     {"ZhongGuoQiHou", "climate_factors"},
-    {"ZhongDong", "world_map"},
-    {"DongNanYa", "plates"},
+    {"ZhongDong", "continents"},
+    {"DongNanYa", "tropical_climates"},
     {"JiDiDiQu", "zones"},
 };
 
@@ -69,7 +69,7 @@ Result<> BakeTile(const Folders& folders, const std::string& diagram, const std:
 Stage TopicTilesStage() {
   return {
       .name = "topic tiles",
-      .version = 1,
+      .version = 2,
       .phase = 1,  // after the relief maps the China diagrams draw on
       .plan = [](const Folders& folders) -> Result<std::vector<Task>> {
         std::vector<Task> tasks;
