@@ -12,7 +12,7 @@ std::vector<Stage> AllStages() {
       SoundEffectsStage(),   CountrySpeechStage(),   CloseViewsStage(),      TopicPicturesStage(),
       NoticeCardsStage(),    AvatarClothesStage(),   SitePagesStage(),       PuzzlePiecesStage(),
       TopicLocatorsStage(),  InfoBundlesStage(),     RankingPicturesStage(), QuizVoicesStage(),
-      PointStillsStage(),    ArTargetsStage(),       ArSampleVideoStage(),
+      PointStillsStage(),    ArTargetsStage(),       ArSampleVideoStage(),   TopicVideosStage(),
       TopicTilesStage(),
       ExplainClipsStage(),
       MovieListStage(),
