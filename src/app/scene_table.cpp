@@ -11,6 +11,7 @@
 #include "quiz/show/stage/show_stage.h"
 #include "quiz/single/quiz_scene_parts.h"
 #include "topics/puzzles/puzzle_scenes.h"
+#include "topics/video/topic_templates.h"
 
 namespace geo {
 
@@ -21,6 +22,7 @@ void RegisterScenes(World& world) {
   RegisterKitTemplates(world);
   RegisterProfileTemplates(world);
   RegisterPuzzleScenes(world);
+  RegisterTopicTemplates(world);
   world.RegisterScene(SceneName::SingelQA, BuildSingelQAScene);
   QA::RegisterShowStageTemplates(world);
   RegisterZorbixScene(world);
