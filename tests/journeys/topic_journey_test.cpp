@@ -89,7 +89,7 @@ TEST_P(TopicJourney, ATopicPausesAtItsPointTheCardsTurnAndTheVideoGoesOn) {
   Do("wait 0.8");
   EXPECT_TRUE(player->effects[0]->activeSelf());
   Shot(Name("2_pause_point"));
-  Do("tap 4");  // 塔里木盆地 and its basins and plains
+  Do("tap \"盆地平原\"");
   Do("wait 0.7");
   Object* card = world().FindObject("itemPatent/card6");
   ASSERT_NE(card, nullptr);
@@ -133,7 +133,7 @@ TEST_P(TopicJourney, DrawingOnTheWorldAndFoldingTheMapFromTheGameMenu) {
   Do("until btn_game2");
   Do("tap btn_game2");
   Do("until scene SimpleDrawWorld");
-  Do("wait 0.5");
+  Do("wait 11");  // the guide's first hint goes
   auto* tool = world().FindFirst<DrawLineTool>();
   ASSERT_NE(tool, nullptr);
   const Vec2 screen = world().screenSize();

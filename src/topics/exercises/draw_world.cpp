@@ -83,7 +83,7 @@ void FitMapToView::OnLateFrame() {
 void BuildSimpleDrawWorld(Scene& scene) {
   scene.Create("Start").Add<CanvasMatchStart>();
   Object& eye = scene.Create("Main Camera");
-  eye.transform().SetPosition({0, -0.4f, -10});
+  eye.transform().SetPosition({0, -0.3f, -10});
   auto& camera = eye.Add<Camera>();
   camera.orthographic = true;
   camera.backgroundColor = theme::kBackdropTop;

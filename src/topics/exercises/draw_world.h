@@ -42,7 +42,7 @@ class Gavo_SpecialDrawWorld : public Component {
 class FitMapToView : public Component {
  public:
   float width = 20, height = 10;  // world units of the map
-  float margin = 1.12f;           // room around it, for the title and the toolbar
+  float margin = 1.3f;            // room around it, for the title and the toolbar
 
  protected:
   void OnLateFrame() override;

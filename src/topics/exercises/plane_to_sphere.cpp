@@ -12,6 +12,7 @@
 #include "platform/motion/tween.h"
 #include "platform/render/material.h"
 #include "platform/render/mesh_renderer.h"
+#include "platform/render/mesh_shapes.h"
 #include "platform/render/scene_renderer.h"
 #include "platform/scene/camera.h"
 #include "platform/scene/light.h"
@@ -62,6 +63,7 @@ MeshData FoldedEarth(float fold, int columns, int rows) {
       mesh.indices.insert(mesh.indices.end(), {at(r, c + 1), at(r + 1, c + 1), at(r + 1, c)});
     }
   }
+  FaceAlongNormals(mesh);
   return mesh;
 }
 
@@ -115,18 +117,19 @@ void BuildPlaneToSphere(Scene& scene) {
   scene.Create("Start").Add<CanvasMatchStart>();
   Object& pivot = scene.Create("pivot");
   Object& eye = scene.Create("Main Camera");
-  eye.transform().SetPosition({0, 0, -9});
+  eye.transform().SetPosition({0, 0, -11});
   auto& camera = eye.Add<Camera>();
   camera.fieldOfView = 45;
   camera.backgroundColor = theme::kBackdropTop;
   auto& orbit = eye.Add<RangeAroundCameraController>();
   orbit.cameraTarget = pivot;
-  orbit.distanceRange = {4, 14};
+  orbit.distanceRange = {6, 16};
   Object& sun = scene.Create("sun");
   sun.transform().SetEulerAngles({15, 20, 0});
   sun.Add<Light>().intensity = 1.1f;
 
   Object& earth = scene.Create("Earth", &pivot);
+  earth.transform().SetLocalScale(1.8f);
   auto& renderer = earth.Add<MeshRenderer>();
   renderer.material = Material::Make(MaterialKind::Lit);
   renderer.material->SetTexture("Textures/Earth/Day2k");

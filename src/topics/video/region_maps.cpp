@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "models/globe/globe_atlas.h"
 #include "models/maps/relief_surface.h"
 
 namespace geo {
@@ -153,18 +154,69 @@ const RegionMap& ChinaLandUse() {
   return map;
 }
 
+namespace {
+
+// The rows' spans inside the countries' outlines, by the even-odd rule: each row's crossings of
+// every ring, sorted, taken in pairs.
+std::vector<std::vector<float>> Spans(const std::vector<const AtlasCountry*>& countries,
+                                      Vec4 window, int height) {
+  std::vector<std::vector<float>> rows(static_cast<std::size_t>(height));
+  const float lat_span = window.w - window.y;
+  for (int y = 0; y < height; ++y) {
+    const float lat = window.w - (static_cast<float>(y) + 0.5f) * lat_span / height;
+    auto& crossings = rows[static_cast<std::size_t>(y)];
+    for (const AtlasCountry* country : countries) {
+      if (lat < country->minLat || lat > country->maxLat) continue;
+      for (const auto& polygon : country->polygons) {
+        for (const LonLatRing& ring : polygon) {
+          for (std::size_t i = 0, j = ring.size() - 1; i < ring.size(); j = i++) {
+            const LonLat a = ring[j], b = ring[i];
+            if ((a.lat > lat) == (b.lat > lat)) continue;
+            crossings.push_back(a.lon + (lat - a.lat) / (b.lat - a.lat) * (b.lon - a.lon));
+          }
+        }
+      }
+    }
+    std::sort(crossings.begin(), crossings.end());
+  }
+  return rows;
+}
+
+bool InSpans(const std::vector<float>& crossings, float lon) {
+  const auto after = std::upper_bound(crossings.begin(), crossings.end(), lon);
+  return (after - crossings.begin()) % 2 == 1;
+}
+
+// A gentle wave on the rules' straight edges, so that regions end as on a drawn map. Degrees.
+Vec2 Wavy(float lon, float lat) {
+  return {lon + 1.4f * std::sin(lat * 0.37f + 1.3f) + 0.8f * std::sin(lat * 1.1f),
+          lat + 1.2f * std::sin(lon * 0.29f + 0.4f) + 0.6f * std::sin(lon * 0.9f + 2)};
+}
+
+}  // namespace
+
 std::shared_ptr<const Picture> PaintRegions(const RegionMap& map, const ReliefSurface& world,
-                                            Vec4 window, int width) {
+                                            Vec4 window, int width,
+                                            const std::vector<std::string>& within) {
   const float lon_span = window.z - window.x, lat_span = window.w - window.y;
   const int height = std::max(1, static_cast<int>(std::round(width * lat_span / lon_span)));
   auto picture = std::make_shared<Picture>(width, height);
+  std::vector<const AtlasCountry*> countries;
+  for (const std::string& name : within) {
+    if (const AtlasCountry* country = CountryAtlas::Shared().Find(name))
+      countries.push_back(country);
+  }
+  const auto spans =
+      countries.empty() ? std::vector<std::vector<float>>{} : Spans(countries, window, height);
   for (int y = 0; y < height; ++y) {
     const float lat = window.w - (static_cast<float>(y) + 0.5f) * lat_span / height;
     for (int x = 0; x < width; ++x) {
       const float lon = window.x + (static_cast<float>(x) + 0.5f) * lon_span / width;
+      if (!countries.empty() && !InSpans(spans[static_cast<std::size_t>(y)], lon)) continue;
       const float metres = world.MetresAt(world.UvOf({lon, lat}));
-      if (metres <= 0) continue;
-      const int kind = map.rule(lon, lat, metres);
+      if (metres <= 0 && countries.empty()) continue;
+      const Vec2 at = Wavy(lon, lat);
+      const int kind = map.rule(at.x, at.y, std::max(metres, 1.0f));
       if (kind < 0 || kind >= static_cast<int>(map.kinds.size())) continue;
       picture->Set(x, y, map.kinds[static_cast<std::size_t>(kind)].color);
     }

@@ -34,8 +34,10 @@ const RegionMap& ChinaClimates();
 const RegionMap& ChinaLandUse();
 
 // The map's regions over the land of the world's relief (equirectangular), in the window
-// [min lon, min lat, max lon, max lat], `width` pixels wide; the sea stays clear.
+// [min lon, min lat, max lon, max lat], `width` pixels wide; the sea stays clear. With
+// countries named (ISO alpha-3), only the land within their outlines is painted.
 std::shared_ptr<const Picture> PaintRegions(const RegionMap& map, const ReliefSurface& world,
-                                            Vec4 window, int width);
+                                            Vec4 window, int width,
+                                            const std::vector<std::string>& within = {});
 
 }  // namespace geo

@@ -157,9 +157,10 @@ const std::vector<Label>& TownLabels() {
 }
 
 // The scale bar, the north arrow and the legend of the town plan.
-void AddTownFurniture(Object& map, Vec2 size) {
-  Image& legend = ui::MakePanel(map, "legend", {.radius = 12, .shadow = false});
-  ui::Place(legend.object(), Anchor::BottomLeft, {250, 150}, {12, 12});
+void AddTownFurniture(Object& map, Vec2 size, Object& legend_parent, Anchor corner) {
+  Image& legend = ui::MakePanel(legend_parent, "legend", {.radius = 12, .shadow = false});
+  ui::Place(legend.object(), corner, {250, 150},
+            {corner == Anchor::TopLeft ? 0.f : 12.f, corner == Anchor::TopLeft ? 0.f : 12.f});
   const std::array<std::pair<const char*, Color>, 4> keys{{{"学校", Color::Hex(0xF2B6A0)},
                                                            {"公园", Color::Hex(0x8CCB7A)},
                                                            {"医院", Color::Hex(0xE3A6C8)},
@@ -259,7 +260,8 @@ void SetSource(Image& image, Base base, Vec4 window) {
 }
 
 // The region map's colours over the land, and its legend at the right.
-void AddRegions(Object& viewport, Object& map, Vec2 size, Vec4 window, const RegionMap& regions) {
+void AddRegions(Object& viewport, Object& map, Vec2 size, Vec4 window, const RegionMap& regions,
+                const std::vector<std::string>& within) {
   const ReliefSurface* world = WorldSurface();
   if (world) {
     Object& overlay = ui::Child(map, "regions");
@@ -268,7 +270,7 @@ void AddRegions(Object& viewport, Object& map, Vec2 size, Vec4 window, const Reg
     image.color = Color{1, 1, 1, 0.78f};
     image.raycastTarget = false;
     ImageSource source;
-    source.picture = PaintRegions(regions, *world, window, static_cast<int>(size.x));
+    source.picture = PaintRegions(regions, *world, window, static_cast<int>(size.x), within);
     image.SetSource(source);
     overlay.SetSiblingIndex(1);
   }
@@ -311,8 +313,8 @@ void BuildZoomMap(Object& content, const ZoomMap& spec) {
     auto& picture = map.Add<Image>();
     SetSource(picture, spec.base, spec.window);
   }
-  if (spec.base == Base::Town) AddTownFurniture(map, size);
-  if (spec.regions) AddRegions(viewport, map, size, spec.window, *spec.regions);
+  if (spec.base == Base::Town) AddTownFurniture(map, size, viewport, Anchor::BottomLeft);
+  if (spec.regions) AddRegions(viewport, map, size, spec.window, *spec.regions, spec.within);
   for (const Label& label : spec.base == Base::Town ? TownLabels() : spec.labels) {
     AddLabel(map, size, label, MapUv(spec.base, spec.window, label.place));
   }
@@ -377,7 +379,7 @@ void BuildDrawMap(Object& content, const DrawMap& spec) {
   for (const Label& label : spec.base == Base::Town ? TownLabels() : spec.labels) {
     AddLabel(map, size, label, MapUv(spec.base, spec.window, label.place));
   }
-  if (spec.base == Base::Town) AddTownFurniture(map, size);
+  if (spec.base == Base::Town) AddTownFurniture(map, size, content, Anchor::TopLeft);
 
   Object& tools = BuildDrawToolbar(content, tool);
   tools.transform().SetLocalScale(0.66f);

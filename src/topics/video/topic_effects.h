@@ -27,6 +27,7 @@ struct ZoomMap {
   Base base = Base::World;
   Vec4 window{-180, -90, 180, 90};     // for the world: the part shown, degrees
   const RegionMap* regions = nullptr;  // painted over the land, with their legend
+  std::vector<std::string> within;     // the countries the regions are painted in; none: all
   std::vector<Label> labels;
 };
 void BuildZoomMap(Object& content, const ZoomMap& map);

@@ -63,7 +63,6 @@ const std::vector<fx::Label>& ChinaRanges() {
                                              {"塔里木盆地", {83, 39.5f}},
                                              {"准噶尔盆地", {87, 45.5f}},
                                              {"四川盆地", {105.5f, 30}},
-                                             {"柴达木盆地", {94, 37}},
                                              {"东北平原", {125, 45}},
                                              {"华北平原", {116, 36}},
                                              {"长江中下游平原", {117, 31}},
@@ -72,8 +71,7 @@ const std::vector<fx::Label>& ChinaRanges() {
                                              {"喜马拉雅山", {86, 28.3f}},
                                              {"秦岭", {108, 33.8f}},
                                              {"大兴安岭", {121, 49}},
-                                             {"太行山", {113.5f, 37.5f}},
-                                             {"横断山脉", {99, 28}}};
+                                             {"横断山脉", {98.5f, 27.5f}}};
   return labels;
 }
 
@@ -301,13 +299,17 @@ const std::vector<SpecialTopic>& Topics() {
       {11,
        "TuZiJue",
        "土地资源口诀",
-       {Zoom("看一看：我国土地利用类型的分布（示意）",
-             {.base = Base::World, .window = {72, 17, 136, 54}, .regions = &ChinaLandUse()})}},
+       {Zoom("看一看：我国土地利用类型的分布（示意）", {.base = Base::World,
+                                                        .window = {72, 17, 136, 54},
+                                                        .regions = &ChinaLandUse(),
+                                                        .within = {"CHN"}})}},
       {12,
        "ZhongGuoQiHou",
        "中国的气候",
-       {Zoom("看一看：我国气候类型的分布（示意）",
-             {.base = Base::World, .window = {72, 17, 136, 54}, .regions = &ChinaClimates()})}},
+       {Zoom("看一看：我国气候类型的分布（示意）", {.base = Base::World,
+                                                    .window = {72, 17, 136, 54},
+                                                    .regions = &ChinaClimates(),
+                                                    .within = {"CHN"}})}},
       {13,
        "ZhongDong",
        "中东",
@@ -369,8 +371,9 @@ void BuildTopicTemplate(Object& root, const SpecialTopic& topic) {
   ui::Fill(panel);
   panel.Add<Image>().color = Color::Black();
   control.specialVideoPanel = panel;
+  // Between the bars, so that they never cover the subtitles in the picture.
   Object& screen = ui::Child(panel, "screen");
-  ui::Fill(screen);
+  ui::Fill(screen, 0, 99, 0, 92);
   auto& picture = screen.Add<RawImage>();
   picture.preserveAspect = true;
   auto& player = screen.Add<VideoPlayer>();
