@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <string>
 #include <thread>
@@ -100,9 +101,42 @@ TEST_P(TopicJourney, ATopicPausesAtItsPointTheCardsTurnAndTheVideoGoesOn) {
   Do("tap btn_Continue");
   ASSERT_TRUE(Until([&] { return player->mediaPlayer->positionMs() > 24500; }));
   EXPECT_FALSE(player->menuState);
+  EXPECT_TRUE(player->mediaPlayer->isPlaying()) << "resumed in its second, it does not stop again";
+  // Sought back into the second more than 1 s later, it stops there again.
+  player->mediaPlayer->SeekTo(22800);
+  ASSERT_TRUE(Until([&] { return player->menuState; }));
+  // Ten seconds without a press: the bars and the menu slide away; the video stays paused.
+  Do("wait 11");
+  EXPECT_FALSE(player->upAndDownPanelIsShow);
+  EXPECT_FALSE(player->menuState);
+  EXPECT_FALSE(player->mediaPlayer->isPlaying());
+  Shot(Name("4_bars_hidden"));
+  const Vec2 screen = world().screenSize();
+  Do("tap " + std::to_string(static_cast<int>(screen.x / 5)) + "," +
+     std::to_string(static_cast<int>(screen.y / 2)));  // the picture, beside the big button
+  Do("wait 0.6");
+  EXPECT_TRUE(player->upAndDownPanelIsShow);
+  Do("tap playBtn");
+  ASSERT_TRUE(Until([&] { return player->mediaPlayer->positionMs() > 24500; }));
   Do("tap btn_Close");
   Do("wait 0.2");
   EXPECT_EQ(world().FindObject("JiaoFu/DiXingDiShi(Clone)"), nullptr);
+}
+
+TEST_P(TopicJourney, ADamagedVideoShowsWhyAndStillCloses) {
+  Do("until scene Login");
+  const std::string folder = PathInfo::persistentAssetPath() + "/data";
+  std::filesystem::create_directories(folder);
+  std::ofstream(folder + "/TieLu.mp4", std::ios::binary) << "no video here";
+  Object* topic = world().Instantiate("JiaoFu/TieLu");
+  ASSERT_NE(topic, nullptr);
+  Do("until \"视频无法播放\"");
+  auto* player = topic->Get<Gavo_SpecialVideoControl>();
+  EXPECT_FALSE(player->btn_Menu->interactable);
+  Shot(Name("damaged"));
+  Do("tap btn_Close");
+  Do("wait 0.2");
+  EXPECT_EQ(world().FindObject("JiaoFu/TieLu(Clone)"), nullptr);
 }
 
 TEST_P(TopicJourney, EveryPausePointShowsItsEffect) {
