@@ -90,6 +90,8 @@ TopicStageParts PlaceTopicStage(Object& parent, float distance, float fieldOfVie
   stage.camera = camera;
   stage.set = set;
   SetTopicLayer(set);
+  // Hidden until its picture shows: a set nobody sees costs nothing to draw.
+  set.SetActive(false);
   return {&picture, &set, &camera};
 }
 

@@ -19,6 +19,7 @@
 #include "platform/render/mesh_shapes.h"
 #include "platform/scene/camera.h"
 #include "platform/scene/collider.h"
+#include "platform/scene/light.h"
 #include "platform/scene/object.h"
 #include "platform/scene/world.h"
 #include "platform/storage/resources.h"
@@ -524,9 +525,15 @@ void BuildModel(Object& content, Model model) {
         earth.transform().SetLocalPosition({-2.2f * std::cos(a), 0, 2.2f * std::sin(a)});
         earth.transform().SetLocalEulerAngles({0, 0, -23.5f});
       }
-      orbit.distanceRange = {3, 12};
-      stage.camera->transform().SetLocalEulerAngles({35, 0, 0});
-      orbit.targetDistance = 7;
+      orbit.distanceRange = {4, 14};
+      stage.camera->transform().SetLocalPosition({0, 0, -9.5f});
+      stage.camera->transform().SetLocalEulerAngles({38, 0, 0});
+      // The sun lights the earths, outshining the view's key light.
+      Object& light = content.scene().Create("sunlight", &pivot);
+      auto& shine = light.Add<Light>();
+      shine.type = LightType::Point;
+      shine.intensity = 1.6f;
+      shine.range = 20;
       AddNote(content,
               "地球绕太阳公转，地轴倾斜且方向不变：\n夏至 6月22日前后  秋分 9月23日前后\n"
               "冬至 12月22日前后  春分 3月21日前后");
