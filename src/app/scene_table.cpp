@@ -10,6 +10,7 @@
 #include "quiz/show/show_scene.h"
 #include "quiz/show/stage/show_stage.h"
 #include "quiz/single/quiz_scene_parts.h"
+#include "topics/menu/zhuanti_scene.h"
 #include "topics/puzzles/puzzle_scenes.h"
 #include "topics/video/topic_templates.h"
 
@@ -23,6 +24,7 @@ void RegisterScenes(World& world) {
   RegisterProfileTemplates(world);
   RegisterPuzzleScenes(world);
   RegisterTopicTemplates(world);
+  RegisterTopicMenuScene(world);
   world.RegisterScene(SceneName::SingelQA, BuildSingelQAScene);
   QA::RegisterShowStageTemplates(world);
   RegisterZorbixScene(world);

@@ -12,7 +12,11 @@ std::vector<Stage> AllStages() {
       SoundEffectsStage(),   CountrySpeechStage(),   CloseViewsStage(),      TopicPicturesStage(),
       NoticeCardsStage(),    AvatarClothesStage(),   SitePagesStage(),       PuzzlePiecesStage(),
       TopicLocatorsStage(),  InfoBundlesStage(),     RankingPicturesStage(), QuizVoicesStage(),
-      PointStillsStage(),    ArTargetsStage(),       ArSampleVideoStage(),   BundleManifestStage(),
+      PointStillsStage(),    ArTargetsStage(),       ArSampleVideoStage(),
+      TopicTilesStage(),
+      ExplainClipsStage(),
+      MovieListStage(),
+      BundleManifestStage(),
       CourseArchivesStage(),
   };
 }
