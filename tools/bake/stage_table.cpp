@@ -13,6 +13,7 @@ std::vector<Stage> AllStages() {
       NoticeCardsStage(),    AvatarClothesStage(),   SitePagesStage(),       PuzzlePiecesStage(),
       TopicLocatorsStage(),  InfoBundlesStage(),     RankingPicturesStage(), QuizVoicesStage(),
       PointStillsStage(),    ArTargetsStage(),       ArSampleVideoStage(),
+      TopicVideosStage(),
       TopicTilesStage(),
       ExplainClipsStage(),
       MovieListStage(),

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "bake/stage.h"
@@ -42,6 +43,9 @@ Stage ExplainClipsStage();
 Stage MovieListStage();
 Stage BundleManifestStage();
 Stage PointVideosStage();
+// The special topics' videos, and the names the player knows them by.
+Stage TopicVideosStage();
+std::vector<std::string> TopicVideoNames();
 Stage PointStillsStage();
 Stage CourseArchivesStage();
 
