@@ -18,6 +18,7 @@
 #include "platform/ui/text.h"
 #include "platform/ui/ui_tweens.h"
 #include "platform/video/video_player.h"
+#include "topics/menu/special_video_menu.h"
 #include "topics/video/special_video_event.h"
 
 namespace geo {
@@ -31,11 +32,6 @@ std::string SecondsText(std::int64_t milliseconds) {
   const std::int64_t p = std::max<std::int64_t>(0, milliseconds);
   const std::int64_t seconds = p / 1000 - (p / 60000) * 60;
   return fmt::format("{}{}", seconds < 10 ? "0" : "", seconds);
-}
-
-Signal<>& Gavo_SpecialVideoControl::Closed() {
-  static Signal<> closed;
-  return closed;
 }
 
 void Gavo_SpecialVideoControl::OnCreate() {
@@ -271,7 +267,8 @@ void Gavo_SpecialVideoControl::ResetState() {
 
 void Gavo_SpecialVideoControl::CloseVideo() {
   if (mediaPlayer) mediaPlayer->Close();
-  Closed().Emit();
+  auto& topics = Gavo_SpecialVideoMainControl::instance;
+  if (topics && topics->mainMenu) topics->mainMenu->SetActive(true);
   if (objParent) world().Destroy(*objParent);
 }
 

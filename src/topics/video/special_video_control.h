@@ -31,9 +31,6 @@ std::string SecondsText(std::int64_t milliseconds);
 // 10 s without a press, the menu at the end and the close button. Times are milliseconds.
 class Gavo_SpecialVideoControl : public Component {
  public:
-  // Raised when a topic closes, so that the topic menu shows itself again.
-  static Signal<>& Closed();
-
   Handle<VideoPlayer> mediaPlayer;
   std::string path;  // under the persistent-data folder: "/data/<name>.mp4"
   Handle<Object> specialVideoPanel;
