@@ -204,7 +204,7 @@ void AddSunPath(Object& map, Vec2 size) {
     line.Add<Image>().color = theme::kTextSoft.WithAlpha(0.6f);
     Text& name = ui::MakeLabel(map, std::string("lineName") + std::to_string(i), lines[i].second,
                                {.size = kLabel, .color = theme::kTextSoft, .wrap = false});
-    ui::Place(name.object(), Anchor::TopLeft, {220, 28}, {left + 8, -y_of(lines[i].first) + 30});
+    ui::Place(name.object(), Anchor::TopLeft, {220, 28}, {right - 470, -y_of(lines[i].first) + 30});
   }
   for (int day = 0; day < 365; day += 5) {
     // Day 0 is 1 January; the March equinox falls on about day 79.
@@ -332,8 +332,10 @@ void BuildDrawMap(Object& content, const DrawMap& spec) {
   const Vec2 size = map.rect()->sizeDelta;
   const TopicStageParts stage = PlaceTopicStage(map, 5);
   Camera& camera = *stage.camera;
+  // Ten units tall, as the world map of the drawing scene, so that the widths match.
+  constexpr float kHalf = 5;
   camera.orthographic = true;
-  camera.orthographicSize = 1;
+  camera.orthographicSize = kHalf;
   Object& sheet = map.scene().Create("sheet", stage.set);
   auto& renderer = sheet.Add<MeshRenderer>();
   renderer.material = Material::Make(MaterialKind::Unlit);
@@ -347,7 +349,7 @@ void BuildDrawMap(Object& content, const DrawMap& spec) {
   } else {
     renderer.material->SetTexture(TownPicture());
   }
-  sheet.Add<LazyMesh>().data = Quad({2 * aspect, 2});
+  sheet.Add<LazyMesh>().data = Quad({2 * kHalf * aspect, 2 * kHalf});
   // A collider over the whole view, so that a stroke off the sheet stays where it was drawn.
   Object& backstop = map.scene().Create("backstop", stage.set);
   auto& wall = backstop.Add<BoxCollider>();
@@ -357,7 +359,6 @@ void BuildDrawMap(Object& content, const DrawMap& spec) {
   auto& tool = pen.Add<DrawLineTool>();
   tool.lineCamera = camera;
   tool.viewImage = stage.picture;
-  tool.paintSize = 0.012f;
   tool.SetCanDraw(true);
 
   // The answer, as the pupil should have drawn it.
@@ -371,7 +372,7 @@ void BuildDrawMap(Object& content, const DrawMap& spec) {
     std::vector<Vec3> points;
     for (const Vec2& place : spec.answer[i]) {
       const Vec2 uv = MapUv(spec.base, spec.window, place);
-      points.push_back({(uv.x - 0.5f) * 2 * aspect, (0.5f - uv.y) * 2, -0.005f});
+      points.push_back({(uv.x - 0.5f) * 2 * kHalf * aspect, (0.5f - uv.y) * 2 * kHalf, -0.005f});
     }
     drawn.SetPoints(std::move(points));
   }

@@ -2,6 +2,8 @@
 
 #include <fmt/core.h>
 
+#include <string_view>
+
 #include "foundation/core/names.h"
 #include "foundation/shell/screen_match.h"
 #include "foundation/ui/menu_widgets.h"
@@ -344,10 +346,13 @@ Button& RoundButton(Object& parent, const char* name, const char* icon, Anchor a
   return button;
 }
 
+// Minutes end at the colon and seconds start after it.
 Text& ClockText(Object& parent, const char* name, Vec2 offset) {
-  Text& text =
-      ui::MakeLabel(parent, name, "00", {.size = 22, .align = TextAlign::Centre, .wrap = false});
-  ui::Place(text.object(), Anchor::Right, {34, 40}, offset);
+  const bool minutes = std::string_view(name).ends_with("Fen");
+  Text& text = ui::MakeLabel(
+      parent, name, "00",
+      {.size = 22, .align = minutes ? TextAlign::Right : TextAlign::Left, .wrap = false});
+  ui::Place(text.object(), Anchor::Right, {40, 40}, offset);
   return text;
 }
 
@@ -448,18 +453,19 @@ void BuildTopicTemplate(Object& root, const SpecialTopic& topic) {
   play.onClick.Add([held] {
     if (held) held->OnPlayButton();
   });
-  control.timeFen = ClockText(down, "timeFen", {-400, 0});
-  ui::Place(ui::MakeLabel(down, "colon1", ":", {.size = 22, .wrap = false}).object(), Anchor::Right,
-            {10, 40}, {-390, 0});
-  control.timeMiao = ClockText(down, "timeMiao", {-356, 0});
-  ui::Place(
-      ui::MakeLabel(down, "slash", "/", {.size = 22, .color = theme::kTextSoft, .wrap = false})
-          .object(),
-      Anchor::Right, {14, 40}, {-340, 0});
-  control.timeAll_Fen = ClockText(down, "timeAll_Fen", {-300, 0});
-  ui::Place(ui::MakeLabel(down, "colon2", ":", {.size = 22, .wrap = false}).object(), Anchor::Right,
-            {10, 40}, {-290, 0});
-  control.timeAll_Miao = ClockText(down, "timeAll_Miao", {-256, 0});
+  const auto mark = [&](const char* name, const char* text, float x) {
+    Text& label = ui::MakeLabel(
+        down, name, text,
+        {.size = 22, .color = theme::kTextSoft, .align = TextAlign::Centre, .wrap = false});
+    ui::Place(label.object(), Anchor::Right, {16, 40}, {x, 0});
+  };
+  control.timeFen = ClockText(down, "timeFen", {-424, 0});
+  mark("colon1", ":", -408);
+  control.timeMiao = ClockText(down, "timeMiao", {-368, 0});
+  mark("slash", "/", -348);
+  control.timeAll_Fen = ClockText(down, "timeAll_Fen", {-308, 0});
+  mark("colon2", ":", -292);
+  control.timeAll_Miao = ClockText(down, "timeAll_Miao", {-252, 0});
   Button& voice = RoundButton(down, "btn_Voice", "Icons/volume-2", Anchor::Right, {-170, 0});
   if (Object* icon = voice.object().Find("icon")) control.voiceImage = icon->Get<Image>();
   voice.onClick.Add([held] {
@@ -477,7 +483,7 @@ void BuildTopicTemplate(Object& root, const SpecialTopic& topic) {
   seek_rect.anchorMin = {0, 0.5f};
   seek_rect.anchorMax = {1, 0.5f};
   seek_rect.pivot = {0, 0.5f};
-  seek_rect.sizeDelta = {-(24 + kTouch + 20 + 440), kTouch};
+  seek_rect.sizeDelta = {-(24 + kTouch + 20 + 470), kTouch};
   seek_rect.anchoredPosition = {24 + kTouch + 16, 0};
   control._videoSeekSlider = seek;
   auto& press = seek.object().GetOrAdd<PointerSignals>();
