@@ -204,7 +204,10 @@ void AddSunPath(Object& map, Vec2 size) {
     line.Add<Image>().color = theme::kTextSoft.WithAlpha(0.6f);
     Text& name = ui::MakeLabel(map, std::string("lineName") + std::to_string(i), lines[i].second,
                                {.size = kLabel, .color = theme::kTextSoft, .wrap = false});
-    ui::Place(name.object(), Anchor::TopLeft, {220, 28}, {right - 470, -y_of(lines[i].first) + 30});
+    // Late October, where the sun stands between the equator and the southern tropic.
+    const float x = left + (right - left) * 290 / 365.f;
+    ui::Place(name.object(), Anchor::TopLeft, {220, 28},
+              {x, -y_of(lines[i].first) + (i == 0 ? -4.f : 30.f)});
   }
   for (int day = 0; day < 365; day += 5) {
     // Day 0 is 1 January; the March equinox falls on about day 79.
@@ -491,8 +494,9 @@ void BuildModel(Object& content, Model model) {
         auto& renderer = relief.Add<MeshRenderer>();
         renderer.material = Material::Make(MaterialKind::Lit);
         renderer.material->SetTexture("Textures/Relief/China");
-        relief.Add<LazyMesh>().data =
-            china->BuildMesh({.size = {3.2f, 2.4f}, .unitsPerMetre = 8e-5f});
+        relief.Add<LazyMesh>().data = china->BuildMesh(
+            // A quarter of the map's own grid: the detail is in the picture.
+            {.columns = 93, .rows = 70, .size = {3.2f, 2.4f}, .unitsPerMetre = 8e-5f});
       }
       orbit.distanceRange = {1.6f, 6};
       stage.camera->transform().SetLocalEulerAngles({50, 0, 0});
@@ -520,14 +524,14 @@ void BuildModel(Object& content, Model model) {
       line.SetColor(theme::kTextSoft);
       for (const auto& [angle, name] : seasons) {
         const float a = angle * kPi / 180;
-        Object& earth = Sphere(pivot, name, 0.22f, EarthMaterial());
+        Object& earth = Sphere(pivot, name, 0.32f, EarthMaterial());
         // At the June solstice (on +x) the north pole leans towards the sun; the axis keeps
         // its direction all year.
         earth.transform().SetLocalPosition({-2.2f * std::cos(a), 0, 2.2f * std::sin(a)});
         earth.transform().SetLocalEulerAngles({0, 0, -23.5f});
       }
       orbit.distanceRange = {4, 14};
-      stage.camera->transform().SetLocalPosition({0, 0, -9.5f});
+      stage.camera->transform().SetLocalPosition({0, 0, -8});
       stage.camera->transform().SetLocalEulerAngles({38, 0, 0});
       // The sun lights the earths, outshining the view's key light.
       Object& light = content.scene().Create("sunlight", &pivot);
