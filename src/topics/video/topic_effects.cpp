@@ -204,10 +204,11 @@ void AddSunPath(Object& map, Vec2 size) {
     line.Add<Image>().color = theme::kTextSoft.WithAlpha(0.6f);
     Text& name = ui::MakeLabel(map, std::string("lineName") + std::to_string(i), lines[i].second,
                                {.size = kLabel, .color = theme::kTextSoft, .wrap = false});
-    // Late October, where the sun stands between the equator and the southern tropic.
+    // Late October, where the sun is south of the equator: the tropics named below their
+    // lines, the equator above.
     const float x = left + (right - left) * 290 / 365.f;
     ui::Place(name.object(), Anchor::TopLeft, {220, 28},
-              {x, -y_of(lines[i].first) + (i == 0 ? -4.f : 30.f)});
+              {x, -y_of(lines[i].first) + (i == 1 ? 30.f : -4.f)});
   }
   for (int day = 0; day < 365; day += 5) {
     // Day 0 is 1 January; the March equinox falls on about day 79.
