@@ -163,7 +163,10 @@ TEST_P(TopicJourney, EveryPausePointShowsItsEffect) {
 }
 
 TEST_P(TopicJourney, DrawingOnTheWorldAndFoldingTheMapFromTheGameMenu) {
-  Do("load GameMenu");
+  Do("load ExploreMenu");
+  Do("until btnGame");
+  Do("tap btnGame");
+  Do("until scene GameMenu");
   Do("until btn_game2");
   Do("tap btn_game2");
   Do("until scene SimpleDrawWorld");

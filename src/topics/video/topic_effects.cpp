@@ -30,6 +30,7 @@
 #include "platform/ui/text.h"
 #include "topics/exercises/draw_toolbar.h"
 #include "topics/exercises/jingwei_exercise.h"
+#include "topics/exercises/pointer_signals.h"
 #include "topics/exercises/range_around_camera.h"
 #include "topics/exercises/terrain_cards.h"
 #include "topics/exercises/topic_stage.h"
@@ -435,6 +436,14 @@ void AddViews(Object& content, RangeAroundCameraController& orbit, const std::ve
     const Vec2 angles = view.angles;
     button.onClick.Add([held, angles] {
       if (held) held->targetAngles = angles;
+    });
+    // The view holds still while a control over it is pressed.
+    auto& press = button.object().Add<PointerSignals>();
+    press.down.Add([held] {
+      if (held) held->PointerDown();
+    });
+    press.up.Add([held] {
+      if (held) held->PointerUp();
     });
   }
 }

@@ -8,6 +8,7 @@
 #include "platform/scene/camera.h"
 #include "platform/scene/collider.h"
 #include "platform/scene/world.h"
+#include "platform/ui/selectable.h"
 
 namespace geo {
 namespace {
@@ -98,6 +99,35 @@ TEST(DrawLineTool, APointerOverNothingGivesTheOrigin) {
   EXPECT_EQ(sheet.tool->PointerPoint({100, 100}), Vec3(0, 0, 0));
   Sheet covered;
   EXPECT_NEAR(covered.tool->PointerPoint({100, 100}).x, -8, 1e-3f);
+}
+
+TEST(DrawLineToolControl, SwitchesBetweenDrawingAndViewing) {
+  Sheet sheet;
+  Object& panel = sheet.world.activeScene().Create("panel");
+  Object& other = sheet.world.activeScene().Create("other");
+  auto& zoom = sheet.world.activeScene().Create("zoom").Add<TexturesMoveZoom>();
+  auto& control = sheet.world.activeScene().Create("control").Add<DrawLineToolControl>();
+  auto& button = control.object().Add<Button>();
+  control.DrawLine = panel;
+  control.OtherObj = {&other};
+  control._DrawLineTool = sheet.tool;
+  control._TexturesMoveZoom = &zoom;
+  control.Btn_DrawLine = button;
+  panel.SetActive(false);
+  sheet.tool->SetCanDraw(false);
+  control.Btn_DrawLineTool();
+  EXPECT_TRUE(panel.activeSelf());
+  EXPECT_FALSE(other.activeSelf());
+  EXPECT_TRUE(sheet.tool->canDraw);
+  EXPECT_FALSE(zoom.enabled());
+  sheet.Stroke({100, 100}, {400, 100});
+  control.IsEnableBtn_DrawLine();  // hides the panel first, clearing the strokes
+  EXPECT_FALSE(panel.activeSelf());
+  EXPECT_TRUE(other.activeSelf());
+  EXPECT_EQ(sheet.Strokes(), 0u);
+  EXPECT_FALSE(sheet.tool->canDraw);
+  EXPECT_TRUE(zoom.enabled());
+  EXPECT_FALSE(button.interactable);
 }
 
 // The picture of a pan-and-zoom on a screen of the given size.
