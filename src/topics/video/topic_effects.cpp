@@ -102,10 +102,20 @@ Rect WorldCrop(Vec4 window) {
 // A text on a dark pill, so it reads on any ground; it takes no pointer.
 void AddLabel(Object& map, Vec2 size, const Label& label, Vec2 uv) {
   const float font = label.large ? kLargeLabel : kLabel;
+  const Vec2 at{(uv.x - 0.5f) * size.x, (0.5f - uv.y) * size.y};
+  if (label.dot) {
+    Object& dot = ui::Child(map, "dot " + label.text);
+    ui::Place(dot, Anchor::Center, {12, 12}, at);
+    auto& disc = dot.Add<Image>();
+    disc.color = theme::kAccent;
+    disc.SetRadius(6);
+    disc.borderWidth = 2;
+    disc.borderColor = theme::kBackdropTop;
+    disc.raycastTarget = false;
+  }
   Object& pill = ui::Child(map, "label " + label.text);
   const float width = static_cast<float>(label.text.size()) / 3 * font + 18;
-  ui::Place(pill, Anchor::Center, {width, font + 12},
-            {(uv.x - 0.5f) * size.x, (0.5f - uv.y) * size.y});
+  ui::Place(pill, Anchor::Center, {width, font + 12}, at + Vec2{0, label.dot ? font + 2 : 0});
   auto& back = pill.Add<Image>();
   back.color = Color{0.04f, 0.09f, 0.19f, label.large ? 0.45f : 0.7f};
   back.SetRadius((font + 12) / 2);

@@ -19,6 +19,7 @@ struct Label {
   std::string text;
   Vec2 place;
   bool large = false;  // continents, oceans, great regions
+  bool dot = false;    // a city: a dot at the place and its name just above
 };
 
 enum class Base { World, China, Town, SunPath };
