@@ -12,6 +12,7 @@
 #include "quiz/single/quiz_scene_parts.h"
 #include "topics/menu/zhuanti_scene.h"
 #include "topics/puzzles/puzzle_scenes.h"
+#include "topics/video/topic_templates.h"
 
 namespace geo {
 
@@ -22,6 +23,7 @@ void RegisterScenes(World& world) {
   RegisterKitTemplates(world);
   RegisterProfileTemplates(world);
   RegisterPuzzleScenes(world);
+  RegisterTopicTemplates(world);
   RegisterTopicMenuScene(world);
   world.RegisterScene(SceneName::SingelQA, BuildSingelQAScene);
   QA::RegisterShowStageTemplates(world);

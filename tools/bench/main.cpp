@@ -22,6 +22,7 @@
 #include "app/app.h"
 #include "bench/download_bench.h"
 #include "bench/puzzle_bench.h"
+#include "bench/topic_bench.h"
 #include "bench/tracking_bench.h"
 #include "bench/quiz_load_bench.h"
 #include "bench/quiz_show_bench.h"
@@ -443,6 +444,12 @@ int main(int argc, char** argv) {
 
   BenchPuzzles(
       world, reference, [&](const std::function<void()>& input) { return bench.Frame(input); },
+      [&](const std::string& scene) { return bench.Open(scene); });
+  BenchTopics(
+      world, reference,
+      (std::filesystem::path(argv[0]).parent_path() / "videos/china_terrain/china_terrain_steps.mp4")
+          .string(),
+      [&](const std::function<void()>& input) { return bench.Frame(input); },
       [&](const std::string& scene) { return bench.Open(scene); });
   BenchQuizStage(
       world, [&] { return bench.ReferenceFrame(); }, [&] { return bench.Frame(); },
