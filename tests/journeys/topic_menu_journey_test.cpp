@@ -106,7 +106,7 @@ class TopicMenuJourney : public Journey {
   LoadVideoManager& Panel() { return *Gavo_SpecialVideoMainControl::instance->movieLoader; }
   std::string StateOf(const std::string& stem) {
     Object* state = Find(ButtonPath(stem) + "/Image_State");
-    return state ? state->Get<Image>()->source.path : "";
+    return state && state->activeSelf() ? state->Get<Image>()->source.path : "";
   }
   std::string TextOf(const std::string& path) {
     Object* found = Find(path);
@@ -204,7 +204,7 @@ TEST_F(TopicMenuJourney, DownloadsStopsWithTheServerResumesAndPlays) {
   StepUntil(
       [&] {
         for (Object* root : app->world().activeScene().roots()) {
-          if (root->name == "JiaoFu/DaZhouDaYang(Clone)") return true;
+          if (root->name == "DaZhouDaYang(Clone)") return true;
         }
         return false;
       },
@@ -275,14 +275,21 @@ TEST_F(TopicMenuJourney, OffersTheUpdateAndRemovesTheOldFile) {
   // The China grade, and its explanation panel.
   Do("tap btn_China");
   Do("until \"专题小向导\"");
-  Do("tap Skip");
+  EXPECT_FALSE(Find("ZhuanTiGuide/RoleImage/China/Skip"));  // hidden at the first showing
+  Do("tap ZhuanTiGuide");
   Do("until JiangYu/Panel/Image_TopBG/Btn_Cheats");
   StepUntil(
       [&] { return Find("JiangYu/Panel/Image_TopBG/Btn_Cheats")->Get<Button>()->interactable; },
       "the cheat-sheet button");
   Do("tap JiangYu/Panel/Image_TopBG/Btn_Cheats");
   Do("until \"专题学习窍门\"");
-  Do("wait 1.5");
+  StepUntil(
+      [&] {
+        Object* clip = Find("ZhuanTiExplain/card/column2/clip/picture");
+        return clip && clip->Get<RawImage>()->source.picture != nullptr;
+      },
+      "the second clip's picture");
+  Do("wait 1");
   Shot("topics-explain-china-4x3");
   Do("tap Btn_CloseExplain");
   Do("back");
