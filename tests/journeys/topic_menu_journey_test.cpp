@@ -214,7 +214,9 @@ TEST_F(TopicMenuJourney, DownloadsStopsWithTheServerResumesAndPlays) {
       [&] {
         for (Object* root : app->world().activeScene().roots()) {
           auto* player = root->GetInChildren<VideoPlayer>();
-          if (player && player->isPlaying() && root->name.find("(Clone)") != std::string::npos) {
+          // Playing, with its picture on the screen.
+          if (player && player->isPlaying() && root->name.find("(Clone)") != std::string::npos &&
+              player->targetImage && player->targetImage->source.picture) {
             return true;
           }
         }
