@@ -60,7 +60,9 @@ Image& Picture(Object& parent, const char* name, const std::string& path, Vec2 s
 Object& TopicTile(Object& holder, const TopicEntry& topic, Handle<ZhuanTiExplainControl> explain) {
   Object& tile = ui::Child(holder, std::string(topic.stem));
   ui::Place(tile, Anchor::Center, kCard);
-  Image& panel = ui::MakePanel(tile, "Panel");
+  // No shadow: the row's tiles overlap, and a blurred shadow under each moving tile costs more
+  // than the rest of the tile.
+  Image& panel = ui::MakePanel(tile, "Panel", {.shadow = false});
   ui::Fill(panel.object());
 
   Picture(panel.object(), "picture", "Topics/Tiles/" + std::string(topic.stem), kPicture, {0, -24});
