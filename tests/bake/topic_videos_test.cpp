@@ -52,12 +52,15 @@ TEST(TopicVideosTest, EveryTopicHasANarratedVideoThatOutlastsItsStops) {
     ASSERT_TRUE(FileExists(video)) << video;
     const double length = Seconds(video);
     EXPECT_GE(length, topic.stops.back() + 20) << topic.name;
-    // Whatever second one looks from, the picture 40 s later is another one.
+    // Whatever second one looks from, another picture comes within 40 s.
     const auto pictures = PictureEachSecond(video);
     ASSERT_GE(pictures.size(), static_cast<size_t>(length) - 1) << topic.name;
     for (size_t t = 0; t + 40 < pictures.size(); ++t) {
-      EXPECT_GT(Difference(pictures[t], pictures[t + 40]), 0.3)
-          << topic.name << ": the same picture from " << t << " s to " << t + 40 << " s";
+      double most = 0;
+      for (size_t k = 1; k <= 40; ++k)
+        most = std::max(most, Difference(pictures[t], pictures[t + k]));
+      EXPECT_GT(most, 0.3) << topic.name << ": the same picture from " << t << " s to " << t + 40
+                           << " s";
     }
   }
 }
