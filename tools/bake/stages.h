@@ -43,9 +43,14 @@ Stage ExplainClipsStage();
 Stage MovieListStage();
 Stage BundleManifestStage();
 Stage PointVideosStage();
-// The special topics' videos, and the names the player knows them by.
+// The special topics' videos, topics/videos/<name>.mp4 on the content host: each one's name
+// and the whole seconds at which the player stops it, which the videos are laid out to meet.
+struct TopicVideo {
+  std::string name;
+  std::vector<int> stops;
+};
+const std::vector<TopicVideo>& TopicVideos();
 Stage TopicVideosStage();
-std::vector<std::string> TopicVideoNames();
 Stage PointStillsStage();
 Stage CourseArchivesStage();
 

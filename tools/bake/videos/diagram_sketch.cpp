@@ -19,6 +19,7 @@ namespace {
 constexpr double kPi = std::numbers::pi;
 constexpr Rgb kPaper{0.93, 0.91, 0.84};    // a town plan's ground
 constexpr Rgb kPaperInk{0.18, 0.2, 0.24};  // its lettering
+constexpr Rgb kPaperLit{0.78, 0.36, 0.0};  // what is being spoken of, on it
 constexpr LonLatBox kChinaWindow{72, 17, 136, 54};
 constexpr LonLatBox kSouthSeaWindow{106, 3, 123, 24};  // the South China Sea islands' inset
 
@@ -86,9 +87,42 @@ void ClipToLand(cairo_t* cr, const FrameContent& frame, const Sketch& sketch,
     for (const Shape& province : frame.data->provinces) AddShapePath(cr, province, map);
   } else {
     for (const auto& country : frame.data->countries) AddShapePath(cr, country.shape, map);
+    // Antarctica belongs to no country: its polygons of the land, wholly south of 60° S.
+    for (const Shape& shape : frame.data->land) {
+      for (const Polygon& polygon : shape.polygons) {
+        if (polygon.rings.empty() || BoundsOf(polygon.rings[0]).max_lat >= -60) continue;
+        Shape one;
+        one.polygons.push_back(polygon);
+        AddShapePath(cr, one, map);
+      }
+    }
   }
   cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
   cairo_clip(cr);
+}
+
+// A region's outline: a ring of four points as it is (a band of latitude, a block of a plan),
+// one of more points as a smooth closed curve through them (Catmull-Rom), as a hand-drawn
+// region of climate or land use looks on a wall map.
+void AddRegionRing(cairo_t* cr, const Ring& ring, const MapProjection& map) {
+  std::vector<std::pair<double, double>> p;
+  for (const LonLat& place : ring) p.push_back(At(map, place));
+  const size_t n = p.size();
+  if (n < 5) {
+    AddLinePath(cr, ring, map);
+    cairo_close_path(cr);
+    return;
+  }
+  cairo_move_to(cr, p[0].first, p[0].second);
+  for (size_t i = 0; i < n; ++i) {
+    auto [x0, y0] = p[(i + n - 1) % n];
+    auto [x1, y1] = p[i];
+    auto [x2, y2] = p[(i + 1) % n];
+    auto [x3, y3] = p[(i + 2) % n];
+    cairo_curve_to(cr, x1 + (x2 - x0) / 6, y1 + (y2 - y0) / 6, x2 - (x3 - x1) / 6,
+                   y2 - (y3 - y1) / 6, x2, y2);
+  }
+  cairo_close_path(cr);
 }
 
 void FillArea(cairo_t* own, const FrameContent& frame, const Sketch& sketch, const SketchArea& area,
@@ -118,10 +152,7 @@ void FillArea(cairo_t* own, const FrameContent& frame, const Sketch& sketch, con
   cairo_save(own);
   ClipToLand(own, frame, sketch, map);
   cairo_new_path(own);
-  for (const Ring& ring : area.rings) {
-    AddLinePath(own, ring, map);
-    cairo_close_path(own);
-  }
+  for (const Ring& ring : area.rings) AddRegionRing(own, ring, map);
   SetColour(own, area.colour, 0.8);
   cairo_fill(own);
   cairo_restore(own);
@@ -225,7 +256,9 @@ void PaintPlace(cairo_t* cr, const FrameContent& frame, const SketchPlace& mark,
   double alpha = Shown(frame.beat, mark.at);
   if (alpha <= 0) return;
   auto [x, y] = At(map, mark.place);
-  Rgb colour = Lit(frame.beat, mark.at, paper ? kPaperInk : kText);
+  // On paper the accent would not read: a deep orange stands for it there.
+  Rgb colour =
+      paper ? (Now(frame.beat, mark.at) ? kPaperLit : kPaperInk) : Lit(frame.beat, mark.at);
   if (mark.dx != 0 || mark.dy != 0) {
     Line(cr, x, y, x + mark.dx, y + mark.dy * 0.6, paper ? kPaperInk : kText, 1.5, alpha * 0.8);
   }
@@ -445,20 +478,25 @@ void PaintMapSketch(cairo_t* cr, const FrameContent& frame, const Sketch& sketch
   if (sketch.north_arrow) PaintNorthArrow(cr, map, paper);
   if (sketch.scale_bar) {
     const auto& o = map.options();
+    // On a dark plate, which also carries it over a light plan.
+    const double x = o.area_x + o.area_width - 230, y = o.area_y + o.area_height - 62;
     cairo_new_path(cr);
-    if (paper) {
-      ScaleBar(cr, map, o.area_x + o.area_width - 200, o.area_y + o.area_height - 48, 1);
-    } else {
-      ScaleBar(cr, map, o.area_x + o.area_width - 200, o.area_y + o.area_height - 48, 1);
-    }
+    SetColour(cr, kBackTop, 0.85);
+    cairo_rectangle(cr, x - 30, y - 14, 220, 62);
+    cairo_fill(cr);
+    ScaleBar(cr, map, x, y, 1);
   }
 }
 
 // One or two globes side by side, turning eastward when they spin; areas and lines on them.
 void PaintGlobes(cairo_t* cr, const FrameContent& frame, const Sketch& sketch) {
-  const Box box = PictureBox(sketch);
+  Box box = PictureBox(sketch);
+  if (!sketch.legend.empty()) {  // the legend's column on the left
+    box.x += 220;
+    box.w -= 220;
+  }
   const size_t count = sketch.globes.size();
-  const double radius = std::min(box.h * 0.43, box.w / (2.4 * count));
+  const double radius = std::min(box.h * 0.43, box.w / (2.3 * count));
   for (size_t g = 0; g < count; ++g) {
     const SketchGlobe& view = sketch.globes[g];
     const double cx = box.x + box.w * (g + 0.5) / count, cy = box.y + box.h * 0.46;
@@ -580,7 +618,7 @@ void PaintGlobes(cairo_t* cr, const FrameContent& frame, const Sketch& sketch) {
     }
   }
   if (!sketch.legend.empty()) {
-    double x = box.x + 10, y = box.y + 14;
+    double x = box.x - 200, y = box.y + 14;
     for (const SketchKey& key : sketch.legend) {
       cairo_new_path(cr);
       SetColour(cr, key.colour);
@@ -629,9 +667,10 @@ void PaintCards(cairo_t* cr, const FrameContent& frame, const Sketch& sketch) {
   for (size_t i = 0; i < count; ++i) {
     const SketchCard& card = sketch.cards[i];
     double alpha = Shown(frame.beat, card.at);
-    if (alpha <= 0) continue;
     const double x = box.x + (i % columns) * (w + gap), y = top + (i / columns) * (h + gap);
-    Card(cr, x, y, w, h, alpha);
+    // A card not yet spoken of waits as an empty one, so that the set shows from the start.
+    Card(cr, x, y, w, h, std::max(alpha, 0.35));
+    if (alpha <= 0) continue;
     const bool now = Now(frame.beat, card.at);
     if (now) {
       cairo_new_path(cr);
@@ -645,13 +684,13 @@ void PaintCards(cairo_t* cr, const FrameContent& frame, const Sketch& sketch) {
     cairo_rectangle(cr, x + 18, y + 22, 8, 34);
     cairo_fill(cr);
     Label(cr, card.title, x + 38, y + 40,
-          {.size = rows > 1 ? 26 : 30,
+          {.size = rows > 1 ? 28 : 32,
            .colour = now ? kAccent : kText,
            .bold = true,
            .centred = false,
            .alpha = alpha});
     Label(cr, card.text, x + 20, y + 70 + (h - 90) / 2,
-          {.size = rows > 1 ? 20 : 23,
+          {.size = rows > 2 ? 22 : 25,
            .colour = kText,
            .centred = false,
            .width = static_cast<int>(w - 40),
@@ -668,8 +707,7 @@ void PaintFacts(cairo_t* cr, const FrameContent& frame, const Sketch& sketch) {
                (i + 1 == sketch.facts.size() ? Now(frame.beat, fact.at)
                                              : frame.beat < sketch.facts[i + 1].at);
     // Measured off the picture first, so that wrapped facts push the next ones down.
-    int height =
-        Label(cr, fact.text, 870, -1000, {.size = 23, .centred = false, .width = 370, .alpha = 0});
+    int height = Label(cr, fact.text, 870, -1000, {.size = 23, .centred = false, .width = 370});
     Label(cr, fact.text, 870, y + height / 2.0,
           {.size = 23,
            .colour = now ? kAccent : kText,

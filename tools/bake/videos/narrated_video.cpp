@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -48,6 +49,57 @@ std::string WavFile(int rate, const std::string& pcm) {
   out += "data";
   put(static_cast<std::uint32_t>(pcm.size()), 4);
   return out + pcm;
+}
+
+// A frame as a run-length coded TGA (24-bit, top row first), which ffmpeg reads: the course's
+// flat colours and row-wise gradients pack well, and it is written many times faster than a
+// PNG, whose deflate took most of a frame's time.
+bool WriteTga(cairo_surface_t* surface, const std::string& path) {
+  const int width = cairo_image_surface_get_width(surface);
+  const int height = cairo_image_surface_get_height(surface);
+  const int stride = cairo_image_surface_get_stride(surface);
+  const unsigned char* data = cairo_image_surface_get_data(surface);
+  std::string out(18, '\0');
+  out[2] = 10;  // run-length coded true colour
+  out[12] = static_cast<char>(width & 0xFF);
+  out[13] = static_cast<char>(width >> 8);
+  out[14] = static_cast<char>(height & 0xFF);
+  out[15] = static_cast<char>(height >> 8);
+  out[16] = 24;
+  out[17] = 0x20;  // the first row is the top one
+  out.reserve(static_cast<size_t>(width) * height);
+  for (int y = 0; y < height; ++y) {
+    const auto* row =
+        reinterpret_cast<const std::uint32_t*>(data + static_cast<ptrdiff_t>(y) * stride);
+    auto put = [&](std::uint32_t pixel) {  // Cairo's xRGB word; TGA wants B, G, R
+      out.push_back(static_cast<char>(pixel & 0xFF));
+      out.push_back(static_cast<char>((pixel >> 8) & 0xFF));
+      out.push_back(static_cast<char>((pixel >> 16) & 0xFF));
+    };
+    for (int x = 0; x < width;) {
+      int run = 1;
+      while (x + run < width && run < 128 && (row[x + run] & 0xFFFFFF) == (row[x] & 0xFFFFFF))
+        ++run;
+      if (run > 1) {
+        out.push_back(static_cast<char>(0x80 | (run - 1)));
+        put(row[x]);
+        x += run;
+        continue;
+      }
+      // Pixels that differ from their next, sent as they are.
+      int raw = 1;
+      while (x + raw < width && raw < 128 &&
+             (x + raw + 1 >= width || (row[x + raw] & 0xFFFFFF) != (row[x + raw + 1] & 0xFFFFFF)))
+        ++raw;
+      out.push_back(static_cast<char>(raw - 1));
+      for (int i = 0; i < raw; ++i) put(row[x + i]);
+      x += raw;
+    }
+  }
+  std::FILE* file = std::fopen(path.c_str(), "wb");
+  if (!file) return false;
+  const bool written = std::fwrite(out.data(), 1, out.size(), file) == out.size();
+  return std::fclose(file) == 0 && written;
 }
 
 }  // namespace
@@ -125,9 +177,8 @@ Result<std::string> DrawFrames(const std::vector<double>& moments, double second
     if (!last_file.empty()) {
       list += "file '" + last_file + "'\nduration " + std::to_string(t - shown_at) + "\n";
     }
-    last_file = "f" + std::to_string(count++) + ".png";
-    if (cairo_surface_write_to_png(surface, (folder + "/" + last_file).c_str()) !=
-        CAIRO_STATUS_SUCCESS) {
+    last_file = "f" + std::to_string(count++) + ".tga";
+    if (!WriteTga(surface, folder + "/" + last_file)) {
       result = Failure{folder + ": cannot write a frame"};
       break;
     }

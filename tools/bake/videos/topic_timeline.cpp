@@ -89,19 +89,22 @@ Result<Timeline> LayOutTopic(const std::vector<TimedScene>& scenes, const Timeli
   return timeline;
 }
 
-Result<> CheckTopicTimeline(const Timeline& timeline, const std::vector<TimedScene>& scenes,
-                            const std::vector<PausePoint>& stops, const TimelineRules& rules) {
+Result<> CheckStops(const std::vector<TimedScene>& scenes, const std::vector<PausePoint>& stops) {
   std::vector<int> marked;
   for (const TimedScene& scene : scenes) {
     if (scene.pause >= 0) marked.push_back(scene.pause);
   }
   std::vector<int> wanted;
   for (const PausePoint& stop : stops) wanted.push_back(stop.second);
-  if (marked != wanted) {
-    std::string list;
-    for (int second : wanted) list += (list.empty() ? "" : ", ") + std::to_string(second);
-    return Failure{"the scenes' stops must be the player's: " + list};
-  }
+  if (marked == wanted) return {};
+  std::string list;
+  for (int second : wanted) list += (list.empty() ? "" : ", ") + std::to_string(second);
+  return Failure{"the scenes' stops must be the player's: " + list};
+}
+
+Result<> CheckTopicTimeline(const Timeline& timeline, const std::vector<TimedScene>& scenes,
+                            const std::vector<PausePoint>& stops, const TimelineRules& rules) {
+  if (auto same = CheckStops(scenes, stops); !same) return same;
   auto scene_at = [&](double t) {
     size_t scene = 0;
     while (scene + 1 < timeline.scene_starts.size() && timeline.scene_starts[scene + 1] <= t)

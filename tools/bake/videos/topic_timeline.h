@@ -45,6 +45,9 @@ struct TimelineRules {
 Result<Timeline> LayOutTopic(const std::vector<TimedScene>& scenes,
                              const TimelineRules& rules = {});
 
+// The scenes lead up to exactly the player's stops, in order; else names them.
+Result<> CheckStops(const std::vector<TimedScene>& scenes, const std::vector<PausePoint>& stops);
+
 // Checks a laid-out video against the player's stops: each stop falls between sentences, in
 // the scene that leads up to it, right after that scene's last sentence, which asks the pupil to
 // try; no scene shows longer than the rules allow; the video runs 20 s past its last stop.

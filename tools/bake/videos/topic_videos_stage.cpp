@@ -25,36 +25,9 @@ namespace {
 constexpr const char* kScripts = "topics/scripts/";  // <name>.json under the content
 constexpr const char* kVideos = "topics/videos/";    // <name>.mp4 on the content host
 constexpr double kStillRate = 1;                     // frames a second while a picture stands still
-constexpr double kFadeRate = 10;                     // while something fades in or a line grows
+constexpr double kFadeRate = 5;                      // while something fades in or a line grows
 constexpr double kMotionRate = 25;                   // while a globe turns or the earth goes round
-constexpr double kFadeSeconds = 1.6;  // after a sentence starts, what it names fades in
-
-// The player's stops, in whole seconds, for each topic: its table, which these videos follow.
-struct TopicStops {
-  const char* name;
-  std::vector<PausePoint> stops;
-};
-const std::vector<TopicStops>& Topics() {
-  static const std::vector<TopicStops> kTopics = {
-      {"DaZhouDaYang", {{48}, {207}, {394}}},
-      {"JingWeiWang", {{341}}},
-      {"JiangYu", {{44}, {404}}},
-      {"DiTuYueDu", {{120}, {222}}},
-      {"ShiJieQiHou", {{17}, {618}}},
-      {"DiXingDiShi", {{23}, {189}, {276}}},
-      {"TieLu", {{23}}},
-      {"DiQiuYunDong", {{255}, {273}}},
-      {"DiZiJue", {{362}}},
-      {"QiZiJue", {{263}}},
-      {"ShuiZiJue", {{273}}},
-      {"TuZiJue", {{320}}},
-      {"ZhongGuoQiHou", {{248}}},
-      {"ZhongDong", {{182}}},
-      {"DongNanYa", {{247}}},
-      {"JiDiDiQu", {{91}}},
-  };
-  return kTopics;
-}
+constexpr double kFadeSeconds = 1.2;  // after a sentence starts, what it names fades in
 
 struct TopicScene {
   std::string diagram;  // a kind of the kit, or "sketch"
@@ -79,6 +52,24 @@ std::string VideoPath(const Folders& folders, const std::string& name) {
   return folders.Site(std::string(kVideos) + name + ".mp4");
 }
 
+// The first element of the sketch that would fade in only after its scene's `sentences` are
+// spoken, so never: "places 3".
+std::string LateElement(const diagram::Sketch& sketch, size_t sentences) {
+  auto late = [&](const auto& list, const char* what) -> std::string {
+    for (size_t i = 0; i < list.size(); ++i) {
+      if (list[i].at >= static_cast<double>(sentences)) return what + (" " + std::to_string(i));
+    }
+    return "";
+  };
+  for (const std::string& found :
+       {late(sketch.areas, "areas"), late(sketch.lines, "lines"), late(sketch.places, "places"),
+        late(sketch.texts, "texts"), late(sketch.facts, "facts"), late(sketch.cards, "cards"),
+        late(sketch.charts, "charts")}) {
+    if (!found.empty()) return found;
+  }
+  return "";
+}
+
 Result<TopicScene> ReadScene(const nlohmann::json& json, const std::string& key) {
   if (!json.is_object()) return Failure{"not an object"};
   TopicScene scene;
@@ -100,6 +91,8 @@ Result<TopicScene> ReadScene(const nlohmann::json& json, const std::string& key)
     auto sketch = diagram::ReadSketch(*picture, key);
     if (!sketch) return Failure{"picture: " + sketch.error()};
     scene.sketch = std::move(*sketch);
+    if (auto late = LateElement(scene.sketch, scene.lines.size()); !late.empty())
+      return Failure{"picture: " + late + " comes after the scene's last sentence"};
     for (const auto& globe : scene.sketch.globes) scene.moves = scene.moves || globe.spin != 0;
     for (const auto& line : scene.sketch.lines) scene.grows = scene.grows || line.grows;
   } else {
@@ -146,7 +139,7 @@ std::vector<TimedScene> Timed(const TopicScript& script, const std::vector<Spoke
   return timed;
 }
 
-// The moments to draw: stills once a second, fades and growing lines at ten frames a second,
+// The moments to draw: stills once a second, fades and growing lines at five frames a second,
 // moving pictures at twenty-five, and every start and end of a sentence or scene.
 std::vector<double> Moments(const TopicScript& script, const Timeline& timeline) {
   std::set<double> moments{0};
@@ -208,7 +201,9 @@ std::string SubtitleAt(const TopicScript& script, const Timeline& timeline, doub
 }
 
 Result<> BakeTopic(const Folders& folders, const std::string& name,
-                   const std::vector<PausePoint>& stops) {
+                   const std::vector<int>& seconds) {
+  std::vector<PausePoint> stops;
+  for (int second : seconds) stops.push_back({second});
   auto script = ReadScript(folders, name);
   if (!script) return Failure{script.error()};
   std::vector<std::string> words;
@@ -218,6 +213,8 @@ Result<> BakeTopic(const Folders& folders, const std::string& name,
   auto voices = SpeakLines(folders, words);
   if (!voices) return Failure{script->path + ": " + voices.error()};
   const auto timed = Timed(*script, *voices);
+  if (auto same = CheckStops(timed, stops); !same)
+    return Failure{script->path + ": " + same.error()};
   auto timeline = LayOutTopic(timed);
   if (!timeline) return Failure{script->path + ": " + timeline.error()};
   if (auto checked = CheckTopicTimeline(*timeline, timed, stops); !checked)
@@ -259,16 +256,33 @@ Result<> BakeTopic(const Folders& folders, const std::string& name,
 
 }  // namespace
 
-std::vector<std::string> TopicVideoNames() {
-  std::vector<std::string> names;
-  for (const auto& topic : Topics()) names.emplace_back(topic.name);
-  return names;
+// The player's table of stops, which it keeps for itself: these videos follow it.
+const std::vector<TopicVideo>& TopicVideos() {
+  static const std::vector<TopicVideo> kTopics = {
+      {"DaZhouDaYang", {48, 207, 394}},
+      {"JingWeiWang", {341}},
+      {"JiangYu", {44, 404}},
+      {"DiTuYueDu", {120, 222}},
+      {"ShiJieQiHou", {17, 618}},
+      {"DiXingDiShi", {23, 189, 276}},
+      {"TieLu", {23}},
+      {"DiQiuYunDong", {255, 273}},
+      {"DiZiJue", {362}},
+      {"QiZiJue", {263}},
+      {"ShuiZiJue", {273}},
+      {"TuZiJue", {320}},
+      {"ZhongGuoQiHou", {248}},
+      {"ZhongDong", {182}},
+      {"DongNanYa", {247}},
+      {"JiDiDiQu", {91}},
+  };
+  return kTopics;
 }
 
 Stage TopicVideosStage() {
   return {
       .name = "topic videos",
-      .version = 1,
+      .version = 3,
       .phase = 1,  // after the relief maps it draws on
       .plan = [](const Folders& folders) -> Result<std::vector<Task>> {
         std::vector<std::string> inputs = VoiceInputs(folders);
@@ -276,11 +290,11 @@ Stage TopicVideosStage() {
         inputs.push_back(folders.Resource("Textures/Relief/China.jpg"));
         for (const auto& name : ListFiles(folders.Content(kScripts))) {
           const std::string stem = WithoutExtension(name);
-          if (std::ranges::none_of(Topics(), [&](const auto& t) { return stem == t.name; }))
+          if (std::ranges::none_of(TopicVideos(), [&](const auto& t) { return stem == t.name; }))
             return Failure{folders.Content(kScripts + name) + ": no topic is named so"};
         }
         std::vector<Task> tasks;
-        for (const auto& topic : Topics()) {
+        for (const auto& topic : TopicVideos()) {
           const std::string name = topic.name;
           const std::string script = ScriptPath(folders, name);
           if (!FileExists(script)) return Failure{script + ": the topic's script is missing"};
