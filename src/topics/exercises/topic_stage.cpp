@@ -19,7 +19,7 @@
 namespace geo {
 namespace {
 
-constexpr float kMaxTexture = 2048;      // pixels on the longer side
+constexpr float kMaxTexture = 1280;      // pixels on the longer side: software GL fills each one
 const Vec3 kFirstSpot{-5000, -3000, 0};  // far below and beside every scene
 constexpr float kSpotSpacing = 200;
 int spots_taken = 0;
