@@ -676,8 +676,8 @@ void BuildTerrainCards(Object& content) {
 void BuildJingWei(Object& content) {
   auto& control = content.Add<Gavo_SpecialJingWeiMainControl>();
   Object& net = ui::Child(content, "Image_JingWeiWang");
-  const Vec2 size{760, 380};
-  ui::Place(net, Anchor::Center, size, {-120, 30});
+  const Vec2 size{720, 360};
+  ui::Place(net, Anchor::Center, size, {-80, 30});
   auto& picture = net.Add<Image>();
   ImageSource source;
   source.path = "Textures/Earth/Day2k";
@@ -720,13 +720,13 @@ void BuildJingWei(Object& content) {
   // net; the latitude slider up its side, carrying a parallel.
   Slider& lon = ui::MakeSlider(content, "slider_X", size.x + theme::kTouch / 2);
   ui::Place(lon.object(), Anchor::Center, {size.x + theme::kTouch / 2, 60},
-            {-120, 30 - size.y / 2 - 36});
+            {-80, 30 - size.y / 2 - 36});
   lon.wholeNumbers = true;
   lon.minValue = -180;
   lon.maxValue = 180;
   Slider& lat = ui::MakeSlider(content, "slider_Y", 60);
   ui::Place(lat.object(), Anchor::Center, {60, size.y + theme::kTouch / 2},
-            {-120 - size.x / 2 - 40, 30});
+            {-80 - size.x / 2 - 96, 30});
   if (Object* track = lat.object().Find("track")) track->rect()->sizeDelta = {12, size.y};
   lat.direction = SlideDirection::BottomToTop;
   lat.wholeNumbers = true;
@@ -757,7 +757,7 @@ void BuildJingWei(Object& content) {
     return std::pair<Image*, Text*>{&image, &text};
   };
   auto [line_x, text_x] = line_on(lon, "Text_JingXian", size.y, size.y / 2 + 36);
-  auto [line_y, text_y] = line_on(lat, "Text_WeiXian", size.x, -(size.x / 2 + 40));
+  auto [line_y, text_y] = line_on(lat, "Text_WeiXian", size.x, -(size.x / 2 + 96));
   control.slider_X = lon;
   control.slider_Y = lat;
   control.line_X = line_x;
@@ -774,14 +774,14 @@ void BuildJingWei(Object& content) {
   });
 
   Image& answer = ui::MakePanel(content, "answerFrame", {.radius = 16, .shadow = false});
-  ui::Place(answer.object(), Anchor::Right, {290, 150}, {-10, 60});
+  ui::Place(answer.object(), Anchor::Right, {256, 150}, {-10, 60});
   Text& heading = ui::MakeLabel(answer.object(), "heading", "答对了！",
                                 {.size = 22, .color = theme::kRight, .bold = true, .wrap = false});
-  ui::Place(heading.object(), Anchor::Top, {260, 36}, {0, -14});
+  ui::Place(heading.object(), Anchor::Top, {230, 36}, {0, -14});
   Text& result =
       ui::MakeLabel(answer.object(), "text_Answer", "",
                     {.size = 24, .bold = true, .align = TextAlign::Centre, .wrap = false});
-  ui::Place(result.object(), Anchor::Bottom, {270, 60}, {0, 24});
+  ui::Place(result.object(), Anchor::Bottom, {240, 60}, {0, 24});
   answer.object().SetActive(false);
   // text_Answer's frame is its parent: the whole card.
   control.text_Answer = result;
@@ -789,7 +789,7 @@ void BuildJingWei(Object& content) {
   result.object().SetParent(frame);
   Text& task = ui::MakeLabel(content, "task", "拖动红色的经线和纬线，让它们在黄色的地点相交。",
                              {.size = 19, .color = theme::kTextSoft, .lineSpacing = 1.3f});
-  ui::Place(task.object(), Anchor::Right, {290, 120}, {-10, -80});
+  ui::Place(task.object(), Anchor::Right, {256, 120}, {-10, -80});
   Button& restart = ui::MakeButton(content, "restart", {.label = "重新开始", .textSize = 20});
   ui::Place(restart.object(), Anchor::BottomRight, {180, 62}, {-60, 10});
   restart.onClick.Add([held] {
