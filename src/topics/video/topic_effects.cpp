@@ -481,11 +481,11 @@ void BuildModel(Object& content, Model model) {
     case Model::LandWaterGlobe: {
       Sphere(pivot, "earth", 1, EarthMaterial());
       // The land hemisphere is centred near 47° N, 2° W (western France); the water
-      // hemisphere on its opposite side, near 47° S, 178° E (south-east of New Zealand).
+      // hemisphere on its opposite side, near 47° S, 178° E (by New Zealand).
       AddViews(content, orbit, {{"陆半球", {47, 92}}, {"水半球", {-47, -88}}});
       AddNote(content,
               "陆半球：以西欧为中心，集中了大部分陆地，但陆地面积仍小于海洋。\n"
-              "水半球：以新西兰东南为中心，海洋约占九成。");
+              "水半球：以新西兰附近为中心，海洋约占九成。");
       break;
     }
     case Model::ClimateGlobe: {
@@ -545,10 +545,29 @@ void BuildModel(Object& content, Model model) {
       for (const auto& [angle, name] : seasons) {
         const float a = angle * kPi / 180;
         Object& earth = Sphere(pivot, name, 0.32f, EarthMaterial());
-        // At the June solstice (on +x) the north pole leans towards the sun; the axis keeps
-        // its direction all year.
-        earth.transform().SetLocalPosition({-2.2f * std::cos(a), 0, 2.2f * std::sin(a)});
-        earth.transform().SetLocalEulerAngles({0, 0, -23.5f});
+        // Seen from above the north, the earth goes round anticlockwise: March nearest the
+        // camera, June to the right, September beyond the sun, December to the left. At the June
+        // solstice the north pole leans towards the sun; the axis keeps its direction all year.
+        earth.transform().SetLocalPosition({2.2f * std::cos(a), 0, 2.2f * std::sin(a)});
+        earth.transform().SetLocalEulerAngles({0, 0, 23.5f});
+        // Its name rides over it in the picture.
+        Object& tag = ui::Child(*stage.picture, std::string("tag ") + name);
+        ui::Place(tag, Anchor::Center, {80, 32});
+        auto& pill = tag.Add<Image>();
+        pill.color = Color{0.04f, 0.09f, 0.19f, 0.75f};
+        pill.SetRadius(16);
+        pill.raycastTarget = false;
+        Text& text = ui::MakeLabel(tag, "text", name,
+                                   {.size = kLabel,
+                                    .color = theme::kAccent,
+                                    .bold = true,
+                                    .align = TextAlign::Centre,
+                                    .wrap = false});
+        ui::Fill(text.object());
+        auto& ride = tag.Add<StageLabel>();
+        ride.camera = stage.camera;
+        ride.target = earth;
+        ride.lift = 52;
       }
       orbit.distanceRange = {4, 14};
       stage.camera->transform().SetLocalPosition({0, 0, -8});
@@ -597,7 +616,7 @@ void BuildTerrainCards(Object& content) {
       {"太行山", "东北—西南走向，是第二、三级阶梯的分界之一。", {113.5f, 37.5f}},
   }};
   static const std::array<const char*, 8> kCategories{
-      "全部", "山地丘陵", "盆地平原", "高原", "第二级阶梯", "第一级阶梯", "北方", "南方"};
+      "全部", "山地丘陵", "盆地平原", "高原", "第二级阶梯", "第一级阶梯", "温带", "亚热带"};
   auto& control = content.Add<Gavo_TerrainMainControl>();
   Object& buttons = ui::Child(content, "btnsPatent");
   ui::Place(buttons, Anchor::Top, {kContent.x, 60}, {0, 0});
