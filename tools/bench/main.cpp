@@ -324,6 +324,20 @@ int main(int argc, char** argv) {
                    }),
       reference, "<= 1x");
 
+  // The special-topic menu: its carousel of topic tiles dragged.
+  Row("open the topic menu", bench.Open("ZhuanTiScene"), reference, "<= 55x");
+  Row("topic menu, tiles dragged (median)",
+      bench.Screen(80,
+                   [&](int i) {
+                     const float x = from.x - 10.f * (i % 40);
+                     if (i % 40 == 0)
+                       input.Feed({.type = WindowEvent::Type::MouseDown, .position = {x, from.y}});
+                     input.Feed({.type = WindowEvent::Type::MouseMove, .position = {x, from.y}});
+                     if (i % 40 == 39)
+                       input.Feed({.type = WindowEvent::Type::MouseUp, .position = {x, from.y}});
+                   }),
+      reference, "<= 1x");
+
   // The home screen's avatar, and the profile editor with its avatar turned by a drag.
   Row("open the home screen", bench.Open("Home"), reference, "<= 55x");
   Row("home with its avatar (median)", bench.Screen(60), reference, "<= 1x");

@@ -62,6 +62,7 @@ void Gavo_DownLoadBtnControl::SetVideoState() {
   if (!entry) return;
   if (Object* found = object().Find("Image_State")) {
     if (auto* image = found->Get<Image>()) state = *image;
+    found->SetActive(true);
   }
   mUrls.clear();
   savePath.clear();

@@ -93,7 +93,8 @@ Object& TopicTile(Object& holder, const TopicEntry& topic, Handle<ZhuanTiExplain
   if (auto* face = video.object().Get<Image>()) face->SetRadius(kVideoButton / 2);
   Image& state = ui::MakeIcon(video.object(), "Image_State", "Icons/download", theme::kAccentText);
   ui::Place(state.object(), Anchor::Center, {56, 56});
-  video.interactable = false;  // until the list tells what it does
+  state.object().SetActive(false);  // no state until the list tells it
+  video.interactable = false;       // until the list tells what it does
   auto& button = video.object().Add<Gavo_DownLoadBtnControl>();
   button.videoType = topic.grade == TopicGrade::World ? 0 : 1;
   button.videoName = std::string(topic.stem);
@@ -354,7 +355,7 @@ void BuildZhuanTiScene(Scene& scene) {
   ui::Screen screen = ui::MakeScreen(scene, {.title = "专题拓展"});
   Object& canvas = *screen.canvas;
   canvas.Add<Gavo_ReadeSpecialMovieJson>();
-  scene.Create("EscapeManager").Add<EscapeManager>().type = 3;
+  scene.Create("EscapeManager").Add<EscapeManager>().type = 2;  // back to the study menu
 
   // The menu is everything but the overlays; a topic hides it while it plays.
   Object& main_menu = ui::Child(canvas, "mainMenu");

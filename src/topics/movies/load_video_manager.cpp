@@ -71,7 +71,7 @@ void LoadVideoManager::OnShown() {
   url = downPath.front();
   index = 0;
   progress = 0;
-  isStart = isDone = false;
+  isStart = isDone = completionDue_ = false;
   mPath = MovieCacheFolder();
   savePath = mPath + movieNames.front() + ".data";
   http = std::make_unique<HttpsDownLoad>();
@@ -143,6 +143,12 @@ void LoadVideoManager::StartFile() {
 }
 
 void LoadVideoManager::OnFrame() {
+  if (completionDue_) {
+    completionDue_ = false;
+    const auto done = callback;
+    if (done) done();
+    return;
+  }
   if (!isStart || !http) return;
   if (text_LoadOrDeCompress) text_LoadOrDeCompress->SetText(StatusText(index, downLoadCount));
   progress = http->progress;
@@ -190,9 +196,9 @@ Routine LoadVideoManager::DisabelSelf() {
   Log::Info("End");
   if (text_LoadOrDeCompress) text_LoadOrDeCompress->SetText("正在处理，请稍候...");
   co_await WaitSeconds(kClosingPause);
-  // The completion hides this panel, which ends this routine: take it first.
-  auto done = callback;
-  if (done) done();
+  // The completion hides this panel, which would end this routine under its own feet: the
+  // frame calls it instead.
+  completionDue_ = true;
 }
 
 }  // namespace geo
