@@ -302,7 +302,7 @@ void AddRegions(Object& viewport, Object& map, Vec2 size, Vec4 window, const Reg
     face.color = regions.kinds[i].color;
     face.SetRadius(4);
     Text& name = ui::MakeLabel(legend.object(), "kind" + std::to_string(i), regions.kinds[i].name,
-                               {.size = 18, .wrap = false});
+                               {.size = 19, .wrap = false});
     ui::Place(name.object(), Anchor::TopLeft, {210, 30}, {46, y});
   }
 }
@@ -335,10 +335,16 @@ void BuildZoomMap(Object& content, const ZoomMap& spec) {
     AddLabel(map, size, label, MapUv(spec.base, spec.window, label.place));
   }
   map.Add<TexturesMoveZoom>();
+  Object& pill = ui::Child(viewport, "hint");
+  ui::Place(pill, Anchor::Bottom, {330, 36}, {0, 8});
+  auto& back = pill.Add<Image>();
+  back.color = Color{0.04f, 0.09f, 0.19f, 0.78f};
+  back.SetRadius(18);
+  back.raycastTarget = false;
   Text& hint = ui::MakeLabel(
-      viewport, "hint", "单指拖动地图，双指缩放",
-      {.size = 18, .color = theme::kTextSoft, .align = TextAlign::Centre, .wrap = false});
-  ui::Place(hint.object(), Anchor::Bottom, {400, 30}, {0, 6});
+      pill, "text", "单指拖动地图，双指缩放",
+      {.size = 20, .color = theme::kTextSoft, .align = TextAlign::Centre, .wrap = false});
+  ui::Fill(hint.object());
 }
 
 void BuildDrawMap(Object& content, const DrawMap& spec) {
@@ -602,18 +608,18 @@ void BuildTerrainCards(Object& content) {
     Vec2 place;
   };
   static const std::array<Card, 12> kCards{{
-      {"内蒙古高原", "地面坦荡，一望无际，是我国第二大高原。", {112, 43}},
-      {"黄土高原", "黄土深厚，千沟万壑，水土流失严重。", {109, 37}},
-      {"云贵高原", "地势崎岖，多山间小盆地（坝子），石灰岩广布。", {104.5f, 26}},
-      {"青藏高原", "平均海拔 4000 米以上，雪山连绵，号称“世界屋脊”。", {88, 33}},
-      {"塔里木盆地", "我国面积最大的盆地，有塔克拉玛干沙漠。", {83, 39.5f}},
-      {"准噶尔盆地", "位于天山和阿尔泰山之间，我国第二大盆地。", {87, 45}},
-      {"四川盆地", "四周高山环绕，西部有成都平原，又称“紫色盆地”。", {105, 30}},
-      {"华北平原", "黄河、海河、淮河冲积而成，地势坦荡。", {116, 36}},
-      {"长江中下游平原", "地势低平，河湖众多，被称为“鱼米之乡”。", {116, 30.5f}},
-      {"珠江三角洲", "珠江冲积形成的平原，河网密布。", {113.3f, 22.8f}},
-      {"东南丘陵", "低山丘陵连绵，海拔多在 200～500 米。", {114, 26.5f}},
-      {"太行山", "东北—西南走向，是第二、三级阶梯的分界之一。", {113.5f, 37.5f}},
+      {"内蒙古高原", "地面坦荡，一望无际", {112, 43}},
+      {"黄土高原", "千沟万壑，支离破碎", {109, 37}},
+      {"云贵高原", "地形崎岖，多山间坝子", {104.5f, 26}},
+      {"青藏高原", "海拔4000米以上，雪山连绵", {88, 33}},
+      {"塔里木盆地", "我国面积最大的盆地", {83, 39.5f}},
+      {"准噶尔盆地", "在天山和阿尔泰山之间", {87, 45}},
+      {"四川盆地", "四周高山环绕，又称紫色盆地", {105, 30}},
+      {"华北平原", "黄河、海河、淮河冲积而成", {116, 36}},
+      {"长江中下游平原", "地势低平，河湖众多", {116, 30.5f}},
+      {"珠江三角洲", "珠江冲积而成，河网密布", {113.3f, 22.8f}},
+      {"东南丘陵", "低山丘陵连绵起伏", {114, 26.5f}},
+      {"太行山", "第二、三级阶梯分界之一", {113.5f, 37.5f}},
   }};
   static const std::array<const char*, 8> kCategories{
       "全部", "山地丘陵", "盆地平原", "高原", "第二级阶梯", "第一级阶梯", "温带", "亚热带"};
@@ -663,8 +669,9 @@ void BuildTerrainCards(Object& content) {
     Text& name = ui::MakeLabel(band, "name", data.name,
                                {.size = 19, .color = theme::kAccent, .bold = true, .wrap = false});
     ui::Place(name.object(), Anchor::Top, {kW - 16, 28}, {0, -4});
-    Text& text = ui::MakeLabel(band, "text", data.text, {.size = 14, .lineSpacing = 1.15f});
-    ui::Place(text.object(), Anchor::Bottom, {kW - 16, 66}, {0, 4});
+    Text& text =
+        ui::MakeLabel(band, "text", data.text, {.size = 19, .maxLines = 2, .lineSpacing = 1.1f});
+    ui::Place(text.object(), Anchor::Bottom, {kW - 12, 62}, {0, 4});
     // Its back: the course's mark, to be turned over.
     Object& back = ui::Child(card.object(), "back");
     ui::Fill(back);
@@ -708,7 +715,7 @@ void BuildJingWei(Object& content) {
     line.Add<Image>().color = Color{1, 1, 1, 0.45f};
     Text& degree = ui::MakeLabel(
         net, "lonText" + std::to_string(lon), JingWeiLabel(lon, true),
-        {.size = 14, .color = theme::kTextSoft, .align = TextAlign::Centre, .wrap = false});
+        {.size = 17, .color = theme::kTextSoft, .align = TextAlign::Centre, .wrap = false});
     ui::Place(degree.object(), Anchor::Top, {70, 20}, {lon / 360.f * size.x, 22});
   }
   for (int lat = -60; lat <= 60; lat += 30) {
@@ -717,7 +724,7 @@ void BuildJingWei(Object& content) {
     line.Add<Image>().color = Color{1, 1, 1, 0.45f};
     Text& degree = ui::MakeLabel(
         net, "latText" + std::to_string(lat), JingWeiLabel(lat, false),
-        {.size = 14, .color = theme::kTextSoft, .align = TextAlign::Right, .wrap = false});
+        {.size = 17, .color = theme::kTextSoft, .align = TextAlign::Right, .wrap = false});
     ui::Place(degree.object(), Anchor::Left, {60, 20}, {-64, lat / 180.f * size.y});
   }
   Object& points = ui::Child(net, "Points");
