@@ -195,6 +195,8 @@ int main(int argc, char** argv) {
   options.AddFlag("only-quiz-load", &quiz_only, "only the quiz server's load, without a window");
   bool show_only = false;
   options.AddFlag("only-show", &show_only, "only the quiz show's screens");
+  bool topics_only = false;
+  options.AddFlag("only-topics", &topics_only, "only the special topics' screens");
   const auto parsed = options.Parse(argc, argv);
   if (!parsed || *parsed == Parsed::Exit) return ExitCodeOf(parsed);
   if (quiz_only) {
@@ -231,6 +233,19 @@ int main(int argc, char** argv) {
     BenchQuizShow(
         world, reference, [&] { return bench.Frame(); },
         [&](const std::string& scene) { return bench.Open(scene); });
+    return 0;
+  }
+  const auto topics = [&] {
+    BenchTopics(
+        world, reference,
+        (std::filesystem::path(argv[0]).parent_path() /
+         "videos/china_terrain/china_terrain_steps.mp4")
+            .string(),
+        [&](const std::function<void()>& input) { return bench.Frame(input); },
+        [&](const std::string& scene) { return bench.Open(scene); });
+  };
+  if (topics_only) {
+    topics();
     return 0;
   }
   BenchTracking(reference);
@@ -445,12 +460,7 @@ int main(int argc, char** argv) {
   BenchPuzzles(
       world, reference, [&](const std::function<void()>& input) { return bench.Frame(input); },
       [&](const std::string& scene) { return bench.Open(scene); });
-  BenchTopics(
-      world, reference,
-      (std::filesystem::path(argv[0]).parent_path() / "videos/china_terrain/china_terrain_steps.mp4")
-          .string(),
-      [&](const std::function<void()>& input) { return bench.Frame(input); },
-      [&](const std::string& scene) { return bench.Open(scene); });
+  topics();
   BenchQuizStage(
       world, [&] { return bench.ReferenceFrame(); }, [&] { return bench.Frame(); },
       [&](const std::string& scene) { return bench.Open(scene); });

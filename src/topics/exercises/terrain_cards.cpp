@@ -82,6 +82,7 @@ void Gavo_TerrainMainControl::UpdateCards() {
     if (shown) {
       if (auto* button = card.Get<Button>()) button->SetInteractable(true);
       if (card.childCount() > 0) card.child(0).transform().SetLocalScale(0);
+      if (Object* back = card.Find("back")) back->SetActive(true);
       if (fold.localScale().x == 0) FoldTo(fold, 1);
     } else if (fold.localScale().x == 1) {
       FoldTo(fold, 0);
@@ -95,6 +96,8 @@ void Gavo_TerrainMainControl::OnClickBtn(Transform& card) {
   FoldTo(card, 0).OnComplete([held] {
     if (!held) return;
     if (held->childCount() > 0) held->child(0).transform().SetLocalScale(1);
+    // A card's back, drawn over its face, goes while the face shows.
+    if (Object* back = held->Find("back")) back->SetActive(false);
     FoldTo(held->transform(), 1);
   });
   if (auto* button = card.object().Get<Button>()) button->SetInteractable(false);

@@ -1,16 +1,20 @@
 #include "topics/exercises/topic_stage.h"
 
+#include <glm/geometric.hpp>
+
 #include <algorithm>
 #include <cmath>
 #include <memory>
 
 #include "foundation/kit/draw_line_tool.h"
+#include "foundation/kit/ui_geometry.h"
 #include "foundation/ui/widgets.h"
 #include "platform/render/scene_renderer.h"
 #include "platform/render/texture.h"
 #include "platform/scene/camera.h"
 #include "platform/scene/light.h"
 #include "platform/scene/object.h"
+#include "platform/scene/rect_transform.h"
 #include "platform/scene/world.h"
 #include "platform/ui/graphic.h"
 #include "platform/ui/ui_node.h"
@@ -19,7 +23,7 @@
 namespace geo {
 namespace {
 
-constexpr float kMaxTexture = 2048;      // pixels on the longer side
+constexpr float kMaxTexture = 1280;      // pixels on the longer side: software GL fills each one
 const Vec3 kFirstSpot{-5000, -3000, 0};  // far below and beside every scene
 constexpr float kSpotSpacing = 200;
 int spots_taken = 0;
@@ -62,6 +66,21 @@ void TopicStage::OnLateFrame() {
     image->SetSource(source);
   }
   world().MarkChanged();
+}
+
+void StageLabel::OnLateFrame() {
+  if (!camera || !target || !object().parent() || !object().rect()) return;
+  const auto size = LocalSize(*object().parent());
+  if (!size || size->x <= 0 || size->y <= 0) return;
+  const Vec4 seen = camera->view() * Vec4(target->transform().position(), 1);
+  const Vec4 clip = camera->projection(size->x / size->y) * seen;
+  if (clip.w <= 1e-6f) return;
+  const Vec2 ndc{clip.x / clip.w, clip.y / clip.w};
+  const Vec2 at{ndc.x * size->x / 2, ndc.y * size->y / 2 + lift};
+  if (glm::distance(at, object().rect()->anchoredPosition) > 0.25f) {
+    object().rect()->anchoredPosition = at;
+    world().MarkChanged();
+  }
 }
 
 TopicStageParts PlaceTopicStage(Object& parent, float distance, float fieldOfView) {

@@ -30,6 +30,19 @@ class TopicStage : public Component {
   Vec2 made_for_{0, 0};
 };
 
+// A UI label that rides a 3D object of a stage: each late frame it stands over the object's
+// place in the stage's picture (its parent), raised by `lift` units, and hides while the
+// object is behind the camera.
+class StageLabel : public Component {
+ public:
+  Handle<Camera> camera;
+  Handle<Object> target;
+  float lift = 0;  // canvas units above the object's centre
+
+ protected:
+  void OnLateFrame() override;
+};
+
 struct TopicStageParts {
   Object* picture = nullptr;  // fills the parent
   Object* set = nullptr;      // the 3D root: put the model under it, at its origin

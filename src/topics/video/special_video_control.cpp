@@ -8,6 +8,7 @@
 #include "foundation/shell/tips_canvas.h"
 #include "platform/base/log.h"
 #include "platform/input/input.h"
+#include "platform/math/color.h"
 #include "platform/motion/tween.h"
 #include "platform/scene/object.h"
 #include "platform/scene/rect_transform.h"
@@ -56,6 +57,8 @@ void Gavo_SpecialVideoControl::MovieEnd(VideoPlayer&, VideoEvent event, const st
       // The menu button stays off and nothing counts; the close button still works.
       Log::Warning("topic video {}: {}", path, error);
       if (errorNote) errorNote->SetActive(true);
+      if (mediaPlayer && mediaPlayer->targetImage) mediaPlayer->targetImage->color = Color::Clear();
+      SetPlayIcon(playSprite);
       break;
     default:
       break;

@@ -302,7 +302,7 @@ void AddRegions(Object& viewport, Object& map, Vec2 size, Vec4 window, const Reg
     face.color = regions.kinds[i].color;
     face.SetRadius(4);
     Text& name = ui::MakeLabel(legend.object(), "kind" + std::to_string(i), regions.kinds[i].name,
-                               {.size = 18, .wrap = false});
+                               {.size = 19, .wrap = false});
     ui::Place(name.object(), Anchor::TopLeft, {210, 30}, {46, y});
   }
 }
@@ -335,10 +335,16 @@ void BuildZoomMap(Object& content, const ZoomMap& spec) {
     AddLabel(map, size, label, MapUv(spec.base, spec.window, label.place));
   }
   map.Add<TexturesMoveZoom>();
+  Object& pill = ui::Child(viewport, "hint");
+  ui::Place(pill, Anchor::Bottom, {330, 36}, {0, 8});
+  auto& back = pill.Add<Image>();
+  back.color = Color{0.04f, 0.09f, 0.19f, 0.78f};
+  back.SetRadius(18);
+  back.raycastTarget = false;
   Text& hint = ui::MakeLabel(
-      viewport, "hint", "单指拖动地图，双指缩放",
-      {.size = 18, .color = theme::kTextSoft, .align = TextAlign::Centre, .wrap = false});
-  ui::Place(hint.object(), Anchor::Bottom, {400, 30}, {0, 6});
+      pill, "text", "单指拖动地图，双指缩放",
+      {.size = 20, .color = theme::kTextSoft, .align = TextAlign::Centre, .wrap = false});
+  ui::Fill(hint.object());
 }
 
 void BuildDrawMap(Object& content, const DrawMap& spec) {
@@ -481,11 +487,11 @@ void BuildModel(Object& content, Model model) {
     case Model::LandWaterGlobe: {
       Sphere(pivot, "earth", 1, EarthMaterial());
       // The land hemisphere is centred near 47° N, 2° W (western France); the water
-      // hemisphere on its opposite side, near 47° S, 178° E (south-east of New Zealand).
+      // hemisphere on its opposite side, near 47° S, 178° E (by New Zealand).
       AddViews(content, orbit, {{"陆半球", {47, 92}}, {"水半球", {-47, -88}}});
       AddNote(content,
               "陆半球：以西欧为中心，集中了大部分陆地，但陆地面积仍小于海洋。\n"
-              "水半球：以新西兰东南为中心，海洋约占九成。");
+              "水半球：以新西兰附近为中心，海洋约占九成。");
       break;
     }
     case Model::ClimateGlobe: {
@@ -545,10 +551,29 @@ void BuildModel(Object& content, Model model) {
       for (const auto& [angle, name] : seasons) {
         const float a = angle * kPi / 180;
         Object& earth = Sphere(pivot, name, 0.32f, EarthMaterial());
-        // At the June solstice (on +x) the north pole leans towards the sun; the axis keeps
-        // its direction all year.
-        earth.transform().SetLocalPosition({-2.2f * std::cos(a), 0, 2.2f * std::sin(a)});
-        earth.transform().SetLocalEulerAngles({0, 0, -23.5f});
+        // Seen from above the north, the earth goes round anticlockwise: March nearest the
+        // camera, June to the right, September beyond the sun, December to the left. At the June
+        // solstice the north pole leans towards the sun; the axis keeps its direction all year.
+        earth.transform().SetLocalPosition({2.2f * std::cos(a), 0, 2.2f * std::sin(a)});
+        earth.transform().SetLocalEulerAngles({0, 0, 23.5f});
+        // Its name rides over it in the picture.
+        Object& tag = ui::Child(*stage.picture, std::string("tag ") + name);
+        ui::Place(tag, Anchor::Center, {80, 32});
+        auto& pill = tag.Add<Image>();
+        pill.color = Color{0.04f, 0.09f, 0.19f, 0.75f};
+        pill.SetRadius(16);
+        pill.raycastTarget = false;
+        Text& text = ui::MakeLabel(tag, "text", name,
+                                   {.size = kLabel,
+                                    .color = theme::kAccent,
+                                    .bold = true,
+                                    .align = TextAlign::Centre,
+                                    .wrap = false});
+        ui::Fill(text.object());
+        auto& ride = tag.Add<StageLabel>();
+        ride.camera = stage.camera;
+        ride.target = earth;
+        ride.lift = 52;
       }
       orbit.distanceRange = {4, 14};
       stage.camera->transform().SetLocalPosition({0, 0, -8});
@@ -583,21 +608,21 @@ void BuildTerrainCards(Object& content) {
     Vec2 place;
   };
   static const std::array<Card, 12> kCards{{
-      {"内蒙古高原", "地面坦荡，一望无际，是我国第二大高原。", {112, 43}},
-      {"黄土高原", "黄土深厚，千沟万壑，水土流失严重。", {109, 37}},
-      {"云贵高原", "地势崎岖，多山间小盆地（坝子），石灰岩广布。", {104.5f, 26}},
-      {"青藏高原", "平均海拔 4000 米以上，雪山连绵，号称“世界屋脊”。", {88, 33}},
-      {"塔里木盆地", "我国面积最大的盆地，有塔克拉玛干沙漠。", {83, 39.5f}},
-      {"准噶尔盆地", "位于天山和阿尔泰山之间，我国第二大盆地。", {87, 45}},
-      {"四川盆地", "四周高山环绕，西部有成都平原，又称“紫色盆地”。", {105, 30}},
-      {"华北平原", "黄河、海河、淮河冲积而成，地势坦荡。", {116, 36}},
-      {"长江中下游平原", "地势低平，河湖众多，被称为“鱼米之乡”。", {116, 30.5f}},
-      {"珠江三角洲", "珠江冲积形成的平原，河网密布。", {113.3f, 22.8f}},
-      {"东南丘陵", "低山丘陵连绵，海拔多在 200～500 米。", {114, 26.5f}},
-      {"太行山", "东北—西南走向，是第二、三级阶梯的分界之一。", {113.5f, 37.5f}},
+      {"内蒙古高原", "地面坦荡，一望无际", {112, 43}},
+      {"黄土高原", "千沟万壑，支离破碎", {109, 37}},
+      {"云贵高原", "地形崎岖，多山间坝子", {104.5f, 26}},
+      {"青藏高原", "海拔4000米以上，雪山连绵", {88, 33}},
+      {"塔里木盆地", "我国面积最大的盆地", {83, 39.5f}},
+      {"准噶尔盆地", "在天山和阿尔泰山之间", {87, 45}},
+      {"四川盆地", "四周高山环绕，又称紫色盆地", {105, 30}},
+      {"华北平原", "黄河、海河、淮河冲积而成", {116, 36}},
+      {"长江中下游平原", "地势低平，河湖众多", {116, 30.5f}},
+      {"珠江三角洲", "珠江冲积而成，河网密布", {113.3f, 22.8f}},
+      {"东南丘陵", "低山丘陵连绵起伏", {114, 26.5f}},
+      {"太行山", "第二、三级阶梯分界之一", {113.5f, 37.5f}},
   }};
   static const std::array<const char*, 8> kCategories{
-      "全部", "山地丘陵", "盆地平原", "高原", "第二级阶梯", "第一级阶梯", "北方", "南方"};
+      "全部", "山地丘陵", "盆地平原", "高原", "第二级阶梯", "第一级阶梯", "温带", "亚热带"};
   auto& control = content.Add<Gavo_TerrainMainControl>();
   Object& buttons = ui::Child(content, "btnsPatent");
   ui::Place(buttons, Anchor::Top, {kContent.x, 60}, {0, 0});
@@ -644,8 +669,9 @@ void BuildTerrainCards(Object& content) {
     Text& name = ui::MakeLabel(band, "name", data.name,
                                {.size = 19, .color = theme::kAccent, .bold = true, .wrap = false});
     ui::Place(name.object(), Anchor::Top, {kW - 16, 28}, {0, -4});
-    Text& text = ui::MakeLabel(band, "text", data.text, {.size = 14, .lineSpacing = 1.15f});
-    ui::Place(text.object(), Anchor::Bottom, {kW - 16, 66}, {0, 4});
+    Text& text =
+        ui::MakeLabel(band, "text", data.text, {.size = 19, .maxLines = 2, .lineSpacing = 1.1f});
+    ui::Place(text.object(), Anchor::Bottom, {kW - 12, 62}, {0, 4});
     // Its back: the course's mark, to be turned over.
     Object& back = ui::Child(card.object(), "back");
     ui::Fill(back);
@@ -676,8 +702,8 @@ void BuildTerrainCards(Object& content) {
 void BuildJingWei(Object& content) {
   auto& control = content.Add<Gavo_SpecialJingWeiMainControl>();
   Object& net = ui::Child(content, "Image_JingWeiWang");
-  const Vec2 size{760, 380};
-  ui::Place(net, Anchor::Center, size, {-120, 30});
+  const Vec2 size{720, 360};
+  ui::Place(net, Anchor::Center, size, {-80, 30});
   auto& picture = net.Add<Image>();
   ImageSource source;
   source.path = "Textures/Earth/Day2k";
@@ -689,7 +715,7 @@ void BuildJingWei(Object& content) {
     line.Add<Image>().color = Color{1, 1, 1, 0.45f};
     Text& degree = ui::MakeLabel(
         net, "lonText" + std::to_string(lon), JingWeiLabel(lon, true),
-        {.size = 14, .color = theme::kTextSoft, .align = TextAlign::Centre, .wrap = false});
+        {.size = 17, .color = theme::kTextSoft, .align = TextAlign::Centre, .wrap = false});
     ui::Place(degree.object(), Anchor::Top, {70, 20}, {lon / 360.f * size.x, 22});
   }
   for (int lat = -60; lat <= 60; lat += 30) {
@@ -698,7 +724,7 @@ void BuildJingWei(Object& content) {
     line.Add<Image>().color = Color{1, 1, 1, 0.45f};
     Text& degree = ui::MakeLabel(
         net, "latText" + std::to_string(lat), JingWeiLabel(lat, false),
-        {.size = 14, .color = theme::kTextSoft, .align = TextAlign::Right, .wrap = false});
+        {.size = 17, .color = theme::kTextSoft, .align = TextAlign::Right, .wrap = false});
     ui::Place(degree.object(), Anchor::Left, {60, 20}, {-64, lat / 180.f * size.y});
   }
   Object& points = ui::Child(net, "Points");
@@ -720,13 +746,13 @@ void BuildJingWei(Object& content) {
   // net; the latitude slider up its side, carrying a parallel.
   Slider& lon = ui::MakeSlider(content, "slider_X", size.x + theme::kTouch / 2);
   ui::Place(lon.object(), Anchor::Center, {size.x + theme::kTouch / 2, 60},
-            {-120, 30 - size.y / 2 - 36});
+            {-80, 30 - size.y / 2 - 36});
   lon.wholeNumbers = true;
   lon.minValue = -180;
   lon.maxValue = 180;
   Slider& lat = ui::MakeSlider(content, "slider_Y", 60);
   ui::Place(lat.object(), Anchor::Center, {60, size.y + theme::kTouch / 2},
-            {-120 - size.x / 2 - 40, 30});
+            {-80 - size.x / 2 - 96, 30});
   if (Object* track = lat.object().Find("track")) track->rect()->sizeDelta = {12, size.y};
   lat.direction = SlideDirection::BottomToTop;
   lat.wholeNumbers = true;
@@ -757,7 +783,7 @@ void BuildJingWei(Object& content) {
     return std::pair<Image*, Text*>{&image, &text};
   };
   auto [line_x, text_x] = line_on(lon, "Text_JingXian", size.y, size.y / 2 + 36);
-  auto [line_y, text_y] = line_on(lat, "Text_WeiXian", size.x, -(size.x / 2 + 40));
+  auto [line_y, text_y] = line_on(lat, "Text_WeiXian", size.x, -(size.x / 2 + 96));
   control.slider_X = lon;
   control.slider_Y = lat;
   control.line_X = line_x;
@@ -774,14 +800,14 @@ void BuildJingWei(Object& content) {
   });
 
   Image& answer = ui::MakePanel(content, "answerFrame", {.radius = 16, .shadow = false});
-  ui::Place(answer.object(), Anchor::Right, {290, 150}, {-10, 60});
+  ui::Place(answer.object(), Anchor::Right, {256, 150}, {-10, 60});
   Text& heading = ui::MakeLabel(answer.object(), "heading", "答对了！",
                                 {.size = 22, .color = theme::kRight, .bold = true, .wrap = false});
-  ui::Place(heading.object(), Anchor::Top, {260, 36}, {0, -14});
+  ui::Place(heading.object(), Anchor::Top, {230, 36}, {0, -14});
   Text& result =
       ui::MakeLabel(answer.object(), "text_Answer", "",
                     {.size = 24, .bold = true, .align = TextAlign::Centre, .wrap = false});
-  ui::Place(result.object(), Anchor::Bottom, {270, 60}, {0, 24});
+  ui::Place(result.object(), Anchor::Bottom, {240, 60}, {0, 24});
   answer.object().SetActive(false);
   // text_Answer's frame is its parent: the whole card.
   control.text_Answer = result;
@@ -789,7 +815,7 @@ void BuildJingWei(Object& content) {
   result.object().SetParent(frame);
   Text& task = ui::MakeLabel(content, "task", "拖动红色的经线和纬线，让它们在黄色的地点相交。",
                              {.size = 19, .color = theme::kTextSoft, .lineSpacing = 1.3f});
-  ui::Place(task.object(), Anchor::Right, {290, 120}, {-10, -80});
+  ui::Place(task.object(), Anchor::Right, {256, 120}, {-10, -80});
   Button& restart = ui::MakeButton(content, "restart", {.label = "重新开始", .textSize = 20});
   ui::Place(restart.object(), Anchor::BottomRight, {180, 62}, {-60, 10});
   restart.onClick.Add([held] {
