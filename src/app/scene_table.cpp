@@ -10,7 +10,9 @@
 #include "quiz/show/show_scene.h"
 #include "quiz/show/stage/show_stage.h"
 #include "quiz/single/quiz_scene_parts.h"
+#include "topics/menu/zhuanti_scene.h"
 #include "topics/puzzles/puzzle_scenes.h"
+#include "topics/video/topic_templates.h"
 
 namespace geo {
 
@@ -21,6 +23,8 @@ void RegisterScenes(World& world) {
   RegisterKitTemplates(world);
   RegisterProfileTemplates(world);
   RegisterPuzzleScenes(world);
+  RegisterTopicTemplates(world);
+  RegisterTopicMenuScene(world);
   world.RegisterScene(SceneName::SingelQA, BuildSingelQAScene);
   QA::RegisterShowStageTemplates(world);
   RegisterZorbixScene(world);

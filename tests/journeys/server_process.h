@@ -55,6 +55,7 @@ class ServerProcess {
   ServerProcess& operator=(const ServerProcess&) = delete;
 
   const std::string& url() const { return url_; }
+  pid_t pid() const { return child_; }  // to pause or kill it under a transfer
   std::string port() const { return url_.substr(url_.rfind(':') + 1); }
   // HOST:PORT of its quiz rooms, as the app's --quiz takes it.
   const std::string& quiz() const { return quiz_; }

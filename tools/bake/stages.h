@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "bake/stage.h"
@@ -41,8 +42,19 @@ Stage TopicLocatorsStage();
 Stage InfoBundlesStage();
 Stage ArTargetsStage();
 Stage ArSampleVideoStage();
+Stage TopicTilesStage();
+Stage ExplainClipsStage();
+Stage MovieListStage();
 Stage BundleManifestStage();
 Stage PointVideosStage();
+// The special topics' videos, topics/videos/<name>.mp4 on the content host: each one's name
+// and the whole seconds at which the player stops it, which the videos are laid out to meet.
+struct TopicVideo {
+  std::string name;
+  std::vector<int> stops;
+};
+const std::vector<TopicVideo>& TopicVideos();
+Stage TopicVideosStage();
 Stage PointStillsStage();
 Stage CourseArchivesStage();
 

@@ -25,6 +25,7 @@
 #include "bench/quiz_load_bench.h"
 #include "bench/quiz_show_bench.h"
 #include "bench/quiz_stage_bench.h"
+#include "bench/topic_bench.h"
 #include "bench/tracking_bench.h"
 #include "bench/unpack_bench.h"
 #include "bench/video_bench.h"
@@ -237,6 +238,8 @@ int main(int argc, char** argv) {
   options.AddFlag("only-show", &show_only, "only the quiz show's screens");
   bool solar_only = false;
   options.AddFlag("only-solar", &solar_only, "only the solar system's screens");
+  bool topics_only = false;
+  options.AddFlag("only-topics", &topics_only, "only the special topics' screens");
   const auto parsed = options.Parse(argc, argv);
   if (!parsed || *parsed == Parsed::Exit) return ExitCodeOf(parsed);
   if (quiz_only) {
@@ -277,6 +280,19 @@ int main(int argc, char** argv) {
     BenchQuizShow(
         world, reference, [&] { return bench.Frame(); },
         [&](const std::string& scene) { return bench.Open(scene); });
+    return 0;
+  }
+  const auto topics = [&] {
+    BenchTopics(
+        world, reference,
+        (std::filesystem::path(argv[0]).parent_path() /
+         "videos/china_terrain/china_terrain_steps.mp4")
+            .string(),
+        [&](const std::function<void()>& input) { return bench.Frame(input); },
+        [&](const std::string& scene) { return bench.Open(scene); });
+  };
+  if (topics_only) {
+    topics();
     return 0;
   }
   BenchTracking(reference);
@@ -347,6 +363,20 @@ int main(int argc, char** argv) {
   Input& input = world.input();
   const Vec2 from{1300, 540};
   Row("carousel while dragged (median)",
+      bench.Screen(80,
+                   [&](int i) {
+                     const float x = from.x - 10.f * (i % 40);
+                     if (i % 40 == 0)
+                       input.Feed({.type = WindowEvent::Type::MouseDown, .position = {x, from.y}});
+                     input.Feed({.type = WindowEvent::Type::MouseMove, .position = {x, from.y}});
+                     if (i % 40 == 39)
+                       input.Feed({.type = WindowEvent::Type::MouseUp, .position = {x, from.y}});
+                   }),
+      reference, "<= 1x");
+
+  // The special-topic menu: its carousel of topic tiles dragged.
+  Row("open the topic menu", bench.Open("ZhuanTiScene"), reference, "<= 55x");
+  Row("topic menu, tiles dragged (median)",
       bench.Screen(80,
                    [&](int i) {
                      const float x = from.x - 10.f * (i % 40);
@@ -500,8 +530,10 @@ int main(int argc, char** argv) {
     Row(("open the " + label).c_str(), bench.Open("3DModel"), reference, "<= 55x");
     wait(0.5f);
     Row((label + ", dragged").c_str(), bench.Screen(80, drag_model), reference, "<= 2x");
-    for (auto [button, mode] : {std::pair{"btn_Info", "info"}, {"btn_Compare", "compare"},
-                                {"btn_Profile", "cut-away"}, {"btn_Satellite", "satellites"},
+    for (auto [button, mode] : {std::pair{"btn_Info", "info"},
+                                {"btn_Compare", "compare"},
+                                {"btn_Profile", "cut-away"},
+                                {"btn_Satellite", "satellites"},
                                 {"btn_Detector", "probes"}}) {
       if (!world.FindObject(button)) continue;
       press(button, 1.2f);
@@ -521,6 +553,7 @@ int main(int argc, char** argv) {
   BenchPuzzles(
       world, reference, [&](const std::function<void()>& input) { return bench.Frame(input); },
       [&](const std::string& scene) { return bench.Open(scene); });
+  topics();
   BenchQuizStage(
       world, [&] { return bench.ReferenceFrame(); }, [&] { return bench.Frame(); },
       [&](const std::string& scene) { return bench.Open(scene); });

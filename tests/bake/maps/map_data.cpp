@@ -19,5 +19,6 @@ std::string FindUpwards(const std::string& relative) {
 
 std::string PackageFile(const std::string& relative) { return FindUpwards("packages/" + relative); }
 std::string ContentFile(const std::string& relative) { return FindUpwards("content/" + relative); }
+std::string SiteFile(const std::string& relative) { return FindUpwards("site/" + relative); }
 
 }  // namespace geo::test

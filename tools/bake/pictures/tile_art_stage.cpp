@@ -48,6 +48,8 @@ constexpr std::array kArt = {
     Art{"SnowMountain", "1f3d4"},
     Art{"Wave", "1f30a"},
     Art{"Cloud", "2601"},
+    // The topic menu's guide: the hand that points at the video button.
+    Art{"PointingHand", "1f447"},
 };
 
 // Some files carry the emoji-presentation selector in their name.

@@ -60,11 +60,13 @@ Stage ContentTextsStage() {
         std::vector<Task> tasks;
         for (const auto& relative : ListFiles(folders.content)) {
           // Speech lines are read, checked and written by the speech stage, the site's pages by
-          // the site stage, the lessons' scripts by the narration stage; the announcements are the server's, and go to the site with their
-          // pictures; the course chapters go to the site and Text/CourseInfo.
-          if (!IsText(relative) || relative.starts_with("speech/") || relative.starts_with("lessons/") ||
-              relative.starts_with("site/") || relative.starts_with("notices/") ||
-              relative.starts_with("course/")) {
+          // the site stage, the lessons' scripts by the narration stage; the announcements are the
+          // server's, and go to the site with their pictures; the course chapters go to the site
+          // and Text/CourseInfo.
+          if (!IsText(relative) || relative.starts_with("speech/") ||
+              relative.starts_with("lessons/") || relative.starts_with("site/") ||
+              relative.starts_with("notices/") || relative.starts_with("course/") ||
+              relative.starts_with("topics/scripts/")) {  // the topic videos' scripts
             continue;
           }
           const std::string source = folders.Content(relative);

@@ -13,13 +13,6 @@
 namespace geo::bake::diagram {
 namespace {
 
-struct Normals {
-  const char* place;
-  const char* climate;
-  double temperature[12];    // °C, monthly means
-  double precipitation[12];  // mm a month
-};
-
 // Long-term monthly normals (about 1991–2020), rounded.
 constexpr Normals kKunming{"昆明",
                            "四季如春",
@@ -60,10 +53,12 @@ constexpr Normals kUlaanbaatar{
     {-21.6, -16.6, -7.4, 1.2, 8.3, 14.9, 17.0, 14.9, 8.5, -0.1, -11.2, -19.1},
     {2, 2, 3, 8, 15, 49, 70, 61, 25, 8, 4, 3}};
 
+}  // namespace
+
 // The chart in (x, y, w, h): precipitation bars from 0 to `rain_top` mm, the temperature line
 // from −30 to 40 °C; `grow` draws the months from January (0) to December (1).
 void Chart(cairo_t* cr, const Normals& normals, double x, double y, double w, double h,
-           double alpha, double grow, bool lit, double rain_top = 500) {
+           double alpha, double grow, bool lit, double rain_top) {
   if (alpha <= 0) return;
   Card(cr, x, y, w, h, alpha);
   Label(cr, normals.place, x + w / 2, y + 22,
@@ -128,6 +123,8 @@ void ChartLegend(cairo_t* cr, double x, double y, double alpha) {
   Label(cr, "月降水量", x + 198, y,
         {.size = 18, .colour = kSoftText, .centred = false, .alpha = alpha});
 }
+
+namespace {
 
 // Four charts in a row, each drawn as its sentence part names it.
 void FourCharts(cairo_t* cr, const FrameContent& frame, const Normals* const (&charts)[4],

@@ -5,6 +5,7 @@
 
 #include "bake/pictures/cairo_picture.h"
 #include "bake/videos/diagram_painters.h"
+#include "bake/videos/diagram_sketch.h"
 #include "platform/picture/picture.h"
 
 #include <cairo.h>
@@ -579,6 +580,7 @@ Painter FindPainter(const std::string& kind) {
       {"china_plateaus", PaintChinaPlateaus},
       {"china_basins", PaintChinaBasins},
       {"inland_rivers", PaintInlandRivers},
+      {"direct_point", PaintDirectPoint},
   };
   auto found = kPainters.find(kind);
   return found == kPainters.end() ? nullptr : found->second;
@@ -623,8 +625,8 @@ MapProjection PaintChinaRelief(cairo_t* cr, const FrameContent& frame, double x,
 }  // namespace diagram
 
 bool DiagramKnown(const std::string& kind) {
-  return diagram::FindPainter(kind) != nullptr || kind == "rotation" || kind == "steps" ||
-         kind.starts_with("river:") || kind == "revolution" || kind == "zones" ||
+  return diagram::FindPainter(kind) != nullptr || kind == "sketch" || kind == "rotation" ||
+         kind == "steps" || kind.starts_with("river:") || kind == "revolution" || kind == "zones" ||
          kind == "china_map" || kind == "world_map";
 }
 
@@ -641,6 +643,8 @@ void PaintFrame(cairo_t* cr, const FrameContent& content) {
   if (content.diagram == "zones") PaintZones(cr, content.beat);
   if (content.diagram == "steps") PaintSteps(cr, content.progress);
   if (auto painter = diagram::FindPainter(content.diagram)) painter(cr, content);
+  if (content.diagram == "sketch" && content.sketch)
+    diagram::PaintSketch(cr, content, *content.sketch);
   if (content.diagram == "china_map" || content.diagram == "world_map" ||
       content.diagram.starts_with("river:")) {
     PaintMap(cr, content);

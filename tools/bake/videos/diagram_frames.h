@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "platform/picture/picture.h"
 #include <vector>
+#include "platform/picture/picture.h"
 
 typedef struct _cairo cairo_t;
 
@@ -11,7 +11,8 @@ namespace geo::bake {
 
 namespace diagram {
 struct DiagramData;
-}
+struct Sketch;
+}  // namespace diagram
 
 constexpr int kVideoWidth = 1280, kVideoHeight = 720;
 
@@ -32,6 +33,10 @@ struct FrameContent {
   double river_space = 0;
   std::string subtitle;
   const diagram::DiagramData* data = nullptr;  // the map data the diagrams draw on
+  // A diagram written in a script, drawn when `diagram` is "sketch"; `scene_time` is the seconds
+  // since its scene began, for what moves by the clock.
+  const diagram::Sketch* sketch = nullptr;
+  double scene_time = 0;
 };
 
 bool DiagramKnown(const std::string& kind);

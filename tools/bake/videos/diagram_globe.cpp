@@ -19,24 +19,11 @@ namespace {
 constexpr double kPi = std::numbers::pi;
 constexpr double kDegree = kPi / 180;
 
-// An orthographic view of the earth from above (lon0, lat0): screen x east, y down.
-struct Globe {
-  double cx, cy, radius, lon0, lat0;
-  double squash = 1;  // the polar radius over the equatorial one, as drawn
-
-  // The point and whether it faces the viewer.
-  std::pair<std::pair<double, double>, bool> Project(double lon, double lat) const {
-    double l = (lon - lon0) * kDegree, p = lat * kDegree, p0 = lat0 * kDegree;
-    double x = std::cos(p) * std::sin(l);
-    double y = std::cos(p0) * std::sin(p) - std::sin(p0) * std::cos(p) * std::cos(l);
-    double z = std::sin(p0) * std::sin(p) + std::cos(p0) * std::cos(p) * std::cos(l);
-    return {{cx + radius * x, cy - radius * squash * y}, z >= 0};
-  }
-};
+}  // namespace
 
 // A line of constant longitude or latitude on the globe: its front part solid, its back faint.
 void GlobeLine(cairo_t* cr, const Globe& globe, bool meridian, double value, Rgb colour,
-               double width, double alpha, bool back = true) {
+               double width, double alpha, bool back) {
   if (alpha <= 0) return;
   for (int pass = 0; pass < (back ? 2 : 1); ++pass) {
     bool front = pass == 0;
@@ -67,64 +54,74 @@ void GlobeLine(cairo_t* cr, const Globe& globe, bool meridian, double value, Rgb
   }
 }
 
-// The sea-blue disc and the land on its near side, drawn once for each view.
-void PaintGlobeBody(cairo_t* cr, const FrameContent& frame, const Globe& globe,
-                    const std::string& key) {
-  PaintLayer(cr, key, [&](cairo_t* own) {
-    cairo_save(own);
-    cairo_translate(own, globe.cx, globe.cy);
-    cairo_scale(own, 1, globe.squash);
-    cairo_arc(own, 0, 0, globe.radius, 0, 2 * kPi);
-    cairo_restore(own);
-    cairo_pattern_t* shade =
-        cairo_pattern_create_radial(globe.cx - globe.radius * 0.4, globe.cy - globe.radius * 0.4,
-                                    globe.radius * 0.1, globe.cx, globe.cy, globe.radius * 1.1);
-    cairo_pattern_add_color_stop_rgb(shade, 0, 0.25, 0.55, 0.95);
-    cairo_pattern_add_color_stop_rgb(shade, 1, 0.06, 0.2, 0.45);
-    cairo_set_source(own, shade);
-    cairo_fill_preserve(own);
-    cairo_pattern_destroy(shade);
-    cairo_save(own);
-    cairo_clip(own);
-    if (frame.data) {
-      // Country by country: a ring as large as Afro-Eurasia, pulled onto the limb where it runs
-      // behind, would wrap round the whole disc.
-      std::vector<const Shape*> shapes;
-      for (const auto& country : frame.data->countries) shapes.push_back(&country.shape);
-      for (const Shape* shape : shapes) {
-        for (const Polygon& polygon : shape->polygons) {
-          for (const Ring& ring : polygon.rings) {
-            // Points behind the limb are pulled onto it, which keeps the land's outline closed.
-            bool any = false;
-            for (size_t i = 0; i < ring.size(); ++i) {
-              auto [p, visible] = globe.Project(ring[i].lon, ring[i].lat);
-              if (visible) any = true;
-              double x = p.first, y = p.second;
-              if (!visible) {
-                double dx = x - globe.cx, dy = (y - globe.cy) / globe.squash;
-                double d = std::max(std::hypot(dx, dy), 1e-6);
-                x = globe.cx + dx / d * globe.radius;
-                y = globe.cy + dy / d * globe.radius * globe.squash;
-              }
-              if (i == 0) {
-                cairo_move_to(own, x, y);
-              } else {
-                cairo_line_to(own, x, y);
-              }
-            }
-            cairo_close_path(own);
-            if (!any) cairo_new_path(own);
-            SetColour(own, kLand, 0.9);
-            cairo_fill(own);
-          }
+std::pair<std::pair<double, double>, bool> Globe::Project(double lon, double lat) const {
+  double l = (lon - lon0) * kDegree, p = lat * kDegree, p0 = lat0 * kDegree;
+  double x = std::cos(p) * std::sin(l);
+  double y = std::cos(p0) * std::sin(p) - std::sin(p0) * std::cos(p) * std::cos(l);
+  double z = std::sin(p0) * std::sin(p) + std::cos(p0) * std::cos(p) * std::cos(l);
+  return {{cx + radius * x, cy - radius * squash * y}, z >= 0};
+}
+
+void AddGlobeRing(cairo_t* cr, const Globe& globe, const Ring& ring) {
+  // Points behind the limb are pulled onto it, which keeps the land's outline closed.
+  bool any = false;
+  for (size_t i = 0; i < ring.size(); ++i) {
+    auto [p, visible] = globe.Project(ring[i].lon, ring[i].lat);
+    if (visible) any = true;
+    double x = p.first, y = p.second;
+    if (!visible) {
+      double dx = x - globe.cx, dy = (y - globe.cy) / globe.squash;
+      double d = std::max(std::hypot(dx, dy), 1e-6);
+      x = globe.cx + dx / d * globe.radius;
+      y = globe.cy + dy / d * globe.radius * globe.squash;
+    }
+    if (i == 0) {
+      cairo_move_to(cr, x, y);
+    } else {
+      cairo_line_to(cr, x, y);
+    }
+  }
+  cairo_close_path(cr);
+  if (!any) cairo_new_path(cr);
+}
+
+void PaintGlobeLand(cairo_t* own, const FrameContent& frame, const Globe& globe) {
+  cairo_save(own);
+  cairo_new_path(own);
+  cairo_translate(own, globe.cx, globe.cy);
+  cairo_scale(own, 1, globe.squash);
+  cairo_arc(own, 0, 0, globe.radius, 0, 2 * kPi);
+  cairo_restore(own);
+  cairo_pattern_t* shade =
+      cairo_pattern_create_radial(globe.cx - globe.radius * 0.4, globe.cy - globe.radius * 0.4,
+                                  globe.radius * 0.1, globe.cx, globe.cy, globe.radius * 1.1);
+  cairo_pattern_add_color_stop_rgb(shade, 0, 0.25, 0.55, 0.95);
+  cairo_pattern_add_color_stop_rgb(shade, 1, 0.06, 0.2, 0.45);
+  cairo_set_source(own, shade);
+  cairo_fill_preserve(own);
+  cairo_pattern_destroy(shade);
+  cairo_save(own);
+  cairo_clip(own);
+  if (frame.data) {
+    // Country by country, and ring by ring: a ring as large as Afro-Eurasia, pulled onto the
+    // limb where it runs behind, would wrap round the whole disc.
+    for (const auto& country : frame.data->countries) {
+      for (const Polygon& polygon : country.shape.polygons) {
+        for (const Ring& ring : polygon.rings) {
+          AddGlobeRing(own, globe, ring);
+          SetColour(own, kLand, 0.9);
+          cairo_fill(own);
         }
       }
     }
-    cairo_restore(own);
-  });
+  }
+  cairo_restore(own);
 }
 
-}  // namespace
+void PaintGlobeBody(cairo_t* cr, const FrameContent& frame, const Globe& globe,
+                    const std::string& key) {
+  PaintLayer(cr, key, [&](cairo_t* own) { PaintGlobeLand(own, frame, globe); });
+}
 
 // The earth slightly flattened at the poles (drawn twenty times flatter than it is, and said
 // so), its sizes one by one, then Magellan's voyage round it.

@@ -113,15 +113,24 @@ namespace {
 struct SurfaceDeleter {
   void operator()(cairo_surface_t* surface) const { cairo_surface_destroy(surface); }
 };
+
+// Each layer is a 1280 × 720 picture of 3.7 MB, kept until forgotten.
+std::mutex layers_mutex;
+std::map<std::string, std::unique_ptr<cairo_surface_t, SurfaceDeleter>> layers;
 }  // namespace
+
+void ForgetLayers(const std::string& prefix) {
+  std::lock_guard lock(layers_mutex);
+  for (auto it = layers.lower_bound(prefix); it != layers.end() && it->first.starts_with(prefix);) {
+    it = layers.erase(it);
+  }
+}
 
 void PaintLayer(cairo_t* cr, const std::string& key, const std::function<void(cairo_t*)>& draw,
                 double alpha) {
-  static std::mutex mutex;
-  static std::map<std::string, std::unique_ptr<cairo_surface_t, SurfaceDeleter>> layers;
   cairo_surface_t* layer = nullptr;
   {
-    std::lock_guard lock(mutex);
+    std::lock_guard lock(layers_mutex);
     auto& slot = layers[key];
     if (!slot) {
       slot.reset(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, kVideoWidth, kVideoHeight));

@@ -65,6 +65,8 @@ Rgb Lit(double beat, double at, Rgb plain = kText);
 // and kept for every later frame and video; painting it is a blit.
 void PaintLayer(cairo_t* cr, const std::string& key, const std::function<void(cairo_t*)>& draw,
                 double alpha = 1);
+// Frees the layers whose keys start with `prefix`, once nothing will paint them again.
+void ForgetLayers(const std::string& prefix);
 
 // Paths of outlines through a projection into video pixels.
 void AddShapePath(cairo_t* cr, const Shape& shape, const MapProjection& projection);

@@ -17,28 +17,6 @@ namespace {
 
 constexpr double kKmPerDegree = 111.2;  // along a meridian
 
-// A line scale under a map: the roundest length near 130 pixels, from the projection's true
-// pixels per kilometre at the map's middle.
-void ScaleBar(cairo_t* cr, const MapProjection& map, double x, double y, double alpha) {
-  double km_per_pixel = kKmPerDegree / map.PixelsPerDegree();
-  double want = 130 * km_per_pixel, nice = 1;
-  for (double step : {1.0, 2.0, 5.0, 10.0, 20.0, 50.0, 100.0, 200.0, 500.0, 1000.0}) {
-    if (step <= want) nice = step;
-  }
-  double length = nice / km_per_pixel;
-  cairo_new_path(cr);
-  SetColour(cr, kText, alpha);
-  cairo_rectangle(cr, x, y, length / 2, 8);
-  cairo_fill(cr);
-  cairo_set_line_width(cr, 2);
-  cairo_rectangle(cr, x, y, length, 8);
-  cairo_stroke(cr);
-  char text[32];
-  std::snprintf(text, sizeof text, "%.0f千米", nice);
-  Label(cr, "0", x, y + 24, {.size = 18, .alpha = alpha});
-  Label(cr, text, x + length, y + 24, {.size = 18, .alpha = alpha});
-}
-
 void FramedMap(cairo_t* cr, const MapProjection& map) {
   const auto& o = map.options();
   SetColour(cr, kSea);
@@ -76,6 +54,28 @@ void City(cairo_t* cr, const MapProjection& map, const char* name, LonLat place,
 }
 
 }  // namespace
+
+// A line scale under a map: the roundest length near 130 pixels, from the projection's true
+// pixels per kilometre at the map's middle.
+void ScaleBar(cairo_t* cr, const MapProjection& map, double x, double y, double alpha) {
+  double km_per_pixel = kKmPerDegree / map.PixelsPerDegree();
+  double want = 130 * km_per_pixel, nice = 1;
+  for (double step : {1.0, 2.0, 5.0, 10.0, 20.0, 50.0, 100.0, 200.0, 500.0, 1000.0}) {
+    if (step <= want) nice = step;
+  }
+  double length = nice / km_per_pixel;
+  cairo_new_path(cr);
+  SetColour(cr, kText, alpha);
+  cairo_rectangle(cr, x, y, length / 2, 8);
+  cairo_fill(cr);
+  cairo_set_line_width(cr, 2);
+  cairo_rectangle(cr, x, y, length, 8);
+  cairo_stroke(cr);
+  char text[32];
+  std::snprintf(text, sizeof text, "%.0f千米", nice);
+  Label(cr, "0", x, y + 24, {.size = 18, .alpha = alpha});
+  Label(cr, text, x + length, y + 24, {.size = 18, .alpha = alpha});
+}
 
 // The formula, the three ways to write a scale, then two maps of one size: a large scale over
 // Beijing and Tianjin with its towns, a small one over all China.

@@ -20,6 +20,7 @@
 #include "bake/videos/diagram_data.h"
 #include "bake/videos/diagram_frames.h"
 #include "bake/videos/diagram_painters.h"
+#include "bake/videos/narrated_video.h"
 
 namespace geo::bake {
 namespace {
@@ -56,31 +57,6 @@ std::vector<std::string> ChapterFiles(const Folders& folders) {
   return files;
 }
 
-// Sentences end at 。！？; each keeps its mark.
-std::vector<std::string> Sentences(const std::string& text) {
-  std::vector<std::string> sentences;
-  std::string current;
-  for (size_t i = 0; i < text.size();) {
-    size_t length = 1;
-    auto byte = static_cast<unsigned char>(text[i]);
-    if (byte >= 0xF0)
-      length = 4;
-    else if (byte >= 0xE0)
-      length = 3;
-    else if (byte >= 0xC0)
-      length = 2;
-    std::string glyph = text.substr(i, length);
-    current += glyph;
-    i += length;
-    if (glyph == "。" || glyph == "！" || glyph == "？") {
-      sentences.push_back(std::move(current));
-      current.clear();
-    }
-  }
-  if (current.find_first_not_of(" \n") != std::string::npos) sentences.push_back(current);
-  return sentences;
-}
-
 // Every knowledge point of every course, with the diagram the table names for it; a point the
 // table leaves out is shown on the relief map of China (its chapter on China) or the world,
 // beside its key phrases.
@@ -109,7 +85,7 @@ Result<std::vector<PointVideo>> ReadPoints(const Folders& folders) {
           video.course = courses[c].at("tag").get<std::string>();
           video.point = points[p].at("tag").get<std::string>();
           video.title = points[p].at("name").get<std::string>();
-          video.narration = Sentences(points[p].at("narration").get<std::string>());
+          video.narration = SplitSentences(points[p].at("narration").get<std::string>());
           video.diagram = table.value(
               video.point,
               std::string(chapter_tag.starts_with("china") ? "china_map" : "world_map"));
@@ -134,45 +110,6 @@ std::string VideoPath(const Folders& folders, const PointVideo& video) {
   return folders.out + "/videos/" + video.course + "/" + video.point + ".mp4";
 }
 
-// espeak-ng's WAV: 16-bit mono PCM; its rate from the header, its samples after "data".
-struct Voice {
-  int rate = 22050;
-  std::string pcm;
-};
-
-Result<Voice> ReadVoice(const std::string& wav) {
-  if (wav.size() < 44 || wav.compare(0, 4, "RIFF") != 0) return Failure{"not a WAV"};
-  Voice voice;
-  std::uint32_t rate = 0;
-  std::memcpy(&rate, wav.data() + 24, 4);
-  voice.rate = static_cast<int>(rate);
-  size_t data = wav.find("data", 12);
-  if (data == std::string::npos || voice.rate <= 0) return Failure{"a WAV without data"};
-  voice.pcm = wav.substr(data + 8);
-  if (voice.pcm.size() % 2) voice.pcm.pop_back();
-  // espeak-ng streams to stdout, leaving the header's sizes at their maximum.
-  return voice;
-}
-
-std::string WavFile(int rate, const std::string& pcm) {
-  std::string out = "RIFF";
-  auto put = [&](std::uint32_t value, int bytes) {
-    for (int i = 0; i < bytes; ++i) out.push_back(static_cast<char>((value >> (8 * i)) & 0xFF));
-  };
-  put(static_cast<std::uint32_t>(36 + pcm.size()), 4);
-  out += "WAVEfmt ";
-  put(16, 4);
-  put(1, 2);
-  put(1, 2);
-  put(static_cast<std::uint32_t>(rate), 4);
-  put(static_cast<std::uint32_t>(rate * 2), 4);
-  put(2, 2);
-  put(16, 2);
-  out += "data";
-  put(static_cast<std::uint32_t>(pcm.size()), 4);
-  return out + pcm;
-}
-
 // When each sentence is spoken, in seconds, and the narration as one WAV.
 struct Narration {
   std::vector<std::pair<double, double>> spans;
@@ -181,29 +118,18 @@ struct Narration {
 };
 
 Result<Narration> Narrate(const Folders& folders, const PointVideo& video) {
-  auto waves = VoiceWaves(folders, video.narration);
-  if (!waves) return Failure{waves.error()};
+  auto lines = SpeakLines(folders, video.narration);
+  if (!lines) return Failure{lines.error()};
   Narration narration;
-  std::string pcm;
-  int rate = 0;
-  auto silence = [&](double seconds) { pcm.append(static_cast<size_t>(seconds * rate) * 2, '\0'); };
-  for (size_t i = 0; i < waves->size(); ++i) {
-    auto voice = ReadVoice((*waves)[i]);
-    if (!voice) return Failure{video.narration[i] + ": " + voice.error()};
-    if (rate == 0) {
-      rate = voice->rate;
-      silence(kLeadIn);
-    }
-    if (voice->rate != rate) return Failure{"the voice changed its rate"};
-    double start = static_cast<double>(pcm.size()) / 2 / rate;
-    pcm += voice->pcm;
-    double end = static_cast<double>(pcm.size()) / 2 / rate;
-    narration.spans.emplace_back(start, end);
-    silence(kGap);
+  std::vector<double> starts;
+  double t = kLeadIn;
+  for (const SpokenLine& line : *lines) {
+    starts.push_back(t);
+    narration.spans.emplace_back(t, t + line.Seconds());
+    t += line.Seconds() + kGap;
   }
-  silence(kTail);
-  narration.length = std::max(kShortest, static_cast<double>(pcm.size()) / 2 / rate);
-  narration.wav = WavFile(rate, pcm);
+  narration.length = std::max(kShortest, t + kTail);
+  narration.wav = SoundTrack(*lines, starts, narration.length);
   return narration;
 }
 
@@ -266,71 +192,11 @@ std::string SubtitleAt(const PointVideo& video, const Narration& narration, doub
   return "";
 }
 
-// Draws the frames into `folder` and writes the concat list that gives each its duration;
-// a frame that does not change is held rather than drawn again.
-Result<std::string> DrawFrames(const std::string& resources, const diagram::DiagramData* data,
-                               const PointVideo& video, const Narration& narration,
-                               const std::string& folder) {
-  auto river = RiverCourse(video.diagram);
-  if (!river) return Failure{river.error()};
-  cairo_surface_t* surface =
-      cairo_image_surface_create(CAIRO_FORMAT_RGB24, kVideoWidth, kVideoHeight);
-  cairo_t* cr = cairo_create(surface);
-  std::string list = "ffconcat version 1.0\n";
-  std::string last_pixels;
-  std::string last_file;
-  double held = 0;
-  int count = 0;
-  auto frames = static_cast<int>(std::ceil(narration.length * kFrameRate));
-  Result<std::string> result = std::string();
-  for (int i = 0; i < frames; ++i) {
-    double t = i / kFrameRate;
-    PaintFrame(cr, {.resources = resources,
-                    .title = video.title,
-                    .diagram = video.diagram,
-                    .progress = t / narration.length,
-                    .beat = BeatAt(narration, t),
-                    .sentences = static_cast<int>(narration.spans.size()),
-                    .narration = &video.narration,
-                    .river = &*river,
-                    .river_space = kChinaMapWidth,
-                    .subtitle = SubtitleAt(video, narration, t),
-                    .data = data});
-    cairo_surface_flush(surface);
-    const auto* data = reinterpret_cast<const char*>(cairo_image_surface_get_data(surface));
-    std::string pixels(data,
-                       static_cast<size_t>(cairo_image_surface_get_stride(surface)) * kVideoHeight);
-    if (pixels == last_pixels) {
-      held += 1 / kFrameRate;
-      continue;
-    }
-    if (!last_file.empty())
-      list += "file '" + last_file + "'\nduration " + std::to_string(held) + "\n";
-    last_file = "f" + std::to_string(count++) + ".png";
-    if (cairo_surface_write_to_png(surface, (folder + "/" + last_file).c_str()) !=
-        CAIRO_STATUS_SUCCESS) {
-      result = Failure{folder + ": cannot write a frame"};
-      break;
-    }
-    last_pixels = std::move(pixels);
-    held = 1 / kFrameRate;
-  }
-  // The last picture is named twice, so that its duration counts.
-  list +=
-      "file '" + last_file + "'\nduration " + std::to_string(held) + "\nfile '" + last_file + "'\n";
-  cairo_destroy(cr);
-  cairo_surface_destroy(surface);
-  if (!result) return result;
-  return list;
-}
-
 Result<> BakeVideo(const Folders& folders, const PointVideo& video) {
   auto narration = Narrate(folders, video);
   if (!narration) return Failure{video.course + "/" + video.point + ": " + narration.error()};
-  const std::string target = VideoPath(folders, video);
-  const std::string work = target + ".frames";
-  std::filesystem::remove_all(work);
-  MakeFolders(work);
+  auto river = RiverCourse(video.diagram);
+  if (!river) return Failure{river.error()};
   // The map data, read only for the diagrams that draw on it.
   const diagram::DiagramData* data = nullptr;
   if (diagram::FindPainter(video.diagram)) {
@@ -338,42 +204,24 @@ Result<> BakeVideo(const Folders& folders, const PointVideo& video) {
     if (!loaded) return Failure{video.course + "/" + video.point + ": " + loaded.error()};
     data = *loaded;
   }
-  auto list = DrawFrames(folders.Resource(""), data, video, *narration, work);
-  Result<> result;
-  if (!list) result = Failure{list.error()};
-  if (result) result = WriteFile(work + "/list.txt", *list);
-  if (result) result = WriteFile(work + "/voice.wav", narration->wav);
-  if (result) {
-    const std::string part = target + ".part.mp4";
-    auto encoded = RunProgram({"ffmpeg",    "-v",
-                               "error",     "-y",
-                               "-f",        "concat",
-                               "-safe",     "0",
-                               "-i",        work + "/list.txt",
-                               "-i",        work + "/voice.wav",
-                               "-map",      "0:v",
-                               "-map",      "1:a",
-                               "-pix_fmt",  "yuv420p",
-                               "-fps_mode", "vfr",
-                               "-c:v",      "libx264",
-                               "-preset",   "veryfast",
-                               "-crf",      "28",
-                               "-bf",       "0",
-                               "-g",        "50",
-                               "-c:a",      "aac",
-                               "-b:a",      "96k",
-                               "-movflags", "+faststart",
-                               part});
-    if (!encoded) {
-      result = Failure{target + ": " + encoded.error()};
-    } else {
-      std::error_code error;
-      std::filesystem::rename(part, target, error);
-      if (error) result = Failure{target + ": " + error.message()};
-    }
-  }
-  std::filesystem::remove_all(work);
-  return result;
+  std::vector<double> moments;
+  auto frames = static_cast<int>(std::ceil(narration->length * kFrameRate));
+  for (int i = 0; i < frames; ++i) moments.push_back(i / kFrameRate);
+  const std::string resources = folders.Resource("");
+  auto paint = [&](cairo_t* cr, double t) {
+    PaintFrame(cr, {.resources = resources,
+                    .title = video.title,
+                    .diagram = video.diagram,
+                    .progress = t / narration->length,
+                    .beat = BeatAt(*narration, t),
+                    .sentences = static_cast<int>(narration->spans.size()),
+                    .narration = &video.narration,
+                    .river = &*river,
+                    .river_space = kChinaMapWidth,
+                    .subtitle = SubtitleAt(video, *narration, t),
+                    .data = data});
+  };
+  return MakeVideo(moments, narration->length, paint, narration->wav, VideoPath(folders, video));
 }
 
 std::map<std::string, std::vector<PointVideo>> ByCourse(const std::vector<PointVideo>& videos) {
