@@ -168,13 +168,19 @@ void BuildLayers(Object& model, Gavo_denggaoxian& lesson) {
   }
   lesson.shanmai.push_back(&map);
 
-  // The heights: the index lines' figures where each first meets the south-east, and the top.
+  // The heights: each index line's figure at its point furthest towards the viewer's side, the
+  // side turning a little from line to line so that the figures of neighbours stand apart; and
+  // the top.
   Object& heights = model.scene().Create(kLayers[3].name, &model);
   Object& canvas = PixelCanvas(heights, "heightLabels");
+  int shown = 0;
   for (const ContourLine& line : shape.lines) {
     if (!IndexLine(line)) continue;
-    const auto best = std::max_element(line.points.begin(), line.points.end(),
-                                       [](Vec2 a, Vec2 b) { return a.x - a.y < b.x - b.y; });
+    const float angle = glm::radians(-70.f + 45.f * (shown++ % 4));  // from +x, towards -z
+    const Vec2 side{std::cos(angle), std::sin(angle)};
+    const auto best =
+        std::max_element(line.points.begin(), line.points.end(),
+                         [side](Vec2 a, Vec2 b) { return glm::dot(a, side) < glm::dot(b, side); });
     Object& at = Anchor(heights, "at", {best->x, Lift(line.metres) + kLineLift, best->y});
     MakePointLabel(canvas, at, Metres(line.metres) + "米", {0, 16});
   }

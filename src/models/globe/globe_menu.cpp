@@ -146,10 +146,14 @@ void Globe_MainUIControl::OnFrame() {
   Input& input = world().input();
   if (!input.GetMouseButtonDown(0)) return;
   UiSystem& ui = world().Service<UiSystem>();
-  // The main menu's buttons are the ones an outline marks.
+  // The main menu's buttons and the teaching menu's lessons are the ones an outline marks.
   Object* buttons = Buttons(mainMenu);
-  for (Object* at = ui.Raycast(input.mousePosition()); at && buttons; at = at->parent()) {
-    if (at->parent() == buttons && at->Get<Button>() && at->Get<Button>()->IsInteractable()) {
+  Object* lessons = firstLevelUI.get();
+  for (Object* at = ui.Raycast(input.mousePosition()); at; at = at->parent()) {
+    const bool marked =
+        (buttons && at->parent() == buttons) ||
+        (lessons && at->parent() == lessons && (!btn_TeachBack || at != &btn_TeachBack->object()));
+    if (marked && at->Get<Button>() && at->Get<Button>()->IsInteractable()) {
       ShowBtnOutLine(*at);
       return;
     }
