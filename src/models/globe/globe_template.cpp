@@ -127,6 +127,7 @@ void BuildMenus(Object& canvas) {
              "Prefabs/Globe/Earth_JingWeiWang");
   BindModule(MakePill(row, {"btn_ZiZhuan", "自转", 120}, x), "Prefabs/Globe/Earth_ZiZhuan");
   BindModule(MakePill(row, {"btn_GongZhuan", "公转", 120}, x), "Prefabs/Globe/Earth_GongZhuan");
+  menu.btn_Teach = &MakePill(row, {"btn_Teach", "教学  ›", 130}, x);
   menu.btn_Expand = &MakePill(row, {"btn_Expand", "拓展  ›", 130}, x);
   Button& earth = MakePill(row, {"btn_Earth", "地球", 120}, x);
   earth.onClick.Add([] {
@@ -151,6 +152,9 @@ void BuildMenus(Object& canvas) {
   Hide(teach);
   x = kMargin;
   menu.btn_TeachBack = &MakePill(teach, {"btn_TeachBack", "‹  返回", 130}, x);
+  BindModule(MakePill(teach, {"btn_Climate", "气候类型", 150}, x), "Prefabs/Globe/Earth_Climate");
+  BindModule(MakePill(teach, {"btn_BiLiChi", "比例尺", 130}, x), "Prefabs/Globe/Earth_BiLiChi");
+  BindModule(MakePill(teach, {"btn_ShanMai", "山脉顺序", 150}, x), "Prefabs/Globe/Earth_ShanMai");
   menu.firstLevelUI = &teach;
 
   Object& expand = MenuPanel(canvas, "expandUI");
