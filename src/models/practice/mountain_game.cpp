@@ -50,6 +50,7 @@ void Gavo_MountainsMainControl::OnClick(Object& obj) {
   if (i == currentIndex) {
     AudioPlayOneShot::Instance().Play(rightClip);
     if (Object* bar = ChildAt(button, 0)) {
+      bar->SetActive(true);
       const Vec3 scale = bar->transform().localScale();
       grows_.push_back(Tween::ScaleTo(bar->transform(), {scale.x, 1, scale.z}, kMarkSeconds));
     }
@@ -75,7 +76,10 @@ void Gavo_MountainsMainControl::Rest() {
   currentIndex = 0;
   for (auto& button : list) {
     if (!button) continue;
-    if (Object* bar = ChildAt(*button, 0)) bar->transform().SetLocalScale({1, 0, 1});
+    if (Object* bar = ChildAt(*button, 0)) {
+      bar->transform().SetLocalScale({1, 0, 1});
+      bar->SetActive(false);
+    }
     button->SetInteractable(true);
   }
   SetTitle();

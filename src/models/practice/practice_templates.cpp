@@ -111,16 +111,17 @@ void BuildMapScale(Object& root) {
 // The sixteen ranges in the rhymes' order, with their names on the map of China's labels.
 struct Range {
   const char* shown;  // on its plate once found
-  const char* label;  // in maps/labels_china.json
+  const char* label;  // in maps/labels_china.json, where it lies
+  Vec2 moved{0, 0};   // degrees along the range, where its neighbour's ring stands too near
 };
 constexpr Range kRanges[Gavo_MountainsMainControl::kSteps] = {
-    {"大兴安岭", "大兴安岭"}, {"太行山", "太行山脉"},   {"巫山", "巫山"},
-    {"雪峰山", "雪峰山"},     {"长白山", "长白山"},     {"武夷山", "武夷山脉"},
+    {"大兴安岭", "大兴安岭"}, {"太行山", "太行山脉"},   {"巫山", "巫山", {0.3f, -0.3f}},
+    {"雪峰山", "雪峰山", {0.2f, -0.4f}},     {"长白山", "长白山"},     {"武夷山", "武夷山脉"},
     {"台湾山脉", "台湾山脉"}, {"天山", "天山山脉"},     {"阴山", "阴山"},
-    {"昆仑山", "昆仑山脉"},   {"秦岭", "秦岭"},         {"南岭", "南岭"},
+    {"昆仑山", "昆仑山脉"},   {"秦岭", "秦岭", {-1.8f, 0.2f}}, {"南岭", "南岭", {1.2f, -0.3f}},
     {"阿尔泰山", "阿尔泰山"}, {"祁连山", "祁连山脉"},   {"横断山", "横断山脉"},
     {"喜马拉雅山", "喜马拉雅山脉"}};
-constexpr float kMapHeight = 800, kMapWidth = kMapHeight * 4 / 3;  // the relief picture is 4:3
+constexpr float kMapHeight = 750, kMapWidth = kMapHeight * 4 / 3;  // the relief picture is 4:3
 constexpr float kMarker = 72;
 
 // Where each named place of the map's labels lies, lon/lat.
@@ -151,18 +152,20 @@ Button& RangeButton(Object& parent, int index, const Range& range, Vec2 at) {
   face->SetRadius(kMarker / 2);
   // The plate over the ring, with the shared button's label as its name: the first child.
   const float width = static_cast<float>(std::string_view(range.shown).size() / 3) * 28 + 32;
+  Text& name = *ui::LabelOf(button);
   Image& plate = ui::MakePanel(button.object(), "bar", {.color = theme::kCard, .radius = 12, .shadow = false});
   ui::Place(plate.object(), ui::Anchor::Bottom, {width, 44}, {0, kMarker + 4});
   plate.object().rect()->pivot = {0.5f, 0};
   plate.raycastTarget = false;
   plate.object().SetSiblingIndex(0);
-  Text& name = *ui::LabelOf(button);
   name.object().SetParent(&plate.object());
   name.SetText(range.shown);
   name.fontSize = theme::kSmallSize;
   name.bold = true;
   ui::Fill(name.object());
+  // Hidden until found: then it shows and grows.
   plate.object().transform().SetLocalScale({1, 0, 1});
+  plate.object().SetActive(false);
 
   Image& wrong = ui::MakeIcon(button.object(), "wrong", "Icons/x", theme::kWrong);
   ui::Place(wrong.object(), ui::Anchor::Center, {56, 56});
@@ -177,14 +180,12 @@ Button& RangeButton(Object& parent, int index, const Range& range, Vec2 at) {
 
 void BuildMountains(Object& root) {
   Object& canvas = lesson_ui::Canvas(root, "mountainCanvas");
-  Image& backdrop = ui::MakeBackdrop(canvas);
-  (void)backdrop;
   Text& title = ui::MakeLabel(canvas, "title", "",
-                              {.size = theme::kHeadingSize, .bold = true, .align = TextAlign::Centre, .maxLines = 2});
-  ui::Place(title.object(), ui::Anchor::Top, {1200, 100}, {-60, -theme::kMargin});
+                              {.size = 36, .bold = true, .align = TextAlign::Centre, .maxLines = 2});
+  ui::Place(title.object(), ui::Anchor::Top, {1100, 100}, {60, -theme::kMargin});
 
   Image& map = ui::MakePanel(canvas, "chinaMap", {.color = theme::kCard, .radius = theme::kSmallCorner});
-  ui::Place(map.object(), ui::Anchor::Top, {kMapWidth, kMapHeight}, {-180, -160});
+  ui::Place(map.object(), ui::Anchor::Top, {kMapWidth, kMapHeight}, {-180, -150});
   Object& picture = ui::Child(map.object(), "relief");
   ui::Fill(picture, 4, 4, 4, 4);
   Image& relief = picture.Add<Image>();
@@ -206,7 +207,7 @@ void BuildMountains(Object& root) {
     const Range& range = kRanges[i];
     auto found = places.find(range.label);
     Vec2 uv{0.5f, 0.5f};
-    if (surface && found != places.end()) uv = surface->UvOf(found->second);
+    if (surface && found != places.end()) uv = surface->UvOf(found->second + range.moved);
     Button& button = RangeButton(buttons, i, range, {uv.x * (kMapWidth - 8), -uv.y * (kMapHeight - 8)});
     Handle<Object> pressed = &button.object();
     button.onClick.Add([self, pressed] {
@@ -216,7 +217,7 @@ void BuildMountains(Object& root) {
 
   // Beside the map: what to do and the way to start again.
   Image& side = ui::MakePanel(canvas, "side");
-  ui::Place(side.object(), ui::Anchor::TopRight, {360, 420}, {-theme::kMargin, -200});
+  ui::Place(side.object(), ui::Anchor::TopRight, {360, 420}, {-theme::kMargin, -300});
   ui::MakeLabel(side.object(), "how", "口诀里每个字是一条山脉的头一个字。按顺序点出它们在地图上的位置。",
                 {.size = theme::kSmallSize, .color = theme::kTextSoft, .vertical = VerticalAlign::Top})
       .object().MakeRect().Fill(28, 140, 28, 28);
