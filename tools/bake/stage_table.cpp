@@ -12,8 +12,9 @@ std::vector<Stage> AllStages() {
       SoundEffectsStage(),   CountrySpeechStage(),   CloseViewsStage(),      TopicPicturesStage(),
       NoticeCardsStage(),    AvatarClothesStage(),   SitePagesStage(),       PuzzlePiecesStage(),
       TopicLocatorsStage(),  InfoBundlesStage(),     RankingPicturesStage(), QuizVoicesStage(),
-      PointStillsStage(),    ArTargetsStage(),       ArSampleVideoStage(),   BundleManifestStage(),
-      CourseArchivesStage(),
+      PointStillsStage(),    ArTargetsStage(),       ArSampleVideoStage(),
+      LessonVideosStage(),  // the lessons' own videos
+      BundleManifestStage(), CourseArchivesStage(),
   };
 }
 

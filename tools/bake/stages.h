@@ -40,6 +40,7 @@ Stage ArSampleVideoStage();
 Stage BundleManifestStage();
 Stage PointVideosStage();
 Stage PointStillsStage();
+Stage LessonVideosStage();
 Stage CourseArchivesStage();
 
 std::vector<Stage> AllStages();

@@ -21,8 +21,15 @@ Result<std::array<float, 12>> Months(const Json& city, std::string_view key) {
 }
 
 Result<CityNormals> ParseCity(const Json& entry) {
-  CityNormals city{StringAt(entry, "place"), StringAt(entry, "climate"), {}, {}};
+  CityNormals city;
+  city.place = StringAt(entry, "place");
+  city.climate = StringAt(entry, "climate");
   if (city.place.empty()) return Failure{"a city without its place"};
+  const Json& at = Member(entry, "at");
+  if (!at.is_array() || at.size() != 2 || !at[0].is_number() || !at[1].is_number()) {
+    return Failure{city.place + ": \"at\" must be [lon, lat]"};
+  }
+  city.at = {at[0].get<float>(), at[1].get<float>()};
   auto temperature = Months(entry, "temperature");
   if (!temperature) return Failure{city.place + ": " + temperature.error()};
   auto precipitation = Months(entry, "precipitation");

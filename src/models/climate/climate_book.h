@@ -7,7 +7,6 @@
 
 #include "platform/base/result.h"
 #include "platform/math/color.h"
-#include "platform/math/color.h"
 #include "platform/math/vector.h"
 
 namespace geo {
@@ -15,6 +14,7 @@ namespace geo {
 // A place's long-term monthly normals, January first.
 struct CityNormals {
   std::string place, climate;
+  LonLat at;                              // where it lies, degrees
   std::array<float, 12> temperature{};    // °C, monthly means
   std::array<float, 12> precipitation{};  // mm a month
 };

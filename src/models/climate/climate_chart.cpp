@@ -58,8 +58,8 @@ void PrecipitationBars::OnLateFrame() {
 }
 
 float& TX_JiangShuiLiang::Month(int i) {
-  float* months[] = {&jiangshui1, &jiangshui2, &jiangshui3, &jiangshui4,
-                     &jiangshui5, &jiangshui6, &jiangshui7, &jiangshui8,
+  float* months[] = {&jiangshui1, &jiangshui2,  &jiangshui3,  &jiangshui4,
+                     &jiangshui5, &jiangshui6,  &jiangshui7,  &jiangshui8,
                      &jiangshui9, &jiangshui10, &jiangshui11, &jiangshui12};
   return *months[i];
 }
@@ -120,7 +120,8 @@ void ClimateChart::Show(const ClimateType& type, const CityNormals& city) {
   // In the quiz the place would give the answer away as much as the name.
   if (title) title->SetText(revealName ? city.place : "某地的气候资料图");
   if (subtitle) subtitle->SetText(revealName ? type.name : "这是哪种气候？");
-  const auto [coldest, hottest] = std::minmax_element(city.temperature.begin(), city.temperature.end());
+  const auto [coldest, hottest] =
+      std::minmax_element(city.temperature.begin(), city.temperature.end());
   const float rain = std::accumulate(city.precipitation.begin(), city.precipitation.end(), 0.f);
   if (summary) {
     summary->SetText(fmt::format("最热月 {:.1f}°C　最冷月 {:.1f}°C\n年降水量 {} mm", *hottest,

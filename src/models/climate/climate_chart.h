@@ -42,8 +42,8 @@ class TX_JiangShuiLiang : public Component {
   float jiangshui1 = 0, jiangshui2 = 0, jiangshui3 = 0, jiangshui4 = 0, jiangshui5 = 0,
         jiangshui6 = 0, jiangshui7 = 0, jiangshui8 = 0, jiangshui9 = 0, jiangshui10 = 0,
         jiangshui11 = 0, jiangshui12 = 0;  // mm a month
-  float t = 0;     // progress 0..1
-  float time = 2;  // seconds to grow
+  float t = 0;                             // progress 0..1
+  float time = 2;                          // seconds to grow
   bool isopen = true;
   std::array<float, 12> tempjiangshui{};  // the heights now drawn
   std::array<float, 12> j{};              // each month's value / 600

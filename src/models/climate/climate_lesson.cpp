@@ -2,9 +2,9 @@
 
 #include "models/climate/climate_chart.h"
 #include "models/host/lesson_host.h"
-#include "models/host/scene_ambient.h"
 #include "models/host/model_main_ui_ctrl.h"
 #include "models/host/model_manager.h"
+#include "models/host/scene_ambient.h"
 #include "models/lessons/lesson_common.h"
 #include "platform/picture/picture.h"
 #include "platform/render/material.h"
@@ -93,12 +93,10 @@ void Gavo_ClimateControl::Flash(Object& region) {
   surface->SetColor(color.WithAlpha(0));
   // In and out three times, then it stays lit: the pupil sees where the climate lies.
   Handle<ClimateRegion> target = face;
-  flashes_.push_back(Tween::Float(face->life(), 0, 1, kFlashSeconds,
-                                  [target, color](float alpha) {
-                                    if (Material* m = target ? target->material() : nullptr)
-                                      m->SetColor(color.WithAlpha(alpha));
-                                  })
-                         .SetLoops(2 * kFlashLoops - 1, LoopType::Yoyo));
+  flashes_.push_back(Tween::Float(face->life(), 0, 1, kFlashSeconds, [target, color](float alpha) {
+                       if (Material* m = target ? target->material() : nullptr)
+                         m->SetColor(color.WithAlpha(alpha));
+                     }).SetLoops(2 * kFlashLoops - 1, LoopType::Yoyo));
 }
 
 void Gavo_ClimateControl::ShowInteractionModle() {
@@ -120,8 +118,7 @@ void Gavo_ClimateControl::ShowInteractionModle() {
     if (region) region->SetActive(false);
   }
   if (climateHistogram) {
-    chartTween_ =
-        Tween::ScaleTo(climateHistogram->transform(), Vec3(kQuizChartScale), 1.5f);
+    chartTween_ = Tween::ScaleTo(climateHistogram->transform(), Vec3(kQuizChartScale), 1.5f);
   }
 }
 
@@ -135,11 +132,13 @@ void Gavo_ClimateControl::CloseInteraction() {
     chart->shown.clear();
   }
   // Back to the carousel's type, on the chart and the globe.
-  if (auto* carousel = object().GetInChildren<UI_Control_ScrollFlow>(true); carousel && carousel->current()) {
+  if (auto* carousel = object().GetInChildren<UI_Control_ScrollFlow>(true);
+      carousel && carousel->current()) {
     ChangeState(carousel->current()->object().name);
     ShowClimateRegion(carousel->current()->object().name);
   }
-  if (climateHistogram) chartTween_ = Tween::ScaleTo(climateHistogram->transform(), chartScale_, 0.5f);
+  if (climateHistogram)
+    chartTween_ = Tween::ScaleTo(climateHistogram->transform(), chartScale_, 0.5f);
 }
 
 void Gavo_ClimateControl::OpenAimation() {
@@ -157,8 +156,8 @@ void Gavo_ClimateControl::OpenAimation() {
       backWasShown_ = back->activeSelf();
       back->SetActive(false);
     }
-    if (qianyanAni) // The globe's light stays as it is: the lesson needs no night side.
-    ambient_ = SceneAmbient(world()).ambientIntensity;
+    if (qianyanAni)  // The globe's light stays as it is: the lesson needs no night side.
+      ambient_ = SceneAmbient(world()).ambientIntensity;
     host->AddSkipQianYanClickEvent(qianyanAni, aim, ambient_);
   }
 }

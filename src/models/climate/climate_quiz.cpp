@@ -33,7 +33,8 @@ void Gavo_ClimateHuDongControl::Reset() {
   dic_Answer.clear();
   if (btnMenu) {
     for (int i = 0; i < btnMenu->childCount(); ++i) {
-      if (auto* button = btnMenu->child(i).Get<Gavo_ClimateHuDongBtnControl>()) button->ResetState();
+      if (auto* button = btnMenu->child(i).Get<Gavo_ClimateHuDongBtnControl>())
+        button->ResetState();
     }
   }
   if (text_Number) text_Number->SetText("1/10");

@@ -22,9 +22,9 @@ class Gavo_ClimateHuDongControl : public Component {
   static constexpr int kRounds = 10;
   static inline Handle<Gavo_ClimateHuDongControl> instance;
 
-  Handle<Object> btnMenu;                       // its children are the answer buttons
-  std::vector<std::string> climate_List;        // the climates to draw from, each a trigger
-  std::vector<std::string> random_List;         // the ten drawn, in order
+  Handle<Object> btnMenu;                         // its children are the answer buttons
+  std::vector<std::string> climate_List;          // the climates to draw from, each a trigger
+  std::vector<std::string> random_List;           // the ten drawn, in order
   std::map<std::string, std::string> dic_Answer;  // climate → the answer found for it
   int climateIndex = 0;
   std::string nowAnswer;  // the climate shown

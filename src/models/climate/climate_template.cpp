@@ -91,8 +91,9 @@ Picture PaintTypes(const std::map<int, Color>& chosen) {
       const bool edge = at(x - 1, y) != type || at(x + 1, y) != type || at(x, y - 1) != type ||
                         at(x, y + 1) != type;
       const Color c = found->second;
-      picture.Set(x, y, edge ? Color{c.r * 0.6f + 0.4f, c.g * 0.6f + 0.4f, c.b * 0.6f + 0.4f, 1}
-                             : c.WithAlpha(0.82f));
+      picture.Set(x, y,
+                  edge ? Color{c.r * 0.6f + 0.4f, c.g * 0.6f + 0.4f, c.b * 0.6f + 0.4f, 1}
+                       : c.WithAlpha(0.82f));
     }
   }
   return picture;
@@ -115,8 +116,10 @@ Object& RegionShell(Object& earth, const std::string& name, std::map<int, Color>
   auto& renderer = shell.Add<MeshRenderer>();
   renderer.material = Material::Make(MaterialKind::Unlit);
   renderer.material->SetColor(Color::White().WithAlpha(0));  // clear until painted
-  renderer.material->SetState(
-      {.depth_test = true, .depth_write = false, .blend = BlendMode::Alpha, .cull = CullMode::Back});
+  renderer.material->SetState({.depth_test = true,
+                               .depth_write = false,
+                               .blend = BlendMode::Alpha,
+                               .cull = CullMode::Back});
   renderer.sortingOrder = 2;  // over the clouds and the air
   shell.Add<LazyMesh>().data = UvSphere(48, 96, kShellRadius);
   auto& region = shell.Add<ClimateRegion>();
@@ -160,9 +163,11 @@ ClimateChart& BuildChart(Object& canvas) {
             {-kChartRight, -kChartTop});
   Object& root = card.object();
   auto& chart = root.Add<ClimateChart>();
-  chart.title = &Label(root, "place", "", theme::kHeadingSize, theme::kText, TextAlign::Centre, true);
+  chart.title =
+      &Label(root, "place", "", theme::kHeadingSize, theme::kText, TextAlign::Centre, true);
   ui::Place(chart.title->object(), ui::Anchor::Top, {kChartWidth - 48, 56}, {0, -20});
-  chart.subtitle = &Label(root, "climate", "", theme::kBodySize, theme::kAccent, TextAlign::Centre, true);
+  chart.subtitle =
+      &Label(root, "climate", "", theme::kBodySize, theme::kAccent, TextAlign::Centre, true);
   ui::Place(chart.subtitle->object(), ui::Anchor::Top, {kChartWidth - 48, 44}, {0, -76});
 
   Object& plot = ui::Child(root, "plot");
@@ -198,8 +203,8 @@ ClimateChart& BuildChart(Object& canvas) {
   ui::Place(millimetres.object(), ui::Anchor::TopRight, {200, 30}, {64, 40});
   const float step = kPlotWidth / 12;
   for (int m = 0; m < 12; ++m) {
-    Text& month = Label(plot, "m" + std::to_string(m + 1), std::to_string(m + 1), 24,
-                        theme::kTextSoft);
+    Text& month =
+        Label(plot, "m" + std::to_string(m + 1), std::to_string(m + 1), 24, theme::kTextSoft);
     month.object().rect()->anchorMin = month.object().rect()->anchorMax = {0, 0};
     month.object().rect()->pivot = {0.5f, 1};
     month.object().rect()->sizeDelta = {step, 30};
@@ -254,14 +259,15 @@ Animator& DisplayAnimator(Object& chart_object, ClimateChart& chart, Handle<Text
   Handle<ClimateChart> face = &chart;
   for (const ClimateType& type : book.types) {
     const std::string key = type.key;
-    controller.State(key, AnimationClip::Function(key, 0.5f, true, [face, about, key](Object&, float) {
-      const ClimateBook& shared = SharedClimateBook();
-      const ClimateType* shown = shared.Type(key);
-      const CityNormals* city = shown ? shared.City(shown->city) : nullptr;
-      if (!face || !shown || !city || face->shown == key) return;
-      face->Show(*shown, *city);
-      if (about) about->SetText(shown->about);
-    }));
+    controller.State(key,
+                     AnimationClip::Function(key, 0.5f, true, [face, about, key](Object&, float) {
+                       const ClimateBook& shared = SharedClimateBook();
+                       const ClimateType* shown = shared.Type(key);
+                       const CityNormals* city = shown ? shared.City(shown->city) : nullptr;
+                       if (!face || !shown || !city || face->shown == key) return;
+                       face->Show(*shown, *city);
+                       if (about) about->SetText(shown->about);
+                     }));
     controller.Parameter(key, ParameterType::Trigger);
     // From any state, itself too: a trigger for the type on show is used up, not left set to
     // pull the display back later.
@@ -299,7 +305,8 @@ UI_Control_ScrollFlow& BuildCarousel(Object& canvas, Text& title) {
     face.color = theme::kControl;
     face.SetRadius(theme::kSmallCorner);
     // The label is the first child, which the carousel fades with the card.
-    Text& label = Label(card, "label", type->name, theme::kBodySize, theme::kText, TextAlign::Centre, true);
+    Text& label =
+        Label(card, "label", type->name, theme::kBodySize, theme::kText, TextAlign::Centre, true);
     ui::Fill(label.object(), 12, 0, 12, 0);
     card.Add<UI_Control_ScrollFlow_Item>().m_name = type->name;
   }
@@ -335,19 +342,23 @@ Object& BuildQuizPanel(Object& parent, Handle<Gavo_ClimateControl> lesson) {
   quiz.clip_Error = LoadAudioClip("Audios/Sounds/Wrong");
 
   Handle<Gavo_ClimateHuDongControl> self = &quiz;
-  Button& previous = ui::MakeButton(root, "btn_Last", {.label = "上一题", .icon = "Icons/chevron-left"});
+  Button& previous =
+      ui::MakeButton(root, "btn_Last", {.label = "上一题", .icon = "Icons/chevron-left"});
   ui::Place(previous.object(), ui::Anchor::TopLeft, {190, theme::kTouch}, {32, -20});
   previous.onClick.Add([self] {
     if (self) self->ChangeClimate(false);
   });
-  Text& number = Label(root, "text_Number", "1/10", theme::kHeadingSize, theme::kText, TextAlign::Centre, true);
+  Text& number = Label(root, "text_Number", "1/10", theme::kHeadingSize, theme::kText,
+                       TextAlign::Centre, true);
   ui::Place(number.object(), ui::Anchor::TopLeft, {120, theme::kTouch}, {232, -20});
-  Button& next = ui::MakeButton(root, "btn_NextQuestion", {.label = "下一题", .icon = "Icons/chevron-right"});
+  Button& next =
+      ui::MakeButton(root, "btn_NextQuestion", {.label = "下一题", .icon = "Icons/chevron-right"});
   ui::Place(next.object(), ui::Anchor::TopLeft, {190, theme::kTouch}, {362, -20});
   next.onClick.Add([self] {
     if (self) self->ChangeClimate(true);
   });
-  Text& answer = Label(root, "text_Answer", "", theme::kHeadingSize, theme::kRight, TextAlign::Centre, true);
+  Text& answer =
+      Label(root, "text_Answer", "", theme::kHeadingSize, theme::kRight, TextAlign::Centre, true);
   ui::Place(answer.object(), ui::Anchor::Top, {420, theme::kTouch}, {150, -20});
   Button& close = ui::MakeButton(root, "btn_EndQuiz", {.label = "结束练习", .icon = "Icons/x"});
   ui::Place(close.object(), ui::Anchor::TopRight, {220, theme::kTouch}, {-32, -20});
@@ -372,11 +383,14 @@ Object& BuildQuizPanel(Object& parent, Handle<Gavo_ClimateControl> lesson) {
   wrong.SetActive(false);
 
   Object& menu = ui::Child(root, "btnMenu");
-  ui::Place(menu, ui::Anchor::Top, {kQuizWidth - 64, rows * (theme::kTouch + kAnswerGap)}, {0, -124});
+  ui::Place(menu, ui::Anchor::Top, {kQuizWidth - 64, rows * (theme::kTouch + kAnswerGap)},
+            {0, -124});
   for (size_t i = 0; i < book.order.size(); ++i) {
     const ClimateType* type = book.Type(book.order[i]);
-    Button& button = ui::MakeButton(menu, type->key, {.label = type->name, .textSize = theme::kBodySize});
-    const int row = static_cast<int>(i) / kAnswerColumns, column = static_cast<int>(i) % kAnswerColumns;
+    Button& button =
+        ui::MakeButton(menu, type->key, {.label = type->name, .textSize = theme::kBodySize});
+    const int row = static_cast<int>(i) / kAnswerColumns,
+              column = static_cast<int>(i) % kAnswerColumns;
     ui::Place(button.object(), ui::Anchor::TopLeft, {kAnswerWidth, theme::kTouch},
               {column * (kAnswerWidth + kAnswerGap), -row * (theme::kTouch + kAnswerGap)});
     Image& tick = ui::MakeIcon(button.object(), "Image_Correct", "Icons/check", theme::kText);
@@ -421,7 +435,8 @@ void BuildIdle(Object& root, Gavo_ClimateControl& lesson, const LessonScript& sc
   });
   lesson.openAimBtn = &card.start->object();
   Text* about = card.card->Find("about")->Get<Text>();
-  Button& quiz = ui::MakeButton(panel, "btn_Quiz", {.label = "气候练习", .icon = "Icons/lightbulb"});
+  Button& quiz =
+      ui::MakeButton(panel, "btn_Quiz", {.label = "气候练习", .icon = "Icons/lightbulb"});
   // Above the card, where the carousel leaves room.
   ui::Place(quiz.object(), ui::Anchor::Left, {250, theme::kTouch},
             {theme::kMargin, 215 + theme::kGap + theme::kTouch / 2});
@@ -438,14 +453,15 @@ void BuildIdle(Object& root, Gavo_ClimateControl& lesson, const LessonScript& sc
   // The lesson video, over everything while it is open.
   Object& video_canvas = lesson_ui::Canvas(root, "videoCanvas");
   video_canvas.Get<geo::Canvas>()->sortingOrder = 4;
-  Object& player = BuildLessonVideoPanel(video_canvas, {.path = "Movies/Lessons/climate_types.mp4",
-                                                        .title = "气候类型的形成"});
+  Object& player = BuildLessonVideoPanel(
+      video_canvas, {.path = "Movies/Lessons/climate_types.mp4", .title = "气候类型的形成"});
   video_canvas.SetActive(false);
   Handle<Object> shown = &video_canvas;
   video.onClick.Add([shown] {
     if (shown) shown->SetActive(true);
   });
-  if (Button* close = player.Find("btn_CloseVideo") ? player.Find("btn_CloseVideo")->Get<Button>() : nullptr) {
+  if (Button* close =
+          player.Find("btn_CloseVideo") ? player.Find("btn_CloseVideo")->Get<Button>() : nullptr) {
     close->onClick.Add([shown] {
       if (shown) shown->SetActive(false);
     });
@@ -456,7 +472,8 @@ void BuildInteraction(Object& root, Gavo_ClimateControl& lesson) {
   Object& canvas = lesson_ui::Canvas(root, "Interaction");
   // Left of the chart, above the globe's menu.
   Object& holder = ui::Child(canvas, "UICanvas");
-  ui::Fill(holder, 0, 80, kChartWidth * Gavo_ClimateControl::kQuizChartScale + kChartRight + theme::kMargin, 0);
+  ui::Fill(holder, 0, 80,
+           kChartWidth * Gavo_ClimateControl::kQuizChartScale + kChartRight + theme::kMargin, 0);
   lesson.Interaction = &canvas;
   lesson.UICanvas = &holder;
   Handle<Gavo_ClimateControl> self = &lesson;
@@ -498,10 +515,11 @@ void BuildIntro(Object& root, Gavo_ClimateControl& lesson, const LessonScript& s
   Handle<Object> spin = earth.parent();
   Object& canvas = lesson_ui::Canvas(intro, "introCanvas");
   lesson_ui::MakeTitle(canvas, script.title);
-  Animator& animator = AddLessonAnimation(intro, script.intro.seconds, [=](Object&, float t) mutable {
-    if (spin) spin->transform().SetLocalEulerAngles({0, -12 * t, 0});
-    FadeShell(all, SmoothStep(t / 2));
-  });
+  Animator& animator =
+      AddLessonAnimation(intro, script.intro.seconds, [=](Object&, float t) mutable {
+        if (spin) spin->transform().SetLocalEulerAngles({0, -12 * t, 0});
+        FadeShell(all, SmoothStep(t / 2));
+      });
   const lesson_ui::Subtitle words = lesson_ui::MakeSubtitle(canvas);
   Narrate(intro, animator, script.intro, words.box, words.text);
   intro.SetActive(false);
@@ -515,7 +533,8 @@ void BuildMain(Object& root, Gavo_ClimateControl& lesson, const LessonScript& sc
   Object& main = scene.Create("aim", &root);
   Object& earth = StillEarth(main, 60);
   Handle<Object> zones = &MapShell(earth, "latitudeZones", {});
-  Handle<Object> coast = &MapShell(earth, "landAndSea", {"wendaihaiyang", "wendaidalu", "wendaijifeng"});
+  Handle<Object> coast =
+      &MapShell(earth, "landAndSea", {"wendaihaiyang", "wendaidalu", "wendaijifeng"});
   Handle<Object> terrain = &MapShell(earth, "terrain", {"gaoyuanshandi"});
   Handle<Object> spin = earth.parent();
 
@@ -533,8 +552,8 @@ void BuildMain(Object& root, Gavo_ClimateControl& lesson, const LessonScript& sc
     float from;
     const char* heading;
   };
-  static const Part kParts[] = {{0, "气温和降水"}, {8, "纬度位置"},       {16, "海陆位置"},
-                                {24, "地形"},       {32, "读气候资料图"}, {48, "判断气候类型"}};
+  static const Part kParts[] = {{0, "气温和降水"}, {8, "纬度位置"},      {16, "海陆位置"},
+                                {24, "地形"},      {32, "读气候资料图"}, {48, "判断气候类型"}};
   Animator& animator = AddLessonAnimation(main, script.main.seconds, [=](Object&, float t) mutable {
     const char* now = kParts[0].heading;
     for (const Part& part : kParts) {
@@ -549,7 +568,8 @@ void BuildMain(Object& root, Gavo_ClimateControl& lesson, const LessonScript& sc
     if (reading) {
       const bool on = t >= 32;
       if (reading->object().activeSelf() != on) reading->object().SetActive(on);
-      if (on && beijing && beijing_type && reading->shown.empty()) reading->Show(*beijing_type, *beijing);
+      if (on && beijing && beijing_type && reading->shown.empty())
+        reading->Show(*beijing_type, *beijing);
       if (!on) reading->shown.clear();
     }
   });

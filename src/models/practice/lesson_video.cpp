@@ -70,7 +70,8 @@ void Gavo_HuDongMovieController::OnVideoSeekSlider() {
   if (!mediaPlayer || !_videoSeekSlider) return;
   const float value = _videoSeekSlider->value();
   if (value == _setVideoSeekSliderValue) return;  // the player's own write
-  mediaPlayer->SeekTo(static_cast<std::int64_t>(value * static_cast<float>(mediaPlayer->lengthMs())));
+  mediaPlayer->SeekTo(
+      static_cast<std::int64_t>(value * static_cast<float>(mediaPlayer->lengthMs())));
 }
 
 void Gavo_HuDongMovieController::OnVideoSliderDown() {
@@ -120,8 +121,8 @@ class MissingVideoNote : public Component {
 };
 
 Text& TimeText(Object& bar, const char* name, const char* text, float x) {
-  Text& label = ui::MakeLabel(bar, name, text,
-                              {.size = theme::kBodySize, .align = TextAlign::Centre, .wrap = false});
+  Text& label = ui::MakeLabel(
+      bar, name, text, {.size = theme::kBodySize, .align = TextAlign::Centre, .wrap = false});
   ui::Place(label.object(), ui::Anchor::Left, {44, 60}, {x, 0});
   return label;
 }
@@ -139,7 +140,8 @@ Object& BuildLessonVideoPanel(Object& canvas, const LessonVideoOptions& options)
   Text& title = ui::MakeLabel(root, "title", options.title,
                               {.size = theme::kHeadingSize, .bold = true, .wrap = false});
   ui::Place(title.object(), ui::Anchor::TopLeft, {900, kTop}, {theme::kGap, 0});
-  Button& close = ui::MakeButton(root, "btn_CloseVideo", {.icon = "Icons/x", .kind = ui::ButtonKind::Round});
+  Button& close =
+      ui::MakeButton(root, "btn_CloseVideo", {.icon = "Icons/x", .kind = ui::ButtonKind::Round});
   ui::Place(close.object(), ui::Anchor::TopRight, {theme::kTouch, theme::kTouch}, {-8, -6});
 
   Object& screen = ui::Child(root, "screen");
@@ -151,8 +153,9 @@ Object& BuildLessonVideoPanel(Object& canvas, const LessonVideoOptions& options)
   picture.preserveAspect = true;
   auto& player = picture_object.Add<VideoPlayer>();
   player.targetImage = &picture;
-  Text& missing = ui::MakeLabel(screen, "missing", "视频还没有准备好",
-                                {.size = theme::kHeadingSize, .color = theme::kTextSoft, .align = TextAlign::Centre});
+  Text& missing = ui::MakeLabel(
+      screen, "missing", "视频还没有准备好",
+      {.size = theme::kHeadingSize, .color = theme::kTextSoft, .align = TextAlign::Centre});
   ui::Fill(missing.object());
   missing.object().SetActive(false);
   auto& note = screen.Add<MissingVideoNote>();
@@ -161,7 +164,8 @@ Object& BuildLessonVideoPanel(Object& canvas, const LessonVideoOptions& options)
 
   Object& bar = ui::Child(root, "bar");
   ui::Place(bar, ui::Anchor::Bottom, {kWidth, kBar});
-  Button& play = ui::MakeButton(bar, "btn_Play", {.icon = "Icons/pause", .kind = ui::ButtonKind::Round});
+  Button& play =
+      ui::MakeButton(bar, "btn_Play", {.icon = "Icons/pause", .kind = ui::ButtonKind::Round});
   ui::Place(play.object(), ui::Anchor::Left, {theme::kTouch, theme::kTouch}, {theme::kGap, 0});
   Text& fen = TimeText(bar, "timeFen", "00", 140);
   TimeText(bar, "colon", ":", 176);

@@ -18,8 +18,10 @@ void Gavo_HuDongBiLiChiControl::OnBegin() {
 void Gavo_HuDongBiLiChiControl::ShowMessge() { Warn("输入数字太大!"); }
 
 void Gavo_HuDongBiLiChiControl::Warn(const char* text) {
-  if (isShow) return;
+  // Once an input: the same warning again stays quiet, but a different one is still said.
+  if (isShow && warned_ == text) return;
   isShow = true;
+  warned_ = text;
   Messages::Show(text);
 }
 
@@ -33,6 +35,7 @@ void Gavo_HuDongBiLiChiControl::OnFrame() {
   if (!InputField) return;
   const std::string& s = InputField->text();
   if (s.empty()) {
+    isShow = false;  // a new input begins
     if (shuzi && shuzi->activeSelf()) ShowParts(false);
     return;
   }

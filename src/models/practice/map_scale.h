@@ -31,6 +31,8 @@ class Gavo_HuDongBiLiChiControl : public Component {
  private:
   void ShowParts(bool on);
   void Warn(const char* text);
+
+  std::string warned_;  // the last warning toasted
 };
 
 }  // namespace geo

@@ -29,11 +29,20 @@ void Gavo_MountainsMainControl::OnBegin() {
 void Gavo_MountainsMainControl::SetTitle() {
   if (!title) return;
   switch (currentIndex) {
-    case 0: title->SetText(title_0); break;
-    case 7: title->SetText(title_1); break;
-    case 12: title->SetText(title_2); break;
-    case kSteps: title->SetText(""); break;
-    default: break;
+    case 0:
+      title->SetText(title_0);
+      break;
+    case 7:
+      title->SetText(title_1);
+      break;
+    case 12:
+      title->SetText(title_2);
+      break;
+    case kSteps:
+      title->SetText("");
+      break;
+    default:
+      break;
   }
 }
 

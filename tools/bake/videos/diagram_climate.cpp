@@ -146,8 +146,8 @@ void PaintWeatherClimate(cairo_t* cr, const FrameContent& frame) {
   double climate = Shown(beat, 1.0);
   Label(cr, "气候：多年平均、稳定", 940, 130,
         {.size = 28, .colour = Lit(beat, 1.0), .bold = true, .alpha = climate});
-  Chart(cr, Normals(frame, "昆明"), 660, 160, 560, 340, climate, std::clamp((beat - 1.0) / 0.5, 0.0, 1.0),
-        Now(beat, 2.3), 300);
+  Chart(cr, Normals(frame, "昆明"), 660, 160, 560, 340, climate,
+        std::clamp((beat - 1.0) / 0.5, 0.0, 1.0), Now(beat, 2.3), 300);
   ChartLegend(cr, 780, 520, climate);
   Label(cr, "“昆明四季如春”说的是气候", 940, 560,
         {.size = 24, .colour = Lit(beat, 2.3), .alpha = Shown(beat, 2.3)});
