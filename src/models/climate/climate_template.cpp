@@ -454,7 +454,7 @@ void BuildIdle(Object& root, Gavo_ClimateControl& lesson, const LessonScript& sc
   Object& video_canvas = lesson_ui::Canvas(root, "videoCanvas");
   video_canvas.Get<geo::Canvas>()->sortingOrder = 4;
   Object& player = BuildLessonVideoPanel(
-      video_canvas, {.path = "Movies/Lessons/climate_types.mp4", .title = "气候类型的形成"});
+      video_canvas, {.path = "Movies/Lessons/climate_types.mp4", .title = "热带的几种气候"});
   video_canvas.SetActive(false);
   Handle<Object> shown = &video_canvas;
   video.onClick.Add([shown] {

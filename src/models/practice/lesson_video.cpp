@@ -165,7 +165,7 @@ Object& BuildLessonVideoPanel(Object& canvas, const LessonVideoOptions& options)
   Object& bar = ui::Child(root, "bar");
   ui::Place(bar, ui::Anchor::Bottom, {kWidth, kBar});
   Button& play =
-      ui::MakeButton(bar, "btn_Play", {.icon = "Icons/pause", .kind = ui::ButtonKind::Round});
+      ui::MakeButton(bar, "bnt_Play", {.icon = "Icons/pause", .kind = ui::ButtonKind::Round});
   ui::Place(play.object(), ui::Anchor::Left, {theme::kTouch, theme::kTouch}, {theme::kGap, 0});
   Text& fen = TimeText(bar, "timeFen", "00", 140);
   TimeText(bar, "colon", ":", 176);
