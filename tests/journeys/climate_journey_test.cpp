@@ -11,6 +11,7 @@
 #include "models/climate/climate_chart.h"
 #include "models/climate/climate_lesson.h"
 #include "models/climate/climate_quiz.h"
+#include "models/globe/globe_menu.h"
 #include "models/host/model_main_ui_ctrl.h"
 #include "models/practice/lesson_video.h"
 #include "models/practice/map_scale.h"
@@ -18,6 +19,7 @@
 #include "platform/audio/audio_listener.h"
 #include "platform/motion/clock.h"
 #include "platform/scene/object.h"
+#include "platform/scene/rect_transform.h"
 #include "platform/scene/world.h"
 #include "platform/storage/preferences.h"
 #include "platform/ui/canvas_group.h"
@@ -38,8 +40,12 @@ class ClimateJourney : public Journey, public ::testing::WithParamInterface<cons
     ASSERT_FALSE(server->url().empty());
     settings.api = settings.content = server->url();
     ASSERT_NO_FATAL_FAILURE(Open(GetParam()));
-    User::SetCurrentUser(
-        {.Id = 7, .NickName = "小林", .MobilePhone = "13812345678", .Gender = 0, .Api_token = "t", .Level = 0});
+    User::SetCurrentUser({.Id = 7,
+                          .NickName = "小林",
+                          .MobilePhone = "13812345678",
+                          .Gender = 0,
+                          .Api_token = "t",
+                          .Level = 0});
     // From the home screen to the globe's teaching menu, by taps.
     Preferences::SetString("Home", "True");  // not the first visit: a short guide line
     Do("load Home");
@@ -48,17 +54,27 @@ class ClimateJourney : public Journey, public ::testing::WithParamInterface<cons
     Do("until btnEarth");
     Do("tap btnEarth");
     Do("until btn_Teach");
-    TapWhenUncovered("btn_Teach");
-    Do("wait 1.5");  // the teaching menu slides in
+    // The menu answers only once its opening slide is over: the pupil taps again if need be.
+    for (int tries = 0; tries < 5 && !TeachingMenuOpen(); ++tries) {
+      TapWhenUncovered("btn_Teach");
+      Do("wait 1.5");  // the teaching menu slides in
+    }
+    ASSERT_TRUE(TeachingMenuOpen());
+    Shot(Name("0_teaching_menu"));
+  }
+  bool TeachingMenuOpen() {
+    auto* menu = Globe_MainUIControl::instance.get();
+    return menu && menu->firstLevelUI && menu->firstLevelUI->rect()->anchoredPosition.x == 0;
   }
   // The home screen's guide bubble stays a few seconds over the menu: a pupil waits for it.
   void TapWhenUncovered(const std::string& target) {
+    std::string answer;
     for (int i = 0; i < 60; ++i) {
-      const std::string answer = driver->Execute("tap " + target);
+      answer = driver->Execute("tap " + target);
       if (answer.find("\"ok\":true") != std::string::npos) return;
       Do("wait 0.5");
     }
-    ADD_FAILURE() << target << " stayed covered";
+    ADD_FAILURE() << target << " stayed covered: " << answer;
   }
   World& world() { return app->world(); }
   std::string Name(const std::string& moment) {
