@@ -14,8 +14,8 @@ std::vector<Stage> AllStages() {
       TopicLocatorsStage(),  InfoBundlesStage(),     RankingPicturesStage(), QuizVoicesStage(),
       PointStillsStage(),    ArTargetsStage(),       ArSampleVideoStage(),   SolarTexturesStage(),
       SolarIconsStage(),     PlanetSurfacesStage(),  PlanetPicturesStage(),  TopicVideosStage(),
-      TopicTilesStage(),     ExplainClipsStage(),    MovieListStage(),       BundleManifestStage(),
-      CourseArchivesStage(),
+      TopicTilesStage(),     ExplainClipsStage(),    MovieListStage(),       LessonVideosStage(),
+      BundleManifestStage(), CourseArchivesStage(),
   };
 }
 

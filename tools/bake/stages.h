@@ -56,6 +56,7 @@ struct TopicVideo {
 const std::vector<TopicVideo>& TopicVideos();
 Stage TopicVideosStage();
 Stage PointStillsStage();
+Stage LessonVideosStage();
 Stage CourseArchivesStage();
 
 std::vector<Stage> AllStages();

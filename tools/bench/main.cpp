@@ -504,6 +504,31 @@ int main(int argc, char** argv) {
   wait(20);
   Row("contour lesson, the lines projected", bench.Screen(80), reference, "<= 1.5x");
   memory("contour lesson");
+  // The climate lesson: its carousel stepping with a region flashing, its animation, its quiz and
+  // its video; then the globe's two exercises.
+  Row("open the climate lesson", open_lesson("btn_Climate"), reference, "<= 55x");
+  wait(3);
+  press("btn_Next", 0.2f);
+  Row("climate lesson, carousel and region flashing", bench.Screen(80), reference, "<= 1.5x");
+  press("btn_Play", 0.5f);
+  press("skipBtn", 9);
+  Row("climate lesson, animation playing", bench.Screen(80), reference, "<= 1.5x");
+  press("btn_EndLesson", 0.5f);
+  press("btn_Quiz", 1.6f);
+  press("btn_NextQuestion", 0.1f);
+  Row("climate quiz, bars growing", bench.Screen(80), reference, "<= 1x");
+  press("btn_EndQuiz", 0.5f);
+  press("btn_Video", 1);
+  Row("climate lesson video playing", bench.Screen(80), reference, "<= 2x");
+  press("btn_CloseVideo", 0.5f);
+  memory("climate lesson");
+  Row("open the map-scale exercise", open_lesson("btn_BiLiChi"), reference, "<= 55x");
+  Row("map-scale exercise, dragged", bench.Screen(80, drag_model), reference, "<= 1x");
+  Row("open the mountain-range game", open_lesson("btn_ShanMai"), reference, "<= 55x");
+  wait(0.5f);
+  press("0", 0.1f);
+  Row("mountain-range game, a bar growing", bench.Screen(80), reference, "<= 1x");
+  memory("globe's exercises");
 
   // The relief maps, dragged, then with a topic drawn while it is told.
   for (auto [model, label, topic] : {std::tuple{"ChineseMap", "China relief map", "btn_Himalaya"},

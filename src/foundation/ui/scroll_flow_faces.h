@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "foundation/ui/scroll_flow.h"
 #include "platform/math/color.h"
 #include "platform/scene/signal.h"
@@ -28,6 +30,7 @@ class UI_Control_ScrollFlow_Item : public ScrollFlowCard {
   Color color;               // its colour when the card was taken
   Color childColor;          // the first child's picture's colour then
   Handle<Graphic> childImg;  // the first child's picture, when it has one
+  std::string m_name;        // what the card stands for, as a title shows it
 
  protected:
   void TakeLook() override;

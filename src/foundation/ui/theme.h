@@ -16,6 +16,9 @@ inline constexpr Color kAccent = Color::Hex(0xFFC43D);
 inline constexpr Color kAccentText = Color::Hex(0x2A1E00);  // text on the accent
 inline constexpr Color kRight = Color::Hex(0x3DCB7F);
 inline constexpr Color kWrong = Color::Hex(0xF2645A);
+// Climate charts: the temperature curve and the precipitation bars.
+inline constexpr Color kChartTemperature = Color::Hex(0xFF7A6B);
+inline constexpr Color kChartRain = Color::Hex(0x4FA8F0);
 inline constexpr Color kBubble = Color::Hex(0xFFFFFF);
 inline constexpr Color kBubbleText = Color::Hex(0x1A2A48);
 inline constexpr Color kShade = Color{0.02f, 0.05f, 0.12f, 0.72f};  // behind dialogs

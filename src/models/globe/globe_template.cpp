@@ -157,6 +157,9 @@ void BuildMenus(Object& canvas) {
              "Prefabs/Globe/Earth_JingWeiWangLesson");
   BindModule(MakePill(teach, {"btn_DengGaoXian", "等高线与山体", 190}, x),
              "Prefabs/Globe/Earth_DengGaoXian");
+  BindModule(MakePill(teach, {"btn_Climate", "气候类型", 150}, x), "Prefabs/Globe/Earth_Climate");
+  BindModule(MakePill(teach, {"btn_BiLiChi", "比例尺", 130}, x), "Prefabs/Globe/Earth_BiLiChi");
+  BindModule(MakePill(teach, {"btn_ShanMai", "山脉顺序", 150}, x), "Prefabs/Globe/Earth_ShanMai");
   menu.firstLevelUI = &teach;
 
   Object& expand = MenuPanel(canvas, "expandUI");

@@ -1,5 +1,8 @@
 #include "models/lessons/lesson_modules.h"
 
+#include "models/climate/climate_modules.h"
+#include "models/practice/practice_modules.h"
+
 namespace geo {
 
 void RegisterLessonModules(World& world) {
@@ -7,6 +10,8 @@ void RegisterLessonModules(World& world) {
   RegisterRevolutionLesson(world);
   RegisterNetLesson(world);
   RegisterContourLesson(world);
+  RegisterClimateLesson(world);
+  RegisterPracticeModules(world);
 }
 
 }  // namespace geo

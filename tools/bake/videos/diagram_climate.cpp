@@ -1,5 +1,5 @@
 // Climate charts of real places: each month's mean temperature as a line over its
-// precipitation as bars, from long-term normals (rounded), and what they teach.
+// precipitation as bars, from the climate book's long-term normals, and what they teach.
 
 #include <cairo.h>
 
@@ -7,63 +7,31 @@
 #include <cmath>
 #include <cstdio>
 
+#include "bake/videos/diagram_data.h"
 #include "bake/videos/diagram_kit.h"
 #include "bake/videos/diagram_painters.h"
 
 namespace geo::bake::diagram {
 namespace {
 
-// Long-term monthly normals (about 1991–2020), rounded.
-constexpr Normals kKunming{"昆明",
-                           "四季如春",
-                           {8.9, 11.0, 14.4, 17.8, 19.9, 20.2, 20.0, 19.7, 18.2, 15.8, 12.1, 9.2},
-                           {18, 15, 20, 26, 87, 180, 212, 199, 114, 82, 38, 14}};
-constexpr Normals kSingapore{
-    "新加坡",
-    "热带雨林气候",
-    {26.6, 27.2, 27.6, 28.1, 28.4, 28.4, 28.0, 27.9, 27.7, 27.7, 27.0, 26.5},
-    {222, 115, 170, 165, 163, 136, 156, 171, 139, 165, 256, 318}};
-constexpr Normals kDarwin{"达尔文（澳大利亚）",
-                          "热带草原气候",
-                          {28.8, 28.5, 28.6, 28.5, 27.4, 25.6, 25.2, 26.1, 27.9, 29.2, 29.4, 29.2},
-                          {427, 374, 317, 102, 21, 2, 1, 5, 15, 70, 142, 249}};
-constexpr Normals kMumbai{"孟买（印度）",
-                          "热带季风气候",
-                          {24.4, 25.2, 27.1, 28.7, 30.1, 29.4, 27.8, 27.4, 27.8, 28.9, 28.2, 26.2},
-                          {1, 0, 0, 1, 12, 520, 840, 560, 330, 70, 15, 4}};
-constexpr Normals kCairo{"开罗（埃及）",
-                         "热带沙漠气候",
-                         {14.3, 15.4, 17.9, 21.6, 25.0, 27.5, 28.3, 28.3, 26.5, 23.7, 19.3, 15.6},
-                         {5, 4, 4, 1, 0, 0, 0, 0, 0, 1, 3, 6}};
-constexpr Normals kBeijing{"北京",
-                           "温带季风气候",
-                           {-3.1, 0.3, 6.7, 14.8, 20.8, 24.9, 26.7, 25.5, 20.8, 13.7, 5.0, -0.9},
-                           {3, 5, 9, 26, 29, 71, 176, 182, 49, 19, 6, 2}};
-constexpr Normals kLondon{"伦敦（英国）",
-                          "温带海洋性气候",
-                          {5.2, 5.3, 7.6, 9.9, 13.3, 16.4, 18.7, 18.5, 15.7, 12.0, 8.0, 5.5},
-                          {55, 41, 42, 44, 49, 45, 45, 50, 49, 69, 59, 55}};
-constexpr Normals kRome{"罗马（意大利）",
-                        "地中海气候",
-                        {7.5, 8.3, 10.6, 13.2, 17.4, 21.4, 24.3, 24.4, 21.0, 16.8, 11.8, 8.6},
-                        {67, 73, 58, 81, 53, 34, 19, 37, 73, 113, 115, 81}};
-constexpr Normals kUlaanbaatar{
-    "乌兰巴托（蒙古）",
-    "温带大陆性气候",
-    {-21.6, -16.6, -7.4, 1.2, 8.3, 14.9, 17.0, 14.9, 8.5, -0.1, -11.2, -19.1},
-    {2, 2, 3, 8, 15, 49, 70, 61, 25, 8, 4, 3}};
+// The normals of a place in the climate book, or null when the book lacks it: its chart is then
+// left out.
+const CityNormals* Normals(const FrameContent& frame, std::string_view place) {
+  return frame.data ? frame.data->climates.City(place) : nullptr;
+}
 
 }  // namespace
 
 // The chart in (x, y, w, h): precipitation bars from 0 to `rain_top` mm, the temperature line
 // from −30 to 40 °C; `grow` draws the months from January (0) to December (1).
-void Chart(cairo_t* cr, const Normals& normals, double x, double y, double w, double h,
+void Chart(cairo_t* cr, const CityNormals* city, double x, double y, double w, double h,
            double alpha, double grow, bool lit, double rain_top) {
-  if (alpha <= 0) return;
+  if (alpha <= 0 || !city) return;
+  const CityNormals& normals = *city;
   Card(cr, x, y, w, h, alpha);
-  Label(cr, normals.place, x + w / 2, y + 22,
+  Label(cr, normals.place.c_str(), x + w / 2, y + 22,
         {.size = 20, .colour = lit ? kAccent : kText, .bold = true, .alpha = alpha});
-  Label(cr, normals.climate, x + w / 2, y + 48,
+  Label(cr, normals.climate.c_str(), x + w / 2, y + 48,
         {.size = 18, .colour = lit ? kAccent : kSoftText, .bold = lit, .alpha = alpha});
   const double left = x + 44, right = x + w - 40, top = y + 70, bottom = y + h - 30;
   const double step = (right - left) / 12;
@@ -127,14 +95,14 @@ void ChartLegend(cairo_t* cr, double x, double y, double alpha) {
 namespace {
 
 // Four charts in a row, each drawn as its sentence part names it.
-void FourCharts(cairo_t* cr, const FrameContent& frame, const Normals* const (&charts)[4],
+void FourCharts(cairo_t* cr, const FrameContent& frame, const char* const (&charts)[4],
                 const double (&at)[4], double rain_top) {
   for (int i = 0; i < 4; ++i) {
     double alpha = Shown(frame.beat, at[i]);
     double grow = std::clamp((frame.beat - at[i]) / 0.15, 0.0, 1.0);
     bool lit = frame.beat >= at[i] &&
                (i == 3 ? frame.beat < std::floor(at[i]) + 1 : frame.beat < at[i + 1]);
-    Chart(cr, *charts[i], 40 + i * 302, 110, 290, 400, alpha, grow, lit, rain_top);
+    Chart(cr, Normals(frame, charts[i]), 40 + i * 302, 110, 290, 400, alpha, grow, lit, rain_top);
   }
   ChartLegend(cr, 120, 540, Shown(frame.beat, at[0]));
 }
@@ -182,15 +150,15 @@ void PaintWeatherClimate(cairo_t* cr, const FrameContent& frame) {
   double climate = Shown(beat, 1.0);
   Label(cr, "气候：多年平均、稳定", 940, 130,
         {.size = 28, .colour = Lit(beat, 1.0), .bold = true, .alpha = climate});
-  Chart(cr, kKunming, 660, 160, 560, 340, climate, std::clamp((beat - 1.0) / 0.5, 0.0, 1.0),
-        Now(beat, 2.3), 300);
+  Chart(cr, Normals(frame, "昆明"), 660, 160, 560, 340, climate,
+        std::clamp((beat - 1.0) / 0.5, 0.0, 1.0), Now(beat, 2.3), 300);
   ChartLegend(cr, 780, 520, climate);
   Label(cr, "“昆明四季如春”说的是气候", 940, 560,
         {.size = 24, .colour = Lit(beat, 2.3), .alpha = Shown(beat, 2.3)});
 }
 
 void PaintTropicalClimates(cairo_t* cr, const FrameContent& frame) {
-  const Normals* const charts[4] = {&kSingapore, &kDarwin, &kMumbai, &kCairo};
+  const char* const charts[4] = {"新加坡", "达尔文（澳大利亚）", "孟买（印度）", "开罗（埃及）"};
   const double at[4] = {1.0, 1.3, 1.55, 1.8};
   const bool judging = frame.beat >= 2;
   Label(cr, judging ? "判断：看全年降水的多少和分配" : "热带：终年高温", 1000, 540,
@@ -202,7 +170,7 @@ void PaintTropicalClimates(cairo_t* cr, const FrameContent& frame) {
 }
 
 void PaintTemperateClimates(cairo_t* cr, const FrameContent& frame) {
-  const Normals* const charts[4] = {&kBeijing, &kLondon, &kRome, &kUlaanbaatar};
+  const char* const charts[4] = {"北京", "伦敦（英国）", "罗马（意大利）", "乌兰巴托（蒙古）"};
   const double at[4] = {1.0, 1.3, 1.55, 1.8};
   Label(
       cr, "温带：四季分明", 1000, 540,

@@ -8,6 +8,7 @@
 #include "bake/maps/geo_shapes.h"
 #include "bake/maps/rivers.h"
 #include "bake/stage.h"
+#include "models/climate/climate_book.h"
 #include "platform/base/result.h"
 
 namespace geo::bake::diagram {
@@ -21,6 +22,7 @@ struct DiagramData {
   ItemGrid plate_grid;  // each half-degree cell's plate
   ItemGrid ocean_grid;  // each half-degree sea cell's ocean
   std::vector<River> rivers;
+  ClimateBook climates;  // the cities' monthly normals for the climate charts
 };
 
 // The files the data comes from, for the video tasks' inputs.

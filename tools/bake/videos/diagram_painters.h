@@ -5,6 +5,7 @@
 #include "bake/maps/map_projection.h"
 #include "bake/videos/diagram_frames.h"
 #include "bake/videos/diagram_kit.h"
+#include "models/climate/climate_book.h"
 
 // Each knowledge point's own diagram, painted between the title and the subtitles. They read
 // the narration's beat from the frame (sentence i runs from i to i + 1) and show each element
@@ -47,13 +48,8 @@ void PaintGlobeBody(cairo_t* cr, const FrameContent& frame, const Globe& globe,
 void ScaleBar(cairo_t* cr, const MapProjection& map, double x, double y, double alpha);
 // A climate chart in (x, y, w, h): precipitation bars from 0 to `rain_top` mm, the temperature
 // line from −30 to 40 °C; `grow` draws the months from January (0) to December (1).
-struct Normals {
-  const char* place;
-  const char* climate;
-  double temperature[12];    // °C, monthly means
-  double precipitation[12];  // mm a month
-};
-void Chart(cairo_t* cr, const Normals& normals, double x, double y, double w, double h,
+// Nothing is drawn for a null city.
+void Chart(cairo_t* cr, const CityNormals* city, double x, double y, double w, double h,
            double alpha, double grow, bool lit, double rain_top = 500);
 void ChartLegend(cairo_t* cr, double x, double y, double alpha);
 

@@ -643,12 +643,13 @@ void PaintCharts(cairo_t* cr, const FrameContent& frame, const Sketch& sketch) {
   }
   for (size_t i = 0; i < count; ++i) {
     const SketchChart& chart = sketch.charts[i];
-    Normals normals{chart.place.c_str(), chart.climate.c_str(), {}, {}};
-    std::copy(std::begin(chart.temperature), std::end(chart.temperature), normals.temperature);
-    std::copy(std::begin(chart.rain), std::end(chart.rain), normals.precipitation);
+    CityNormals normals{.place = chart.place, .climate = chart.climate};
+    std::copy(std::begin(chart.temperature), std::end(chart.temperature),
+              normals.temperature.begin());
+    std::copy(std::begin(chart.rain), std::end(chart.rain), normals.precipitation.begin());
     double alpha = Shown(frame.beat, chart.at);
     double grow = std::clamp((frame.beat - chart.at) / 0.3, 0.0, 1.0);
-    Chart(cr, normals, left + i * (w + gap), box.y + 8, w, box.h - 60, alpha, grow,
+    Chart(cr, &normals, left + i * (w + gap), box.y + 8, w, box.h - 60, alpha, grow,
           Now(frame.beat, chart.at), rain_top);
   }
   ChartLegend(cr, box.x + box.w / 2 - 150, box.y + box.h - 26,

@@ -192,7 +192,7 @@ std::string SubtitleAt(const PointVideo& video, const Narration& narration, doub
   return "";
 }
 
-Result<> BakeVideo(const Folders& folders, const PointVideo& video) {
+Result<> BakeVideo(const Folders& folders, const PointVideo& video, const std::string& target) {
   auto narration = Narrate(folders, video);
   if (!narration) return Failure{video.course + "/" + video.point + ": " + narration.error()};
   auto river = RiverCourse(video.diagram);
@@ -221,7 +221,47 @@ Result<> BakeVideo(const Folders& folders, const PointVideo& video) {
                     .subtitle = SubtitleAt(video, *narration, t),
                     .data = data});
   };
-  return MakeVideo(moments, narration->length, paint, narration->wav, VideoPath(folders, video));
+  return MakeVideo(moments, narration->length, paint, narration->wav, target);
+}
+
+constexpr const char* kLessonVideos = "videos/lesson_videos.json";
+
+// The lessons' own videos: each with its file under the app's streaming assets, its title, its
+// diagram and its sentences.
+Result<std::vector<std::pair<std::string, PointVideo>>> ReadLessonVideos(const Folders& folders) {
+  const std::string path = folders.Content(kLessonVideos);
+  auto text = ReadFile(path);
+  if (!text) return Failure{text.error()};
+  auto list = nlohmann::json::parse(*text, nullptr, false);
+  if (!list.is_object() || !list["videos"].is_array()) {
+    return Failure{path + ": must hold a list \"videos\""};
+  }
+  std::vector<std::pair<std::string, PointVideo>> videos;
+  for (size_t i = 0; i < list["videos"].size(); ++i) {
+    const auto& entry = list["videos"][i];
+    const std::string where = path + ": video " + std::to_string(i);
+    PointVideo video;
+    video.source = path;
+    video.course = "lessons";
+    video.point = entry.value("name", std::string());
+    video.title = entry.value("title", std::string());
+    video.diagram = entry.value("diagram", std::string());
+    if (entry.contains("narration") && entry["narration"].is_array()) {
+      for (const auto& sentence : entry["narration"]) {
+        if (sentence.is_string()) video.narration.push_back(sentence.get<std::string>());
+      }
+    }
+    if (!IsSafeName(video.point))
+      return Failure{where + ": \"name\" must be letters, digits, _ or -"};
+    if (!DiagramKnown(video.diagram))
+      return Failure{where + ": no diagram \"" + video.diagram + "\""};
+    if (video.title.empty() || video.narration.empty()) {
+      return Failure{where + ": needs a \"title\" and its \"narration\""};
+    }
+    videos.emplace_back(folders.out + "/assets/Movies/Lessons/" + video.point + ".mp4",
+                        std::move(video));
+  }
+  return videos;
 }
 
 std::map<std::string, std::vector<PointVideo>> ByCourse(const std::vector<PointVideo>& videos) {
@@ -258,7 +298,38 @@ Stage PointVideosStage() {
               .run =
                   [folders, video] {
                     MakeFolders(ParentFolder(VideoPath(folders, video)));
-                    return BakeVideo(folders, video);
+                    return BakeVideo(folders, video, VideoPath(folders, video));
+                  },
+          });
+        }
+        return tasks;
+      },
+  };
+}
+
+// The lessons' videos, played by the lesson video panel from Movies/Lessons/<name>.mp4 under the
+// app's streaming assets.
+Stage LessonVideosStage() {
+  return {
+      .name = "lesson videos",
+      .version = 1,
+      .phase = 1,  // after the relief maps it may draw on
+      .plan = [](const Folders& folders) -> Result<std::vector<Task>> {
+        auto videos = ReadLessonVideos(folders);
+        if (!videos) return Failure{videos.error()};
+        std::vector<std::string> inputs = VoiceInputs(folders);
+        inputs.push_back(folders.Content(kLessonVideos));
+        for (const auto& input : diagram::DiagramDataInputs(folders)) inputs.push_back(input);
+        std::vector<Task> tasks;
+        for (const auto& [target, video] : *videos) {
+          tasks.push_back({
+              .name = video.point,
+              .inputs = inputs,
+              .outputs = {target},
+              .run =
+                  [folders, video, target] {
+                    MakeFolders(ParentFolder(target));
+                    return BakeVideo(folders, video, target);
                   },
           });
         }
