@@ -153,6 +153,27 @@ TEST_P(TopicJourney, EveryPausePointShowsItsEffect) {
       player->ShowSpecialMenu();
       Do("wait 1");
       Shot(Name("effect_" + topic.stem + "_" + std::to_string(k)));
+      // On a map to draw on: a stroke across it, then the answer.
+      Object* answer = world().FindObject("btn_Answer");
+      Object* view = world().FindObject("map/view");
+      if (answer && view) {
+        auto* tool = world().FindFirst<DrawLineTool>();
+        ASSERT_NE(tool, nullptr);
+        const UiNode* node = world().Service<UiSystem>().NodeOf(*view);
+        ASSERT_NE(node, nullptr);
+        const Rect r = node->pixels;
+        const auto at = [&](float x, float y) {
+          return std::to_string(static_cast<int>(r.x + r.width * x)) + "," +
+                 std::to_string(static_cast<int>(r.y + r.height * y));
+        };
+        const std::size_t before = tool->lines.size();
+        Do("drag " + at(0.3f, 0.6f) + " " + at(0.7f, 0.4f));
+        EXPECT_EQ(tool->lines.size(), before + 1) << topic.stem;
+        Do("tap btn_Answer");
+        Do("wait 0.3");
+        EXPECT_EQ(tool->lines.size(), before + 1) << "the answer button keeps the pupil's stroke";
+        Shot(Name("effect_" + topic.stem + "_" + std::to_string(k) + "_answer"));
+      }
       player->ShowSpecialMenu();
       player->mediaPlayer->Pause();
       Do("wait 0.6");

@@ -190,6 +190,8 @@ TEST_F(TopicMenuJourney, DownloadsStopsWithTheServerResumesAndPlays) {
   Do("tap Btn_Start");
   Do("until \"正在处理，请稍候...\"");
   Shot("topics-panel-finishing");
+  // Closed in the closing pause, the download still completes.
+  Do("tap Btn_Close");
   UntilButtonShows("DaZhouDaYang", kPlay);
   EXPECT_FALSE(Panel().object().activeSelf());
   auto whole = ReadFile(Cached("DaZhouDaYang"));

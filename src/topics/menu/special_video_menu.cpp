@@ -106,6 +106,8 @@ void Gavo_SpecialVideoMainControl::LoadVideoPrefab(std::string path) {
 }
 
 Routine Gavo_SpecialVideoMainControl::LoadPrefab(std::string path) {
+  // The menu's hint would lie over the player's controls.
+  GuideManager::Instance().Hide();
   LoadingPanel::Show();
   co_await WaitSeconds(0.1);
   const std::string name = kTemplateFolder + path;

@@ -71,7 +71,7 @@ void LoadVideoManager::OnShown() {
   url = downPath.front();
   index = 0;
   progress = 0;
-  isStart = isDone = completionDue_ = false;
+  isStart = isDone = completionDue_ = closing_ = false;
   mPath = MovieCacheFolder();
   savePath = mPath + movieNames.front() + ".data";
   http = std::make_unique<HttpsDownLoad>();
@@ -94,6 +94,15 @@ void LoadVideoManager::Btn_Start() {
 void LoadVideoManager::Btn_Cancel() { object().SetActive(false); }
 
 void LoadVideoManager::Close() {
+  // In the closing pause every file is in place already: closing now completes, so that the
+  // version is stored and the new file is not taken for an outdated one at the next visit.
+  if (closing_) {
+    closing_ = false;
+    const auto done = callback;
+    if (done) done();
+    if (object().activeSelf()) object().SetActive(false);
+    return;
+  }
   if (http) http->Close();
   object().SetActive(false);
 }
@@ -144,7 +153,7 @@ void LoadVideoManager::StartFile() {
 
 void LoadVideoManager::OnFrame() {
   if (completionDue_) {
-    completionDue_ = false;
+    completionDue_ = closing_ = false;
     const auto done = callback;
     if (done) done();
     return;
@@ -194,6 +203,7 @@ void LoadVideoManager::Failed(const std::string& why) {
 
 Routine LoadVideoManager::DisabelSelf() {
   Log::Info("End");
+  closing_ = true;
   if (text_LoadOrDeCompress) text_LoadOrDeCompress->SetText("正在处理，请稍候...");
   co_await WaitSeconds(kClosingPause);
   // The completion hides this panel, which would end this routine under its own feet: the

@@ -83,6 +83,7 @@ class LoadVideoManager : public Component {
   Routine DisabelSelf();
 
   std::shared_ptr<FileState> file_;
+  bool closing_ = false;        // in the closing pause
   bool completionDue_ = false;  // the closing pause is over
 };
 

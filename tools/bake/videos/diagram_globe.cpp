@@ -114,6 +114,15 @@ void PaintGlobeLand(cairo_t* own, const FrameContent& frame, const Globe& globe)
         }
       }
     }
+    // Antarctica belongs to no country: the land's polygons wholly south of 60° S.
+    for (const Shape& shape : frame.data->land) {
+      for (const Polygon& polygon : shape.polygons) {
+        if (polygon.rings.empty() || BoundsOf(polygon.rings[0]).max_lat >= -60) continue;
+        AddGlobeRing(own, globe, polygon.rings[0]);
+        SetColour(own, kLand, 0.9);
+        cairo_fill(own);
+      }
+    }
   }
   cairo_restore(own);
 }

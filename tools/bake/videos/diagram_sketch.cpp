@@ -479,10 +479,10 @@ void PaintMapSketch(cairo_t* cr, const FrameContent& frame, const Sketch& sketch
   if (sketch.scale_bar) {
     const auto& o = map.options();
     // On a dark plate, which also carries it over a light plan.
-    const double x = o.area_x + o.area_width - 230, y = o.area_y + o.area_height - 62;
+    const double x = o.area_x + o.area_width - 250, y = o.area_y + o.area_height - 62;
     cairo_new_path(cr);
     SetColour(cr, kBackTop, 0.85);
-    cairo_rectangle(cr, x - 30, y - 14, 220, 62);
+    cairo_rectangle(cr, x - 30, y - 14, 270, 62);
     cairo_fill(cr);
     ScaleBar(cr, map, x, y, 1);
   }

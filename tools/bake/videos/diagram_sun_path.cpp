@@ -22,10 +22,10 @@ double DirectLatitude(double year) { return kTropic * std::sin(2 * std::numbers:
 
 void PaintDirectPoint(cairo_t* cr, const FrameContent& frame) {
   const double beat = frame.beat;
-  const double left = 170, right = 1110, top = 150, bottom = 540;
+  const double left = 270, right = 1150, top = 150, bottom = 540;
   auto x_of = [&](double year) { return left + (right - left) * year; };
   auto y_of = [&](double lat) { return (top + bottom) / 2 - (bottom - top) / 2 * lat / 30; };
-  Card(cr, left - 120, top - 40, right - left + 170, bottom - top + 80);
+  Card(cr, left - 220, top - 40, right - left + 270, bottom - top + 80);
   struct Parallel {
     double lat;
     const char* name;
@@ -44,7 +44,7 @@ void PaintDirectPoint(cairo_t* cr, const FrameContent& frame) {
     cairo_line_to(cr, right, y_of(p.lat));
     cairo_stroke(cr);
     cairo_set_dash(cr, nullptr, 0, 0);
-    Label(cr, p.name, left - 10, y_of(p.lat) - 16,
+    Label(cr, p.name, left - 205, y_of(p.lat),
           {.size = 18, .colour = p.colour, .bold = true, .centred = false});
   }
   // The curve, drawn through the year as the first sentence is spoken.

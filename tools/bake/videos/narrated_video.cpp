@@ -221,6 +221,7 @@ Result<> MakeVideo(const std::vector<double>& moments, double seconds, const Pai
   if (result) result = WriteFile(work + "/list.txt", *list);
   if (result) result = WriteFile(work + "/voice.wav", wav);
   if (result) result = EncodeVideo(work + "/list.txt", work + "/voice.wav", target);
+  // GEO_KEEP_FRAMES=1 keeps the frames and the concat list beside the video, to look into.
   if (!std::getenv("GEO_KEEP_FRAMES")) std::filesystem::remove_all(work);
   return result;
 }

@@ -275,7 +275,7 @@ std::map<std::string, std::vector<PointVideo>> ByCourse(const std::vector<PointV
 Stage PointVideosStage() {
   return {
       .name = "point videos",
-      .version = 18,
+      .version = 19,
       .phase = 1,  // after the relief maps it draws on
       .plan = [](const Folders& folders) -> Result<std::vector<Task>> {
         auto videos = ReadPoints(folders);

@@ -282,7 +282,7 @@ const std::vector<TopicVideo>& TopicVideos() {
 Stage TopicVideosStage() {
   return {
       .name = "topic videos",
-      .version = 3,
+      .version = 5,
       .phase = 1,  // after the relief maps it draws on
       .plan = [](const Folders& folders) -> Result<std::vector<Task>> {
         std::vector<std::string> inputs = VoiceInputs(folders);
