@@ -41,6 +41,9 @@ Stage BundleManifestStage();
 Stage PointVideosStage();
 Stage PointStillsStage();
 Stage CourseArchivesStage();
+Stage PlateVideosStage();
+Stage SpaceVideosStage();
+Stage SpacecraftModelsStage();
 
 std::vector<Stage> AllStages();
 

@@ -20,6 +20,7 @@
 #include "bake/videos/diagram_data.h"
 #include "bake/videos/diagram_frames.h"
 #include "bake/videos/diagram_painters.h"
+#include "bake/videos/narration.h"
 
 namespace geo::bake {
 namespace {
@@ -134,77 +135,9 @@ std::string VideoPath(const Folders& folders, const PointVideo& video) {
   return folders.out + "/videos/" + video.course + "/" + video.point + ".mp4";
 }
 
-// espeak-ng's WAV: 16-bit mono PCM; its rate from the header, its samples after "data".
-struct Voice {
-  int rate = 22050;
-  std::string pcm;
-};
-
-Result<Voice> ReadVoice(const std::string& wav) {
-  if (wav.size() < 44 || wav.compare(0, 4, "RIFF") != 0) return Failure{"not a WAV"};
-  Voice voice;
-  std::uint32_t rate = 0;
-  std::memcpy(&rate, wav.data() + 24, 4);
-  voice.rate = static_cast<int>(rate);
-  size_t data = wav.find("data", 12);
-  if (data == std::string::npos || voice.rate <= 0) return Failure{"a WAV without data"};
-  voice.pcm = wav.substr(data + 8);
-  if (voice.pcm.size() % 2) voice.pcm.pop_back();
-  // espeak-ng streams to stdout, leaving the header's sizes at their maximum.
-  return voice;
-}
-
-std::string WavFile(int rate, const std::string& pcm) {
-  std::string out = "RIFF";
-  auto put = [&](std::uint32_t value, int bytes) {
-    for (int i = 0; i < bytes; ++i) out.push_back(static_cast<char>((value >> (8 * i)) & 0xFF));
-  };
-  put(static_cast<std::uint32_t>(36 + pcm.size()), 4);
-  out += "WAVEfmt ";
-  put(16, 4);
-  put(1, 2);
-  put(1, 2);
-  put(static_cast<std::uint32_t>(rate), 4);
-  put(static_cast<std::uint32_t>(rate * 2), 4);
-  put(2, 2);
-  put(16, 2);
-  out += "data";
-  put(static_cast<std::uint32_t>(pcm.size()), 4);
-  return out + pcm;
-}
-
-// When each sentence is spoken, in seconds, and the narration as one WAV.
-struct Narration {
-  std::vector<std::pair<double, double>> spans;
-  double length = 0;
-  std::string wav;
-};
-
 Result<Narration> Narrate(const Folders& folders, const PointVideo& video) {
-  auto waves = VoiceWaves(folders, video.narration);
-  if (!waves) return Failure{waves.error()};
-  Narration narration;
-  std::string pcm;
-  int rate = 0;
-  auto silence = [&](double seconds) { pcm.append(static_cast<size_t>(seconds * rate) * 2, '\0'); };
-  for (size_t i = 0; i < waves->size(); ++i) {
-    auto voice = ReadVoice((*waves)[i]);
-    if (!voice) return Failure{video.narration[i] + ": " + voice.error()};
-    if (rate == 0) {
-      rate = voice->rate;
-      silence(kLeadIn);
-    }
-    if (voice->rate != rate) return Failure{"the voice changed its rate"};
-    double start = static_cast<double>(pcm.size()) / 2 / rate;
-    pcm += voice->pcm;
-    double end = static_cast<double>(pcm.size()) / 2 / rate;
-    narration.spans.emplace_back(start, end);
-    silence(kGap);
-  }
-  silence(kTail);
-  narration.length = std::max(kShortest, static_cast<double>(pcm.size()) / 2 / rate);
-  narration.wav = WavFile(rate, pcm);
-  return narration;
+  return NarrateSentences(folders, video.narration,
+                          {.lead_in = kLeadIn, .gap = kGap, .tail = kTail, .shortest = kShortest});
 }
 
 double BeatAt(const Narration& narration, double t) {
