@@ -4,17 +4,23 @@ namespace geo::bake {
 
 // The longest stages come first, so that the pool finishes them alongside the short ones.
 std::vector<Stage> AllStages() {
+  // clang-format off: a stage a line where the table grows, so that additions merge
   return {
-      PointVideosStage(),   ReliefMapsStage(),       LocatorMapsStage(),     EarthTexturesStage(),
-      MusicStage(),         QuizSoundsStage(),       QuizHostStage(),        StarsStage(),
-      SpeechStage(),        LessonNarrationStage(),  PlatesStage(),          CountryDataStage(),
-      ContentTextsStage(),  CourseTextsStage(),      IconsStage(),           TileArtStage(),
-      SoundEffectsStage(),  CountrySpeechStage(),    CloseViewsStage(),      TopicPicturesStage(),
-      NoticeCardsStage(),   AvatarClothesStage(),    SitePagesStage(),       PuzzlePiecesStage(),
-      TopicLocatorsStage(), InfoBundlesStage(),      RankingPicturesStage(), QuizVoicesStage(),
-      PointStillsStage(),   ArTargetsStage(),        ArSampleVideoStage(),   PlateVideosStage(),
-      SpaceVideosStage(),   SpacecraftModelsStage(), BundleManifestStage(),  CourseArchivesStage(),
+      PointVideosStage(),    ReliefMapsStage(),      LocatorMapsStage(),     EarthTexturesStage(),
+      MusicStage(),          QuizSoundsStage(),      QuizHostStage(),        StarsStage(),
+      SpeechStage(),         LessonNarrationStage(), PlatesStage(),          CountryDataStage(),
+      ContentTextsStage(),   CourseTextsStage(),     IconsStage(),           TileArtStage(),
+      SoundEffectsStage(),   CountrySpeechStage(),   CloseViewsStage(),      TopicPicturesStage(),
+      NoticeCardsStage(),    AvatarClothesStage(),   SitePagesStage(),       PuzzlePiecesStage(),
+      TopicLocatorsStage(),  InfoBundlesStage(),     RankingPicturesStage(), QuizVoicesStage(),
+      PointStillsStage(),    ArTargetsStage(),       ArSampleVideoStage(),
+      PlateVideosStage(),
+      SpaceVideosStage(),
+      SpacecraftModelsStage(),
+      BundleManifestStage(),
+      CourseArchivesStage(),
   };
+  // clang-format on
 }
 
 }  // namespace geo::bake
