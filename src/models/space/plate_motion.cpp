@@ -123,7 +123,8 @@ void Globe_PlateMotionControl::UpdateLabels(float y) {
   if (!table || !mediaPlayer) return;
   const float length = mediaLength > 0 ? mediaLength : static_cast<float>(table->length() * 1000);
   const double second = bar.MsAt(y, length) / 1000.0;
-  const double ma = table->MaAt(second);
+  // To 10,000 years: the bar's floats would otherwise never sit on a boundary of the table.
+  const double ma = std::round(table->MaAt(second) * 100) / 100;
   const EonEra names = EonEraAt(*table, ma);
   if (!names.eon.empty()) {
     if (zhou_Text) zhou_Text->SetText(names.eon);
