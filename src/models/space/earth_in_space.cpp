@@ -136,6 +136,9 @@ void Space_EarthController::OnFrame() {
   }
   if (move) move->SetEnabled(main_view && !(waiQuan && waiQuan->activeSelf()));
   if (!main_view && daqi) daqi->SetActive(false);
+  if (nightCaption && earthEmission && nightCaption->activeSelf() != earthEmission->activeSelf()) {
+    nightCaption->SetActive(earthEmission->activeSelf());
+  }
   // The double tap's hint, while there is nothing else to do.
   if (UI) {
     const bool hint = main_view && !(waiQuan && waiQuan->activeSelf());
@@ -150,6 +153,8 @@ void Space_EarthController::ShowRing() {
 
 void Space_EarthController::ShowSatelliteUI() {
   Show(satellite, true);
+  if (Space_Satellite* craft = Space_Satellite::instance.get()) craft->ShowSatelliteCollider();
+  Show(returnBtn, true);  // the view is left by it, as the others are
   SetHide(aim_Satellite, false);
   SetHide(aim_WaiQuan, true);
   theClassOne = false;
@@ -175,6 +180,7 @@ void Space_EarthController::Crust() {
 
 void Space_EarthController::CrustResert() {
   theClassOne = true;
+  Show(crustTags, false);  // rewound already; hidden, they take no taps from the ring
   if (aim_Earth) {
     aim_Earth->SetBool("Gavo", false);
     aim_Earth->SetBool("Hide", false);
@@ -198,8 +204,9 @@ void Space_EarthController::Exit() { SetHide(aim_WaiQuan, true); }
 
 void Space_EarthController::Return() {
   const bool in_satellites = satellite && satellite->activeSelf();
-  if (in_satellites && !theClassTwo) {
-    SetHide(aim_Satellite, true);
+  if (in_satellites && !theClassOne && !theClassTwo && !theCrust && !theMovie && !theGeography) {
+    // The spacecraft keep circling the earth, but no longer take taps.
+    if (Space_Satellite* craft = Space_Satellite::instance.get()) craft->HideSatelliteCollider();
     theClassOne = true;
     ShowRing();
     Show(daqi, true);

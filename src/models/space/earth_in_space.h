@@ -40,6 +40,7 @@ class Space_EarthController : public Component {
   Handle<Object> waiQuan, satellite, earth, theEarth, movie, earthEmission, UI, returnBtn, earth_P,
       crustTags, gavojiegou, daqi;
   Handle<Image> pic;
+  Handle<Object> nightCaption;  // the night view's words, shown with earthEmission
   Handle<Animator> aim_WaiQuan, aim_Satellite, aim_Earth;
   Handle<VideoPlayer> themovie, satelliteMovie;
   bool theClassOne = true, theClassTwo = false, theCrust = false, theMovie = false,

@@ -343,13 +343,14 @@ void BuildEarthInSpace(Object& root) {
   control.aim_Earth = &EarthAnimator(axis, sphere, air, opened, events);
 
   // The earth at night: the lights of the cities, as bright as they are.
-  Object& night = scene.Create("earthEmission", &earth_p);
+  Object& night = scene.Create("earthEmission", &size);
   auto lights = Material::Make(MaterialKind::Unlit);
   lights->SetTexture("Textures/Earth/Night2k");
   night.Add<MeshRenderer>().material = lights;
   night.Add<LazyMesh>().data = UvSphere(48, 96);
   night.transform().SetLocalEulerAngles({0, 105, 0});
   night.SetActive(false);
+  control.earthEmission = &night;
 
   control.satellite = &BuildCraft(root, control, events);
 
@@ -384,10 +385,8 @@ void BuildEarthInSpace(Object& root) {
                     "夜晚的地球：灯光集中的地方，多是人口稠密、城市集中、经济发达的地区。",
                     {.size = kSmall, .align = TextAlign::Centre, .maxLines = 2});
   ui::Fill(caption_text.object(), 16, 4, 16, 4);
-  caption.object().SetParent(&canvas);
-  // It shows with the night earth: the night object carries it along.
-  Handle<Object> caption_h = &caption.object();
   caption.object().SetActive(false);
+  control.nightCaption = &caption.object();
 
   // The spacecraft's video card, and its picture card at the left under the close view.
   Space_ShowAndHide& craft_video =
@@ -427,20 +426,6 @@ void BuildEarthInSpace(Object& root) {
   back.object().SetActive(false);
   control.returnBtn = &back.object();
 
-  // The night caption follows the night earth.
-  Handle<Object> night_h = &night;
-  Object& follower = ui::Child(canvas, "nightFollower");
-  struct Follow : Component {
-    Handle<Object> source, target;
-    void OnLateFrame() override {
-      if (source && target && target->activeSelf() != source->activeInHierarchy()) {
-        target->SetActive(source->activeInHierarchy());
-      }
-    }
-  };
-  auto& follow = follower.Add<Follow>();
-  follow.source = night_h;
-  follow.target = caption_h;
   (void)picture_h;
 }
 

@@ -103,7 +103,7 @@ void Globe_PlateMotionControl::OnFrame() {
     speed = bar.barLength / mediaLength;
     if (simpleBar) SetAnchoredY(*simpleBar, -speed * nowProgress);
   }
-  if (simpleBar) UpdateLabels(AnchoredY(*simpleBar));
+  if (simpleBar && !showDetailedPanel) UpdateLabels(AnchoredY(*simpleBar));
   // A press on the sphere turns it into the flat screen.
   Input& input = world().input();
   if (input.GetMouseButtonDown(0) && !world().Service<UiSystem>().Raycast(input.mousePosition())) {
@@ -119,10 +119,10 @@ void Globe_PlateMotionControl::OnHidden() {
   PauseBoth();
 }
 
-void Globe_PlateMotionControl::UpdateLabels(float y) {
+void Globe_PlateMotionControl::UpdateLabels(float y, const PlateBar& along) {
   if (!table || !mediaPlayer) return;
   const float length = mediaLength > 0 ? mediaLength : static_cast<float>(table->length() * 1000);
-  const double second = bar.MsAt(y, length) / 1000.0;
+  const double second = along.MsAt(y, length) / 1000.0;
   // To 10,000 years: the bar's floats would otherwise never sit on a boundary of the table.
   const double ma = std::round(table->MaAt(second) * 100) / 100;
   const EonEra names = EonEraAt(*table, ma);
@@ -281,7 +281,7 @@ void Globe_PlateMotionDetailedControl::OnFrame() {
   if (barTwo) SetAnchoredY(*barTwo, y);
   if (barThree) SetAnchoredY(*barThree, y);
   // The main control's labels read the detailed bar while it is the one in use.
-  if (mainControl && mainControl->showDetailedPanel) mainControl->UpdateLabels(y);
+  if (mainControl && mainControl->showDetailedPanel) mainControl->UpdateLabels(y, bar);
 }
 
 void Globe_PlateMotionDetailedControl::PointerDown() {

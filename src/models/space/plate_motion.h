@@ -86,7 +86,8 @@ class Globe_PlateMotionControl : public Component {
   void SimplePanelControlEvent(bool show);
   void DetailedPanelControlEvent();
   // Sets the labels for a bar at y; on a boundary of the table they stay as they were.
-  void UpdateLabels(float y);
+  void UpdateLabels(float y) { UpdateLabels(y, bar); }
+  void UpdateLabels(float y, const PlateBar& along);
 
  protected:
   void OnCreate() override;
