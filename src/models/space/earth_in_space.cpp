@@ -6,6 +6,7 @@
 #include "foundation/core/path_info.h"
 #include "models/host/model_camera_controller.h"
 #include "models/space/satellites.h"
+#include "models/space/space_video_panel.h"
 #include "models/space/spacecraft.h"
 #include "platform/input/input.h"
 #include "platform/motion/animator.h"
@@ -120,6 +121,12 @@ void Space_EarthController::PressOn(const Object& hit, double now_ms) {
     pic->source.path = Spacecraft(index).picture;
     pic->color = Color::White();
   }
+  if (satelliteMovie) {
+    if (auto* panel = satelliteMovie->object().GetInParent<Space_ShowAndHide>()) {
+      panel->Reset();
+      panel->SetTitle(Spacecraft(index).title);
+    }
+  }
 }
 
 void Space_EarthController::OnFrame() {
@@ -136,6 +143,7 @@ void Space_EarthController::OnFrame() {
   }
   if (move) move->SetEnabled(main_view && !(waiQuan && waiQuan->activeSelf()));
   if (!main_view && daqi) daqi->SetActive(false);
+  if (pic && pic->object().activeSelf() != theClassTwo) pic->object().SetActive(theClassTwo);
   if (nightCaption && earthEmission && nightCaption->activeSelf() != earthEmission->activeSelf()) {
     nightCaption->SetActive(earthEmission->activeSelf());
   }

@@ -104,8 +104,9 @@ void AddCutFace(MeshData& mesh, float lon, Vec3 normal) {
   }
 }
 
-// The opened earth ("gavojiegou"): the surface less the quarter between 0° and 90° E, the two
-// cut faces, and that quarter ("lid"), which moves away as the earth opens.
+// The opened earth ("gavojiegou"): the surface less the quarter between 180° and 90° W, the
+// two cut faces, and that quarter ("lid"), which moves away as the earth opens. Turned as the
+// crust view turns it, the cut faces the camera at the left, clear of the labels.
 Object& BuildOpenedEarth(Object& parent) {
   Scene& scene = parent.scene();
   Object& opened = scene.Create("gavojiegou", &parent);
@@ -113,10 +114,10 @@ Object& BuildOpenedEarth(Object& parent) {
   day->SetTexture("Textures/Earth/Day2k");
   Object& shell = scene.Create("shell", &opened);
   shell.Add<MeshRenderer>().material = day;
-  shell.Add<LazyMesh>().data = SurfacePart(90, 360, 48, 72);
+  shell.Add<LazyMesh>().data = SurfacePart(-90, 180, 48, 72);
   MeshData faces;
-  AddCutFace(faces, 0, kRight);
-  AddCutFace(faces, 90, -kForward);
+  AddCutFace(faces, 180, -kRight);
+  AddCutFace(faces, -90, kForward);
   FaceAlongNormals(faces);
   auto layers = Material::Make(MaterialKind::Unlit);
   layers->SetVertexColor(true);
@@ -126,7 +127,7 @@ Object& BuildOpenedEarth(Object& parent) {
   cut.Add<LazyMesh>().data = std::move(faces);
   Object& lid = scene.Create("lid", &opened);
   lid.Add<MeshRenderer>().material = day;
-  lid.Add<LazyMesh>().data = SurfacePart(0, 90, 48, 24);
+  lid.Add<LazyMesh>().data = SurfacePart(-180, -90, 48, 24);
   opened.SetActive(false);
   return opened;
 }
@@ -142,7 +143,7 @@ Animator& EarthAnimator(Object& holder, Object& sphere, Object& air, Object& ope
   auto lid_at = [opened_h](float open) {
     if (!opened_h) return;
     if (Object* lid = opened_h->Find("lid")) {
-      const Vec3 away = Normalized(OnSphere({45, 0}) + Vec3{0, 0.3f, 0});
+      const Vec3 away = Normalized(OnSphere({-135, 0}) + Vec3{0, 0.3f, 0});
       lid->transform().SetLocalPosition(away * 1.4f * open);
       lid->transform().SetLocalScale(1 - 0.6f * open);
       lid->SetActive(open < 0.99f);
@@ -391,20 +392,20 @@ void BuildEarthInSpace(Object& root) {
   // The spacecraft's video card, and its picture card at the left under the close view.
   Space_ShowAndHide& craft_video =
       BuildVideoPanel(canvas, "satelliteMovie", {.size = {520, 360}, .unit = kUnit});
-  craft_video.object().rect()->Place({1, 0.5f}, {520, 360}, {-290, 20});
+  craft_video.object().rect()->Place({1, 0.5f}, {520, 360}, {-290, 0});
+  craft_video.object().rect()->pivot = {0.5f, 0.5f};
   craft_video.object().SetActive(false);
   control.satelliteMovie = craft_video.movie;
+  // The spacecraft's card of figures, under its close view at the left.
   Object& picture = ui::Child(canvas, "pic");
   Image& pic = picture.Add<Image>();
   pic.color = Color::Clear();
   pic.SetRadius(theme::kSmallCorner * kUnit);
   pic.raycastTarget = false;
-  picture.MakeRect().Place({0, 0.5f}, {352, 198}, {220, -150});
+  picture.MakeRect().Place({0, 0}, {352, 198}, {48, 150});
+  picture.rect()->pivot = {0, 0};
+  picture.SetActive(false);
   control.pic = &pic;
-  // The card shows and hides with the video card.
-  Handle<Object> picture_h = &picture;
-  picture.SetParent(&craft_video.object());
-  picture.rect()->Place({0, 0.5f}, {352, 198}, {-700, -60});
 
   // The film.
   Space_ShowAndHide& film = BuildVideoPanel(canvas, "movie", {.size = {860, 560}, .unit = kUnit});
@@ -425,8 +426,6 @@ void BuildEarthInSpace(Object& root) {
   });
   back.object().SetActive(false);
   control.returnBtn = &back.object();
-
-  (void)picture_h;
 }
 
 }  // namespace
