@@ -4,8 +4,10 @@
 // and by a finger on its model, its video played; the earth in space through every view and
 // back; and each left in mid-video. Shots at several moments of each.
 
+#include <chrono>
 #include <cmath>
 #include <string>
+#include <thread>
 
 #include "foundation/kit/ui_geometry.h"
 #include "journey.h"
@@ -58,12 +60,13 @@ class SpaceJourney : public Journey, public ::testing::WithParamInterface<const 
     const float to_y = -static_cast<float>(table.SecondAt(ma) / table.length()) * bar_length;
     const float pixels = (to_y - bar_y) / UnitsPerPixel(*plates.simpleBar);
     const Vec2 from = Point(knob);
+    const int before = ready;
     Do("drag " + At(from) + " " + At(from + Vec2(0, pixels)));  // on the drag area over it
-    Do("wait 0.3");
-    // The plates' video stands at the bar's time (it has played on since the release), the life
-    // video with it, and the labels name what the table says of the time the video shows.
+    UntilPicturesSettled(before);
+    // The plates' video stands at the bar's time, the life video with it, and the labels name
+    // what the table says of the time the video shows.
     const double second = plates.mediaPlayer->positionMs() / 1000.0;
-    EXPECT_NEAR(second, table.SecondAt(ma), 0.6) << ma;
+    EXPECT_NEAR(second, table.SecondAt(ma), 0.3) << ma;
     EXPECT_NEAR(plates.mediaPlayer->positionMs(), plates.animalMedia->positionMs(), 250);
     const EonEra names = EonEraAt(table, std::round(table.MaAt(second) * 100) / 100);
     if (!names.eon.empty()) {
@@ -71,6 +74,35 @@ class SpaceJourney : public Journey, public ::testing::WithParamInterface<const 
       EXPECT_EQ(plates.dai_Text->text, names.era) << ma;
     }
   }
+  // The players decode in real time beside the driver's quick frames: steps until both videos
+  // have shown the pictures of their seeks and no further seek is finishing (10 s at most).
+  void UntilPicturesSettled(int before) {
+    using Steady = std::chrono::steady_clock;
+    const auto end = Steady::now() + std::chrono::seconds(10);
+    auto last_change = Steady::now();
+    int seen = ready;
+    while (Steady::now() < end) {
+      Do("wait 0.02");
+      if (ready != seen) {
+        seen = ready;
+        last_change = Steady::now();
+      }
+      if (ready >= before + 2 && Steady::now() - last_change > std::chrono::milliseconds(250)) {
+        return;
+      }
+      std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+  }
+  // Counts the pictures that seeks have brought on both players of the module.
+  void CountPictures(Globe_PlateMotionControl& plates) {
+    for (VideoPlayer* player : {plates.mediaPlayer.get(), plates.animalMedia.get()}) {
+      player->events.Add([this](VideoPlayer&, VideoEvent event, const std::string&) {
+        if (event == VideoEvent::FrameReady) ++ready;
+      });
+    }
+  }
+  int ready = 0;
+
   // The spacecraft whose model the main camera sees first at its middle, with that point.
   int VisibleCraft(const char* const names[], Vec2& at) {
     Camera* camera = Camera::main();
@@ -97,19 +129,23 @@ TEST_P(SpaceJourney, PlateMotionThroughTheEarthsHistoryOnBothPanelsAndScreens) {
   ASSERT_NE(plates, nullptr);
   ASSERT_NE(plates->table, nullptr);
   ASSERT_GT(plates->mediaPlayer->lengthMs(), 60000);
+  CountPictures(*plates);
   auto bar_y = [&] { return plates->simpleBar->rect()->anchoredPosition.y; };
+  // Paused, so that each picture stays at the time the bar was let go at.
+  Do("tap btn_MovieControl");
   for (double ma : {250.0, 150.0, 65.0, 3000.0, -20.0}) {
     DragBarTo(*plates, "simpleBar/knob", plates->bar.barLength, bar_y(), ma);
     Shot(Name("plates_2_at_" + std::to_string(static_cast<int>(ma)) + "ma"));
   }
-  // Played on after the release; paused, it stays paused when the bar is let go.
-  Do("wait 1");
-  EXPECT_TRUE(plates->mediaPlayer->isPlaying());
-  Do("tap btn_MovieControl");
-  EXPECT_FALSE(plates->isPlay);
-  DragBarTo(*plates, "simpleBar/knob", plates->bar.barLength, bar_y(), 200);
+  // Paused, it stayed paused through each release; playing, it plays on after one.
   EXPECT_FALSE(plates->mediaPlayer->isPlaying());
   Do("tap btn_MovieControl");
+  EXPECT_TRUE(plates->isPlay);
+  Do("drag " + At(Point("simpleBar/knob")) + " " +
+     At(Point("simpleBar/knob") + Vec2(0, 120)));  // up: earlier
+  Do("wait 0.5");
+  EXPECT_TRUE(plates->mediaPlayer->isPlaying());
+  EXPECT_TRUE(plates->animalMedia->isPlaying());
 
   // The flat screen, and back to the sphere.
   Do("tap btn_Flat");
@@ -128,10 +164,11 @@ TEST_P(SpaceJourney, PlateMotionThroughTheEarthsHistoryOnBothPanelsAndScreens) {
   const GeologicTime& table = *plates->table;
   const float to_y = -static_cast<float>(table.SecondAt(100) / table.length()) * length;
   const Vec2 from = Point("progressBar/knob");
+  const int mark = ready;
   Do("drag " + At(from) + " " +
      At(from + Vec2(0, (to_y - detail->progressBar->rect()->anchoredPosition.y) /
                            UnitsPerPixel(*detail->progressBar))));
-  Do("wait 0.6");
+  UntilPicturesSettled(mark);
   EXPECT_NEAR(detail->barTwo->rect()->anchoredPosition.y,
               detail->progressBar->rect()->anchoredPosition.y, 0.01);
   EXPECT_NEAR(detail->barThree->rect()->anchoredPosition.y,
