@@ -206,6 +206,9 @@ void Space_EarthController::Movie() {
   theClassOne = false;
   Show(movie, true);
   Show(returnBtn, true);
+  // The film takes the screen: the earth and the spacecraft behind it would only cost frames.
+  Show(earth_P, false);
+  Show(satellite, false);
 }
 
 void Space_EarthController::Exit() { SetHide(aim_WaiQuan, true); }
@@ -247,6 +250,8 @@ void Space_EarthController::Return() {
     theClassOne = true;
     if (themovie) themovie->Pause();
     Show(movie, false);
+    Show(earth_P, true);
+    Show(satellite, true);
     theMovie = false;
     ShowRing();
     Show(daqi, true);
@@ -263,7 +268,10 @@ void Space_EarthController::Return() {
 
 void Space_EarthController::Resert() {
   Show(UI, false);
-  Show(satellite, false);
+  Show(earth_P, true);
+  // The spacecraft circle the earth in the main view too; they just take no taps there.
+  Show(satellite, true);
+  if (Space_Satellite* craft = Space_Satellite::instance.get()) craft->HideSatelliteCollider();
   theClassOne = true;
   theClassTwo = theCrust = theMovie = false;
   Show(earth, true);
