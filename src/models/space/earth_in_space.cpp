@@ -28,9 +28,10 @@
 namespace geo {
 namespace {
 
-constexpr float kTagSlide = 0.5f;  // seconds a label takes to come in
-constexpr float kTagStep = 0.35f;  // seconds between two labels
-constexpr float kTagTravel = 60;   // units a label slides
+constexpr float kTagSlide = 0.5f;     // seconds a label takes to come in
+constexpr float kTagStep = 0.35f;     // seconds between two labels
+constexpr float kTagTravel = 60;      // units a label slides
+constexpr float kCrustAside = 0.42f;  // world units the opened earth moves left
 
 void SetHide(Handle<Animator>& animator, bool hide) {
   if (animator) animator->SetBool("Hide", hide);
@@ -184,10 +185,13 @@ void Space_EarthController::Crust() {
   SetHide(aim_WaiQuan, true);
   if (aim_Earth) aim_Earth->SetBool("Gavo", true);
   if (earth) Tween::LocalRotateTo(earth->transform(), {0, 210, 0}, 1);
+  // Aside, so that the labels at the right leave the opened earth in view.
+  if (earth_P) Tween::LocalMoveTo(earth_P->transform(), {-kCrustAside, 0, 0}, 1);
 }
 
 void Space_EarthController::CrustResert() {
   theClassOne = true;
+  if (earth_P) Tween::LocalMoveTo(earth_P->transform(), {0, 0, 0}, 0.6f);
   Show(crustTags, false);  // rewound already; hidden, they take no taps from the ring
   if (aim_Earth) {
     aim_Earth->SetBool("Gavo", false);
@@ -268,6 +272,7 @@ void Space_EarthController::Return() {
 
 void Space_EarthController::Resert() {
   Show(UI, false);
+  if (earth_P) earth_P->transform().SetLocalPosition({0, 0, 0});
   Show(earth_P, true);
   // The spacecraft circle the earth in the main view too; they just take no taps there.
   Show(satellite, true);

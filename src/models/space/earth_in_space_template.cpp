@@ -161,7 +161,9 @@ Animator& EarthAnimator(Object& holder, Object& sphere, Object& air, Object& ope
                    }));
   AnimationClip open = AnimationClip::Function(
       "Gavo", 1.6f, false, [sphere_h, air_h, opened_h, lid_at](Object&, float t) {
-        if (sphere_h) sphere_h->SetActive(false);
+        if (auto* surface = sphere_h ? sphere_h->Get<MeshRenderer>() : nullptr) {
+          surface->SetEnabled(false);
+        }
         if (air_h) air_h->SetActive(false);
         if (opened_h) opened_h->SetActive(true);
         lid_at(SmoothStep(t / 1.2f));
@@ -178,7 +180,9 @@ Animator& EarthAnimator(Object& holder, Object& sphere, Object& air, Object& ope
         lid_at(1 - SmoothStep(t / 0.9f));
         if (t >= 0.95f) {
           if (opened_h) opened_h->SetActive(false);
-          if (sphere_h) sphere_h->SetActive(true);
+          if (auto* surface = sphere_h ? sphere_h->Get<MeshRenderer>() : nullptr) {
+            surface->SetEnabled(true);
+          }
         }
       });
   close.Event(1.0f, [on](Object&) {
@@ -247,7 +251,7 @@ Object& BuildRing(Object& canvas, Space_EarthController& control) {
 // The layers' labels, beside the opened earth, each sliding in with its colour.
 Object& BuildCrustTags(Object& canvas) {
   Object& tags = ui::Child(canvas, "crustTags");
-  tags.MakeRect().Place({1, 0.5f}, {380, 420}, {-214, -10});
+  tags.MakeRect().Place({1, 0.5f}, {380, 370}, {-214, 30});
   struct Tag {
     const char* name;
     const char* text;
@@ -259,10 +263,10 @@ Object& BuildCrustTags(Object& canvas) {
       {"waihe", "外核：约2900～5100千米深处，呈液态", kLayers[1].inner},
       {"neihe", "内核：约5100千米深处到地心（约6371千米），呈固态", kLayers[0].outer},
   };
-  float y = 160;
+  float y = 138;
   for (const Tag& row : rows) {
     Image& card = ui::MakePanel(tags, row.name);
-    card.object().rect()->Place({0.5f, 0.5f}, {380, 84}, {0, y});
+    card.object().rect()->Place({0.5f, 0.5f}, {380, 80}, {0, y});
     card.object().Add<CanvasGroup>().alpha = 0;
     Object& swatch = ui::Child(card.object(), "swatch");
     Image& dot = swatch.Add<Image>();
@@ -271,7 +275,7 @@ Object& BuildCrustTags(Object& canvas) {
     ui::Place(swatch, ui::Anchor::Left, {28, 28}, {16, 0});
     Text& label = ui::MakeLabel(card.object(), "text", row.text, {.size = kSmall, .maxLines = 2});
     ui::Place(label.object(), ui::Anchor::Left, {310, 76}, {56, 0});
-    y -= 104;
+    y -= 92;
   }
   tags.Add<Space_TagsController>().crustTags = &tags;
   tags.SetActive(false);
@@ -334,7 +338,8 @@ void BuildEarthInSpace(Object& root) {
   Move& move = sphere.Add<Move>();
   move.target = &axis;
   move.openY = false;
-  Object& opened = BuildOpenedEarth(axis);
+  // Under the sphere, so that it turns with it: the crust view turns the sphere to show the cut.
+  Object& opened = BuildOpenedEarth(sphere);
   control.earth_P = &earth_p;
   control.earth = &sphere;
   control.theEarth = &sphere;
