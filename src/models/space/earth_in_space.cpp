@@ -209,6 +209,8 @@ void Space_EarthController::Movie() {
   SetHide(aim_WaiQuan, true);
   theClassOne = false;
   Show(movie, true);
+  // It plays at once, so its panel's play button goes.
+  if (auto* panel = movie ? movie->Get<Space_ShowAndHide>() : nullptr) panel->PlayMovie();
   Show(returnBtn, true);
   // The film takes the screen: the earth and the spacecraft behind it would only cost frames.
   Show(earth_P, false);
