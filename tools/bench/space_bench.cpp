@@ -48,10 +48,11 @@ void BenchSpaceModules(World& world, Input& input, const SpaceBenchHooks& hooks)
   hooks.row("open plate motion", OpenModule(world, hooks, "btn_PlateMotion"), "<= 55x");
   hooks.wait(1);
   hooks.row("plate motion, both videos playing", hooks.screen(80, {}), "<= 1.5x");
-  // The time bar dragged up and down its track, the videos seeking under the finger.
+  // The time bar dragged down its track and back, the videos seeking under the finger (from
+  // near the start, so that it moves all the way rather than resting against the top).
   const float bar_x = world.screenSize().x - 164;
   auto drag_bar = [&](int i) {
-    const Vec2 at{bar_x, 420 + 8.f * static_cast<float>(i % 40 < 20 ? i % 40 : 40 - i % 40)};
+    const Vec2 at{bar_x, 600 - 8.f * static_cast<float>(i % 40 < 20 ? i % 40 : 40 - i % 40)};
     if (i % 40 == 0) input.Feed({.type = WindowEvent::Type::MouseDown, .position = at});
     input.Feed({.type = WindowEvent::Type::MouseMove, .position = at});
     if (i % 40 == 39) input.Feed({.type = WindowEvent::Type::MouseUp, .position = at});
