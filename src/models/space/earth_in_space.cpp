@@ -21,6 +21,7 @@
 #include "platform/scene/world.h"
 #include "platform/ui/canvas_group.h"
 #include "platform/ui/graphic.h"
+#include "platform/ui/text.h"
 #include "platform/ui/ui_system.h"
 #include "platform/ui/ui_tweens.h"
 #include "platform/video/video_player.h"
@@ -148,10 +149,15 @@ void Space_EarthController::OnFrame() {
   if (nightCaption && earthEmission && nightCaption->activeSelf() != earthEmission->activeSelf()) {
     nightCaption->SetActive(earthEmission->activeSelf());
   }
-  // The double tap's hint, while there is nothing else to do.
+  // The hint: the double tap in the main view, the spacecraft in theirs.
   if (UI) {
-    const bool hint = main_view && !(waiQuan && waiQuan->activeSelf());
+    const bool craft_view = !theClassOne && !theClassTwo && !theCrust && !theMovie &&
+                            !theGeography && satellite && satellite->activeSelf();
+    const bool hint = (main_view && !(waiQuan && waiQuan->activeSelf())) || craft_view;
     if (UI->activeSelf() != hint) UI->SetActive(hint);
+    if (auto* words = UI->GetInChildren<Text>()) {
+      words->SetText(craft_view ? "点一点航天器，看看它的介绍" : "双击地球，打开菜单");
+    }
   }
 }
 
