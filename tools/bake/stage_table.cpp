@@ -4,6 +4,7 @@ namespace geo::bake {
 
 // The longest stages come first, so that the pool finishes them alongside the short ones.
 std::vector<Stage> AllStages() {
+  // clang-format off: a stage a line where the table grows, so that additions merge
   return {
       PointVideosStage(),    ReliefMapsStage(),      LocatorMapsStage(),     EarthTexturesStage(),
       MusicStage(),          QuizSoundsStage(),      QuizHostStage(),        StarsStage(),
@@ -15,8 +16,10 @@ std::vector<Stage> AllStages() {
       PointStillsStage(),    ArTargetsStage(),       ArSampleVideoStage(),   SolarTexturesStage(),
       SolarIconsStage(),     PlanetSurfacesStage(),  PlanetPicturesStage(),  TopicVideosStage(),
       TopicTilesStage(),     ExplainClipsStage(),    MovieListStage(),       LessonVideosStage(),
+      PlateVideosStage(),    SpaceVideosStage(),     SpacecraftModelsStage(),
       BundleManifestStage(), CourseArchivesStage(),
   };
+  // clang-format on
 }
 
 }  // namespace geo::bake

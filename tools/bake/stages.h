@@ -58,6 +58,9 @@ Stage TopicVideosStage();
 Stage PointStillsStage();
 Stage LessonVideosStage();
 Stage CourseArchivesStage();
+Stage PlateVideosStage();
+Stage SpaceVideosStage();
+Stage SpacecraftModelsStage();
 
 std::vector<Stage> AllStages();
 

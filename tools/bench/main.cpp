@@ -25,6 +25,7 @@
 #include "bench/quiz_load_bench.h"
 #include "bench/quiz_show_bench.h"
 #include "bench/quiz_stage_bench.h"
+#include "bench/space_bench.h"
 #include "bench/topic_bench.h"
 #include "bench/tracking_bench.h"
 #include "bench/unpack_bench.h"
@@ -457,6 +458,16 @@ int main(int argc, char** argv) {
   globe_page("btn_Plate", nullptr, "globe, the six plates, dragged");
   globe_page("btn_Plate", "PacificPlate", "globe, Pacific plate chosen, dragged");
   memory("globe's pages");
+
+  BenchSpaceModules(
+      world, input,
+      {.frame = [&] { bench.Frame(); },
+       .screen = [&](int n, const std::function<void(int)>& in) { return bench.Screen(n, in); },
+       .row = [&](const char* label, double ms,
+                  const char* target) { Row(label, ms, reference, target); },
+       .press = press,
+       .wait = wait,
+       .memory = memory});
 
   // The earth-science lessons: each opened from the globe's menu (until its pictures are up),
   // its main animation playing, dragged, and the revolution's views.

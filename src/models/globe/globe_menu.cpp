@@ -1,8 +1,14 @@
 #include "models/globe/globe_menu.h"
 
 #include "models/globe/globe_navigator.h"
+#include "models/space/satellites.h"
+#include "models/space/spacecraft.h"
 #include "platform/base/log.h"
+#include "platform/input/input.h"
+#include "platform/scene/camera.h"
+#include "platform/scene/collider.h"
 #include "platform/scene/object.h"
+#include "platform/scene/physics.h"
 #include "platform/scene/world.h"
 #include "platform/ui/canvas_group.h"
 #include "platform/ui/selectable.h"
@@ -181,19 +187,36 @@ void Globe_SatelliteUIControl::OnCreate() { BtnsAddEvent(); }
 void Globe_SatelliteUIControl::BtnsAddEvent() {
   struct Craft {
     Handle<Button>* button;
-    const char* file;
-    const char* title;
+    int index;
   };
-  for (const Craft& craft : {Craft{&btn_HaBo, "habo.mp4", "哈勃空间望远镜"},
-                             Craft{&btn_GeLunBiYa, "gelunbiya.mp4", "哥伦比亚号"},
-                             Craft{&btn_TianGong, "tiangong.mp4", "天宫一号"}}) {
+  for (const Craft& craft :
+       {Craft{&btn_HaBo, 0}, Craft{&btn_GeLunBiYa, 1}, Craft{&btn_TianGong, 2}}) {
     if (!*craft.button) continue;
     (*craft.button)->onClick.Clear();
-    std::string title = craft.title;
-    (*craft.button)->onClick.Add([title] {
-      // The satellites' module answers these once it is built; until then they only log.
-      Log::Info("satellite chosen: {}", title);
+    (*craft.button)->onClick.Add([index = craft.index] {
+      if (auto* control = Globe_SatelliteControl::instance.get()) {
+        control->ShowTargetSatellite(index, Spacecraft(index).file, Spacecraft(index).title);
+      }
     });
+  }
+}
+
+void Globe_SatelliteUIControl::OnFrame() {
+  Input& input = world().input();
+  if (!input.GetMouseButton(0) || !Globe_SatelliteControl::instance) return;
+  // A finger on a control is the control's, not the spacecraft's behind it.
+  if (world().Service<UiSystem>().Raycast(input.mousePosition())) return;
+  Camera* camera = Camera::main();
+  if (!camera) return;
+  auto hit = Physics::Raycast(world(), camera->ScreenPointToRay(input.mousePosition()), 1000);
+  if (!hit || !hit->collider) return;
+  const int index = SpacecraftNamed(hit->collider->object().name);
+  if (index < 0) return;
+  Globe_SatelliteControl::instance->ShowTargetSatellite(index, Spacecraft(index).file,
+                                                        Spacecraft(index).title);
+  const Handle<Button>* buttons[] = {&btn_HaBo, &btn_GeLunBiYa, &btn_TianGong};
+  if (*buttons[index] && Globe_MainUIControl::instance) {
+    Globe_MainUIControl::instance->ShowBtnOutLine((*buttons[index])->object());
   }
 }
 

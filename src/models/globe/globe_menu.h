@@ -56,7 +56,8 @@ class Globe_NavigatorUIControl : public Component {
   void OnCreate() override;
 };
 
-// The three spacecraft's buttons; what they show belongs to the satellites' module.
+// The three spacecraft's buttons, and picking a spacecraft on the globe: every frame the
+// primary button is held over one, it is chosen (the satellites' module shows it).
 class Globe_SatelliteUIControl : public Component {
  public:
   Handle<Button> btn_HaBo, btn_GeLunBiYa, btn_TianGong;
@@ -64,6 +65,7 @@ class Globe_SatelliteUIControl : public Component {
 
  protected:
   void OnCreate() override;
+  void OnFrame() override;
 };
 
 }  // namespace geo

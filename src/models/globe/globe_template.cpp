@@ -13,6 +13,7 @@
 #include "models/globe/info_card.h"
 #include "models/host/model_parameter.h"
 #include "models/lessons/lesson_modules.h"
+#include "models/space/space_modules.h"
 #include "platform/audio/audio_source.h"
 #include "platform/scene/world.h"
 #include "platform/ui/canvas.h"
@@ -177,8 +178,16 @@ void BuildMenus(Object& canvas) {
   });
   Button& craft = MakePill(expand, {"btn_Satellite", "人造卫星  ›", 180}, x);
   craft.onClick.Add([self] {
-    if (self) self->SatelliteBtnOnClickEvent("Show");
+    if (!self) return;
+    self->SatelliteBtnOnClickEvent("Show");
+    if (auto* globe = Globe_MainControl::instance.get()) {
+      globe->LoadTargetModularResource("Prefabs/Globe/Earth_Satellite");
+    }
   });
+  BindModule(MakePill(expand, {"btn_PlateMotion", "板块运动", 150}, x),
+             "Prefabs/Globe/Earth_PlateMotion");
+  BindModule(MakePill(expand, {"btn_EarthInSpace", "太空中的地球", 200}, x),
+             "Prefabs/Space/EarthInSpace");
   menu.expandUI = &expand;
 
   Object& routes = MenuPanel(canvas, "navigatorUI");
@@ -201,7 +210,9 @@ void BuildMenus(Object& canvas) {
   x = kMargin;
   Button& craft_back = MakePill(satellites, {"btn_SatelliteBack", "‹  返回", 130}, x);
   craft_back.onClick.Add([self] {
-    if (self) self->SatelliteBtnOnClickEvent("Hide");
+    if (!self) return;
+    self->SatelliteBtnOnClickEvent("Hide");
+    if (auto* globe = Globe_MainControl::instance.get()) globe->DeleteSelectModular();
   });
   auto& craft_buttons = satellites.Add<Globe_SatelliteUIControl>();
   craft_buttons.btn_HaBo = &MakePill(satellites, {"btn_HaBo", "哈勃空间望远镜", 230}, x);
@@ -255,6 +266,7 @@ void RegisterGlobeTemplates(World& world) {
   RegisterInfoCardTemplates(world);
   RegisterGlobeModules(world);
   RegisterLessonModules(world);
+  RegisterSpaceModules(world);
 }
 
 }  // namespace geo
