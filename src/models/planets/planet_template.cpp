@@ -42,9 +42,10 @@ constexpr float kGap = 12;
 constexpr float kText = theme::kBodySize * kUnit;
 constexpr float kSmall = theme::kSmallSize * kUnit;
 // The side panels: 400 wide, so that x −213.5 shows them 13.5 from the edge and 215 hides them.
-constexpr float kPanelWidth = 400, kPanelHeight = 500, kPanelY = 6;
+constexpr float kPanelWidth = 400, kPanelHeight = 530, kPanelY = 13;
 constexpr float kPad = 20;
-constexpr float kPageWidth = kPanelWidth - 2 * kPad, kPageHeight = kPageWidth * 9 / 16;
+constexpr float kPageWidth = kPanelWidth - 2 * kPad,
+                kPageHeight = kPageWidth * 9 / 20;  // the pictures, 16:9, a little inset
 constexpr float kSatelliteWidth = 190;
 constexpr const char* kPageTemplate = "Prefabs/Planets/Page";
 // On a picture the body's radius is this share of the picture's width (doubled in the AR view),
