@@ -38,7 +38,7 @@ TEST(SampleFilmTest, EachTargetIsFoundWhileInViewAndNothingElse) {
     EXPECT_TRUE(picture) << name;
     return picture ? std::make_shared<Picture>(std::move(*picture)) : nullptr;
   };
-  for (const char* name : {"Globe", "Coloring", "Avatar"}) {
+  for (const char* name : {"Globe", "Coloring", "Avatar", "SolarSystem", "Mars"}) {
     ASSERT_TRUE(finder.AddPicture({name, read(name), 1}));
     names.push_back(name);
   }

@@ -87,8 +87,8 @@ struct Stretch {
 };
 constexpr Stretch kInView[] = {{0, 6.4, "Globe"},        {9.6, 12.6, "Globe"},
                                {15.6, 21.9, "Coloring"}, {24.1, 28.9, "Avatar"},
-                               {30.2, 35.5, "Cube"},     {39.3, 43, "SolarSystem"},
-                               {45.3, 49, "Mars"}};
+                               {30.2, 37.2, "Cube"},     {39.3, 43.9, "SolarSystem"},
+                               {44.6, 49, "Mars"}};
 
 double Ease(double a) { return a * a * (3 - 2 * a); }
 
@@ -319,7 +319,7 @@ Result<> BakeVideo(const Folders& folders, const std::string& target) {
 Stage ArSampleVideoStage() {
   return {
       .name = "AR sample video",
-      .version = 9,
+      .version = 11,
       .phase = 1,  // after the target pictures
       .plan = [](const Folders& folders) -> Result<std::vector<Task>> {
         std::vector<std::string> inputs = {folders.Package(kDayEarthSource)};
