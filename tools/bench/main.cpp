@@ -477,8 +477,10 @@ int main(int argc, char** argv) {
     Row(("open the " + label).c_str(), bench.Open("3DModel"), reference, "<= 55x");
     wait(0.5f);
     Row((label + ", dragged").c_str(), bench.Screen(80, drag_model), reference, "<= 2x");
-    for (auto [button, mode] : {std::pair{"btn_Info", "info"}, {"btn_Compare", "compare"},
-                                {"btn_Profile", "cut-away"}, {"btn_Satellite", "satellites"},
+    for (auto [button, mode] : {std::pair{"btn_Info", "info"},
+                                {"btn_Compare", "compare"},
+                                {"btn_Profile", "cut-away"},
+                                {"btn_Satellite", "satellites"},
                                 {"btn_Detector", "probes"}}) {
       if (!world.FindObject(button)) continue;
       press(button, 1.2f);
