@@ -5,11 +5,17 @@
 #include <string>
 #include <vector>
 
+#include <chrono>
+#include <thread>
+
 #include "journey.h"
+#include "models/ar/ar_ctrl.h"
 #include "models/host/model_manager.h"
 #include "models/planets/planet_bodies.h"
 #include "models/planets/star_main_control.h"
 #include "models/rig/around_camera_controller.h"
+#include "platform/ar/session.h"
+#include "platform/ar/target_controllers.h"
 #include "platform/scene/object.h"
 #include "platform/scene/world.h"
 #include "platform/ui/selectable.h"
@@ -96,6 +102,24 @@ TEST_F(PlanetsJourney, MarsFromTheSolarSystemsListAndBack) {
   Do("wait 1");
   EXPECT_EQ(star(), nullptr);
   Shot("planet_back_in_the_solar_system");
+
+  // The Moon is reached from the earth's satellites, and its back button leads home to the
+  // solar system under its own title.
+  Do("tap EarthTarget");
+  Do("until \"探测历程\"");
+  Do("wait 1");
+  Do("tap \"卫星\"");
+  Do("wait 1.2");
+  Do("tap \"走近月球\"");
+  Do("until \"探测历程\"");
+  Do("wait 1");
+  ASSERT_NE(star(), nullptr);
+  EXPECT_EQ(star()->dataPath, "Moon");
+  Shot("planet_moon_from_the_earth");
+  Do("tap button_Back");
+  Do("until HXTarget");
+  Do("until \"穿越太阳系\"");
+  EXPECT_EQ(star(), nullptr);
 }
 
 TEST_F(PlanetsJourney, TapsWhileAPanelSlidesLeaveTheMenuAndCameraUsable) {
@@ -136,6 +160,85 @@ TEST_F(PlanetsJourney, ThePanelsAtFourByThreeAndTwentyByNine) {
     TearDown();
     SetUp();
   }
+}
+
+TEST_F(PlanetsJourney, MarsOnItsPictureInTheCameraFilm) {
+  settings.camera = "ar/sample.mp4";
+  ASSERT_NO_FATAL_FAILURE(Open("1920x1080"));
+  if (!world().HasScene("Home")) {
+    world().RegisterScene("Home", [](Scene& scene) { scene.Create("ground"); });
+  }
+  Do("load AR");
+  Do("until scene AR");
+  Session* session = world().FindFirst<Session>();
+  ASSERT_NE(session, nullptr);
+  // The film holds while the tracker reads the pictures, and at each of its pictures until the
+  // tracker has seen it, so that it sees the film's moments in order on any machine.
+  const auto settle = [&](std::chrono::seconds limit) {
+    const auto end = std::chrono::steady_clock::now() + limit;
+    while (session->trackedPictureNumber() < session->cameraPictureNumber() &&
+           std::chrono::steady_clock::now() < end) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(2));
+      Do("wait 0.001");
+    }
+  };
+  session->SetPaused(true);
+  const auto loaded = [&] {
+    for (TargetController* target : world().FindAll<TargetController>()) {
+      if (!target->loadedTarget()) return false;
+    }
+    return true;
+  };
+  for (int i = 0; i < 4000 && !loaded(); ++i) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    Do("wait 0.001");
+  }
+  ASSERT_TRUE(loaded());
+  session->SetPaused(false);
+  const auto step = [&] {
+    const std::uint64_t before = session->cameraPictureNumber();
+    Do("wait 0.04");
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(3);
+    while (session->cameraPictureNumber() == before && std::chrono::steady_clock::now() < end) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(40));
+      Do("wait 0.001");
+    }
+    session->SetPaused(true);
+    settle(std::chrono::seconds(3));
+    session->SetPaused(false);
+  };
+  AR_Ctrl& host = *AR_Ctrl::Instance();
+  const auto chosen = [&] {
+    return host.crrent_Select_Obj ? host.crrent_Select_Obj->name : std::string();
+  };
+  // Mars lies last on the film's desk: whatever was chosen before is closed once the camera
+  // has left it.
+  for (int i = 0; i < 1500 && session->cameraPictureNumber() / 25.0 < 44.5; ++i) step();
+  ASSERT_GE(session->cameraPictureNumber() / 25.0, 44.5) << "the film did not play";
+  if (!chosen().empty()) Do("tap buttonClose");
+  bool found = false;
+  for (int i = 0; i < 200 && !found; ++i) {
+    step();
+    found = chosen() == "Mars" && star();
+  }
+  ASSERT_TRUE(found) << "the map of Mars was not found";
+  for (int i = 0; i < 15; ++i) step();
+  EXPECT_FALSE(star()->isNormalModle);
+  Shot("planet-ar-mars");
+
+  Do("tap btn_Normal");  // the free 3D view: the picture is let go
+  Do("wait 0.5");
+  EXPECT_TRUE(star()->isNormalModle);
+  EXPECT_EQ(host.crrent_Select_Obj->Get<ImageTargetController>()->tracker(), nullptr);
+  Shot("planet-ar-mars-3d");
+  Do("tap \"内部结构\"");
+  Do("wait 1.2");
+  Shot("planet-ar-mars-3d-profile");
+  Do("tap btn_AR");
+  EXPECT_FALSE(star()->isNormalModle);
+  EXPECT_NE(host.crrent_Select_Obj->Get<ImageTargetController>()->tracker(), nullptr);
+  for (int i = 0; i < 5; ++i) step();
+  Shot("planet-ar-mars-back");
 }
 
 }  // namespace

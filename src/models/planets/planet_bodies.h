@@ -52,7 +52,7 @@ float SpinSecondsOf(const PlanetBody& body);
 inline constexpr const char* kStarDataText = "planets/StarDataText";
 inline constexpr const char* kSatelliteInfo = "planets/SatelliteInfo";
 inline constexpr const char* kPlanetCameraData = "planets/PlanetCameraData";
-// The same for the models on an AR picture, whose body is a tenth of the size.
+// The same for the models on an AR picture, whose body is 0.07 of the size.
 inline constexpr const char* kPlanetCameraDataAR = "planets/PlanetCameraDataAR";
 
 }  // namespace geo

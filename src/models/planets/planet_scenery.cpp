@@ -214,7 +214,7 @@ Object& BuildSatellite(Object& parent, const PlanetSatellite& satellite) {
     ball.Add<RotateSelfBehaviour>().rotationSpeed = -12;  // a slow turn, to see all round
     ball.Get<RotateSelfBehaviour>()->dir = RotateSelfBehaviour::Direction::Y;
   } else {
-    Object& probe = Probe(holder, 0.9f);
+    Object& probe = Probe(holder, 0.55f);  // its wings clear of the side panels
     probe.transform().SetLocalEulerAngles({20, 30, 0});
     probe.Add<RotateSelfBehaviour>().rotationSpeed = -15;
     probe.Get<RotateSelfBehaviour>()->dir = RotateSelfBehaviour::Direction::Y;

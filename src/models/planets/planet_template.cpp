@@ -42,11 +42,15 @@ constexpr float kGap = 12;
 constexpr float kText = theme::kBodySize * kUnit;
 constexpr float kSmall = theme::kSmallSize * kUnit;
 // The side panels: 400 wide, so that x −213.5 shows them 13.5 from the edge and 215 hides them.
-constexpr float kPanelWidth = 400, kPanelHeight = 500, kPanelY = 6;
+constexpr float kPanelWidth = 400, kPanelHeight = 530, kPanelY = 13;
 constexpr float kPad = 20;
-constexpr float kPageWidth = kPanelWidth - 2 * kPad, kPageHeight = kPageWidth * 9 / 16;
+constexpr float kPageWidth = kPanelWidth - 2 * kPad,
+                kPageHeight = kPageWidth * 9 / 20;  // the pictures, 16:9, a little inset
 constexpr float kSatelliteWidth = 190;
 constexpr const char* kPageTemplate = "Prefabs/Planets/Page";
+// On a picture the body's radius is this share of the picture's width (doubled in the AR view),
+// and the rig's distances shrink with it (the AR camera data).
+constexpr float kARShare = 0.07f;
 
 template <class T>
 void Bind(Button& button, T& owner, void (T::*action)()) {
@@ -312,7 +316,7 @@ Rig BuildRig(Object& root, PlanetStage stage) {
   around.cameraTarget = &holder;
   around.loadPath = ar ? kPlanetCameraDataAR : kPlanetCameraData;
   around.isSolar = false;
-  const float unit = ar ? 0.1f : 1;
+  const float unit = ar ? kARShare : 1;
   around.minDistance = 2.2f * unit;
   around.maxDistance = 9 * unit;
   around.defaultDistance = 4.2f * unit;
@@ -389,7 +393,11 @@ void BuildModeMenu(Object& canvas, Globe_StarMainControl& main, const PlanetBody
 
 void BuildSatelliteMenu(Object& canvas, Globe_StarMainControl& main, const PlanetBody& body) {
   const float row = kPill + kGap;
-  const float height = row * static_cast<float>(body.satellites.size() + 1) + kGap;
+  int rows = static_cast<int>(body.satellites.size()) + 1;
+  for (const PlanetSatellite& satellite : body.satellites) {
+    rows += FindPlanetBody(satellite.key) && ModelManager::Instance() ? 1 : 0;
+  }
+  const float height = row * static_cast<float>(rows) + kGap;
   Image& card = ui::MakePanel(canvas, "satelliteMenuPanel", {.radius = theme::kCorner * kUnit});
   Object& menu = card.object();
   main.satelliteUIMoveX = kSatelliteWidth / 2 + kMargin;
@@ -412,6 +420,24 @@ void BuildSatelliteMenu(Object& canvas, Globe_StarMainControl& main, const Plane
       self->LoadSatelliteInfo(handle->object().name);
     });
     main.satelliteBtns.push_back(&button);
+  }
+  // A moon with a model of its own (the earth's) opens it in the model viewer.
+  for (const PlanetSatellite& satellite : body.satellites) {
+    const PlanetBody* own = FindPlanetBody(satellite.key);
+    if (!own || !ModelManager::Instance()) continue;
+    Button& visit = Pill(menu, "btn_OpenMoon", "走近月球", kSatelliteWidth - 2 * kGap);
+    ui::Place(visit.object(), ui::Anchor::Top, {kSatelliteWidth - 2 * kGap, kPill}, {0, y});
+    y -= row;
+    const std::string target = own->target;
+    // The host shows one planet at a time: this one makes way, and its back button then
+    // returns to the main model.
+    Handle<Object> model = main.object().parent();  // the template's instance
+    visit.onClick.Add([target, model] {
+      ModelManager* host = ModelManager::Instance();
+      if (!host) return;
+      if (model && model.get() != host->crrent_Select_Obj.get()) model->SetActive(false);
+      host->SelectPlanet(target);
+    });
   }
   Button& back =
       ui::MakeButton(menu, "btn_SatelliteReturn",
@@ -493,10 +519,9 @@ void BuildPlanet(Object& root, const PlanetBody& body, PlanetStage stage) {
   auto& main = star.Add<Globe_StarMainControl>();
   main.dataPath = body.key;
   main.titleText = body.chinese;
-  // On a picture the body is a tenth of a picture's width across its radius; the AR view
-  // doubles that.
-  main.scale = Vec3(ar ? 0.1f : 1);
-  main.pos = ar ? Vec3(0, 0.3f, 0) : Vec3(0);
+  // On a picture the body floats a little over it, a seventh of its width across.
+  main.scale = Vec3(ar ? kARShare : 1);
+  main.pos = ar ? Vec3(0, 0.16f, 0) : Vec3(0);
   main.starBackgroud = world.FindObject(ar ? "SkyCanvas" : "Stars");
 
   Object& normal = BuildBodyView(star, body);

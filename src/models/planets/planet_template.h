@@ -6,7 +6,7 @@ class Object;
 class World;
 struct PlanetBody;
 
-// Where a planet model stands: the model viewer, or an AR picture (the body a tenth of the
+// Where a planet model stands: the model viewer, or an AR picture (the body 0.07 of the
 // size, the parent scaled ×2 in the AR view, the view switch shown).
 enum class PlanetStage { Viewer, AR };
 

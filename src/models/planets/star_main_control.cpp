@@ -70,6 +70,7 @@ void Globe_StarMainControl::OnBegin() {
     transform().SetLocalScale(scale);
     transform().SetLocalPosition(pos);
   }
+  if (title) title_before_ = title->text;
   SetTitleContent("");
   // The model viewer has no camera picture: its planets open in the 3D view. On a picture, the
   // AR view comes first.
@@ -120,9 +121,19 @@ void Globe_StarMainControl::OnFrame() {
     cameraControl->targetDistance = distance + (now - distance) * std::min(timer, 1.f);
 }
 
+void Globe_StarMainControl::OnShown() {
+  // Shown again (back from the Moon, or from the solar system): the rig draws and the title is
+  // this body's once more.
+  if (!isNormalModle) return;
+  if (Globe_CameraControl* views = Views()) views->SetArCameraOn(false);
+  if (title) title_before_ = title->text;
+  SetTitleContent(selectModel.empty() ? "" : title_now_);
+}
+
 void Globe_StarMainControl::OnHidden() {
-  // Back in the model viewer's solar system, its own camera draws again.
+  // Back in the model viewer's solar system, its own camera draws again, under its own title.
   if (Globe_CameraControl* views = Views()) views->SetArCameraOn(true);
+  if (title && !title_before_.empty()) title->SetText(title_before_);
 }
 
 void Globe_StarMainControl::NormalModel() {
@@ -376,6 +387,7 @@ void Globe_StarMainControl::LoadSatelliteInfo(const std::string& name) {
 void Globe_StarMainControl::ChangeBtnOnClickEvent(Object& target) { target.SetAsLastSibling(); }
 
 void Globe_StarMainControl::SetTitleContent(const std::string& text) {
+  title_now_ = text;
   if (title) title->SetText(selectModel.empty() ? titleText : text);
 }
 

@@ -90,6 +90,7 @@ class Globe_StarMainControl : public Component {
   void OnCreate() override;
   void OnBegin() override;
   void OnFrame() override;
+  void OnShown() override;
   void OnHidden() override;
 
  private:
@@ -104,6 +105,8 @@ class Globe_StarMainControl : public Component {
   void ShowPanel(Object& panel);
 
   std::unique_ptr<Json> satellite_data_;
+  std::string title_before_;  // the host's title before this body took it, put back on hiding
+  std::string title_now_;     // the mode's title
 };
 
 }  // namespace geo
