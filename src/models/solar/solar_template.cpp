@@ -214,13 +214,14 @@ Object& BuildPlanet(Parts& parts, Object& model, const SolarBody& body) {
   Turn(surface, parts.slider, SpinSeconds(body), Globe_MotionParameter::ObjType::planet);
   if (std::string_view(body.key) == "Saturn") BuildRings(planet, body.radius);
 
+  // The planet's tag before its moons': the earlier tag keeps its place when they meet.
+  Tag(parts, planet, body.chinese, body.radius);
   int index = 0;
   for (const SolarMoon& moon : SolarMoons()) {
     if (std::string_view(moon.planet) != body.key) continue;
     // The Moon goes round near the ecliptic; the others in their planet's equator.
     BuildMoon(parts, moon.equatorial ? planet : holder, planet, moon, 70.f * float(index++));
   }
-  Tag(parts, planet, body.chinese, body.radius);
   return planet;
 }
 

@@ -38,7 +38,8 @@ TEST(SampleFilmTest, EachTargetIsFoundWhileInViewAndNothingElse) {
     EXPECT_TRUE(picture) << name;
     return picture ? std::make_shared<Picture>(std::move(*picture)) : nullptr;
   };
-  for (const char* name : {"Globe", "Coloring", "Avatar", "LessonJingWeiWang"}) {
+  for (const char* name :
+       {"Globe", "Coloring", "Avatar", "LessonJingWeiWang", "SolarSystem", "Mars"}) {
     ASSERT_TRUE(finder.AddPicture({name, read(name), 1}));
     names.push_back(name);
   }
@@ -49,9 +50,6 @@ TEST(SampleFilmTest, EachTargetIsFoundWhileInViewAndNothingElse) {
     cube.faces[side] = read("Cube_" + std::to_string(kNumberOfSide[side]));
   ASSERT_TRUE(finder.AddCube(cube));
   names.push_back("Cube");
-  // The map of Mars, last on the desk.
-  ASSERT_TRUE(finder.AddPicture({"Mars", read("Mars"), 1}));
-  names.push_back("Mars");
 
   auto in_view = [&](double t) -> std::string {
     for (const auto& span : (*list)["in_view"])
