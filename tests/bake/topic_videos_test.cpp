@@ -72,6 +72,9 @@ class TopicScriptsTest : public testing::Test {
       GTEST_SKIP() << "the data packages are not installed";
     }
     scratch_.Write("content/speech/pronunciation.json", "{}");
+    // The map books that the charts' climate book is read with.
+    std::filesystem::copy(test::ContentFile("maps"), scratch_ / "content/maps",
+                          std::filesystem::copy_options::recursive);
     for (const TopicEntry& topic : TopicTable()) Script(std::string(topic.stem), "{}");
   }
   void Script(const std::string& name, const std::string& text) {
@@ -122,6 +125,13 @@ TEST_F(TopicScriptsTest, BadScriptsNameTheirFault) {
         "请你试一试：在中国地图上，描出这几条铁路干线。"], "pause": 23},
         {"diagram": "rotation", "lines": ["有。"]}]})",
        "too long"},
+      // A chart names a city of the climate book and takes its figures from there alone.
+      {R"({"title": "铁路", "scenes": [{"picture": {"base": "charts", "charts": [{"place": "北京"},
+        {"place": "火星城"}]}, "lines": ["有。"]}]})",
+       "scene 0: the climate book has no city \"火星城\""},
+      {R"({"title": "铁路", "scenes": [{"picture": {"base": "charts", "charts": [{"place": "北京",
+        "rain": [1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12]}]}, "lines": ["有。"]}]})",
+       "scene 0: picture: charts 0: \"rain\" is the climate book's"},
   };
   for (const Case& c : cases) {
     Script("TieLu", c.script);

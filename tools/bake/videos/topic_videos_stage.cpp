@@ -201,12 +201,28 @@ std::string SubtitleAt(const TopicScript& script, const Timeline& timeline, doub
   return script.scenes[scene].lines[i - first];
 }
 
+// Every chart names a city of the climate book; else the script, its scene and the city. Checked
+// before the narration is voiced, so that the slip is named at once.
+Result<> CheckCharts(const Folders& folders, const TopicScript& script) {
+  for (size_t i = 0; i < script.scenes.size(); ++i) {
+    for (const diagram::SketchChart& chart : script.scenes[i].sketch.charts) {
+      auto data = diagram::LoadDiagramData(folders);  // read once for the whole bake
+      if (!data) return Failure{script.path + ": " + data.error()};
+      if (!(*data)->climates.City(chart.place))
+        return Failure{script.path + ": scene " + std::to_string(i) +
+                       ": the climate book has no city \"" + chart.place + "\""};
+    }
+  }
+  return {};
+}
+
 Result<> BakeTopic(const Folders& folders, const TopicEntry& topic) {
   const std::string name(topic.stem);
   std::vector<PausePoint> stops;
   for (const geo::PausePoint& pause : topic.pauses) stops.push_back({pause.second});
   auto script = ReadScript(folders, name);
   if (!script) return Failure{script.error()};
+  if (auto charted = CheckCharts(folders, *script); !charted) return charted;
   std::vector<std::string> words;
   for (const TopicScene& scene : script->scenes) {
     words.insert(words.end(), scene.words.begin(), scene.words.end());
