@@ -39,16 +39,16 @@ class TopicJourney : public Journey, public ::testing::WithParamInterface<const 
     return std::string("topic_") + GetParam() + "_" + moment;
   }
 
-  // A baked video in the cache folder, where a finished download leaves it.
-  static std::string FixtureVideo() {
+  // The topic's baked video, put in the cache folder where a finished download leaves it.
+  static std::string FixtureVideo(const std::string& stem = "DiXingDiShi") {
     std::error_code error;
     auto program = std::filesystem::read_symlink("/proc/self/exe", error);
-    return (program.parent_path() / "videos/china_terrain/china_terrain_steps.mp4").string();
+    return (program.parent_path() / "site/topics/videos" / (stem + ".mp4")).string();
   }
   void CacheVideo(const std::string& stem) {
     const std::string folder = PathInfo::persistentAssetPath() + "/data";
     std::filesystem::create_directories(folder);
-    std::filesystem::copy_file(FixtureVideo(), folder + "/" + stem + ".mp4",
+    std::filesystem::copy_file(FixtureVideo(stem), folder + "/" + stem + ".mp4",
                                std::filesystem::copy_options::overwrite_existing);
   }
   Gavo_SpecialVideoControl* OpenTopic(const std::string& stem) {
@@ -76,7 +76,7 @@ class TopicJourney : public Journey, public ::testing::WithParamInterface<const 
 };
 
 TEST_P(TopicJourney, ATopicPausesAtItsPointTheCardsTurnAndTheVideoGoesOn) {
-  if (!std::filesystem::exists(FixtureVideo())) GTEST_SKIP() << "the course videos are not baked";
+  if (!std::filesystem::exists(FixtureVideo())) GTEST_SKIP() << "the topic videos are not baked";
   Do("until scene Login");
   Gavo_SpecialVideoControl* player = OpenTopic("DiXingDiShi");
   ASSERT_NE(player, nullptr);
@@ -140,17 +140,22 @@ TEST_P(TopicJourney, ADamagedVideoShowsWhyAndStillCloses) {
 }
 
 TEST_P(TopicJourney, EveryPausePointShowsItsEffect) {
-  if (!std::filesystem::exists(FixtureVideo())) GTEST_SKIP() << "the course videos are not baked";
+  if (!std::filesystem::exists(FixtureVideo())) GTEST_SKIP() << "the topic videos are not baked";
   Do("until scene Login");
   for (const SpecialTopic& topic : SpecialTopics()) {
     Gavo_SpecialVideoControl* player = OpenTopic(topic.stem);
     ASSERT_NE(player, nullptr) << topic.stem;
     ASSERT_EQ(player->effects.size(), PausePointsOf(topic.type).size()) << topic.stem;
     ASSERT_TRUE(Until([&] { return player->mediaPlayer->lengthMs() > 0; }));
-    player->mediaPlayer->Pause();
+    const auto points = PausePointsOf(topic.type);
     for (std::size_t k = 0; k < player->effects.size(); ++k) {
-      player->ShowTargetEffect(static_cast<int>(k));
-      player->ShowSpecialMenu();
+      // Two seconds before the point (a resume guards its second for one), then the video runs
+      // into it and stops there.
+      player->mediaPlayer->SeekTo(points[k].second * 1000 - 2000);
+      player->PlayVideo();
+      ASSERT_TRUE(Until([&] { return player->menuState; })) << topic.stem << " " << k;
+      EXPECT_EQ(player->mediaPlayer->positionMs() / 1000, points[k].second) << topic.stem;
+      EXPECT_TRUE(player->effects[points[k].effect]->activeSelf()) << topic.stem << " " << k;
       Do("wait 1");
       Shot(Name("effect_" + topic.stem + "_" + std::to_string(k)));
       // On a map to draw on: a stroke across it, then the answer.
@@ -174,9 +179,13 @@ TEST_P(TopicJourney, EveryPausePointShowsItsEffect) {
         EXPECT_EQ(tool->lines.size(), before + 1) << "the answer button keeps the pupil's stroke";
         Shot(Name("effect_" + topic.stem + "_" + std::to_string(k) + "_answer"));
       }
-      player->ShowSpecialMenu();
-      player->mediaPlayer->Pause();
-      Do("wait 0.6");
+      // Go on: by the menu's button, or by the play button once ten idle seconds have slid the
+      // bars and the menu away.
+      if (player->menuState) {
+        player->ShowSpecialMenu();
+      } else {
+        player->OnPlayButton();
+      }
     }
     player->CloseVideo();
     Do("wait 0.1");
