@@ -14,7 +14,7 @@
 #include "bake/space/past_continents.h"
 #include "bake/stages.h"
 #include "bake/videos/diagram_kit.h"
-#include "bake/videos/narration.h"
+#include "bake/videos/narrated_video.h"
 #include "models/space/geologic_time.h"
 
 namespace geo::bake {
@@ -195,27 +195,10 @@ void PaintLife(cairo_t* cr, const GeologicTime& table, const Art& art, double ma
                  {.size = 24, .colour = diagram::kText, .width = kLifeWidth - 80});
 }
 
-Result<> BakeVideo(const std::string& target, double length,
-                   const std::function<void(cairo_t*, double second)>& paint, int width,
+// A silent film of `length` seconds, drawn all along at the frame rate.
+Result<> BakeVideo(const std::string& target, double length, const PaintAt& paint, int width,
                    int height) {
-  const std::string work = target + ".frames";
-  std::filesystem::remove_all(work);
-  MakeFolders(work);
-  cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_RGB24, width, height);
-  cairo_t* cr = cairo_create(surface);
-  FrameList frames(work);
-  Result<> result;
-  const auto count = static_cast<int>(std::ceil(length * kFrameRate));
-  for (int i = 0; i <= count && result; ++i) {
-    paint(cr, std::min(length, i / kFrameRate));
-    result = frames.Add(surface, 1 / kFrameRate);
-  }
-  cairo_destroy(cr);
-  cairo_surface_destroy(surface);
-  if (result) result = WriteFile(work + "/list.txt", frames.Finish());
-  if (result) result = EncodeVideo(work + "/list.txt", "", target);
-  std::filesystem::remove_all(work);
-  return result;
+  return MakeVideo(EvenMoments(length, kFrameRate), length, paint, "", target, {width, height});
 }
 
 Result<GeologicTime> ReadTable(const Folders& folders) {
@@ -231,7 +214,7 @@ Result<GeologicTime> ReadTable(const Folders& folders) {
 Stage PlateVideosStage() {
   return {
       .name = "plate videos",
-      .version = 1,
+      .version = 2,
       .plan = [](const Folders& folders) -> Result<std::vector<Task>> {
         std::vector<Task> tasks;
         const std::string table_file = folders.Content(kTable);
