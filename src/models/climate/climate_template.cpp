@@ -581,16 +581,10 @@ void BuildMain(Object& root, Gavo_ClimateControl& lesson, const LessonScript& sc
 }
 
 void BuildControls(Object& root, Gavo_ClimateControl& lesson) {
-  Object& back_canvas = lesson_ui::Canvas(root, "backBtn");
-  Button& back =
-      ui::MakeButton(back_canvas, "btn_EndLesson", {.label = "结束动画", .icon = "Icons/x"});
-  ui::Place(back.object(), ui::Anchor::TopRight, {250, theme::kTouch},
-            {-theme::kMargin - 2 * (theme::kTouch + theme::kGap), -theme::kMargin});
   Handle<Gavo_ClimateControl> self = &lesson;
-  back.onClick.Add([self] {
+  Object& back_canvas = lesson_ui::MakeEndButton(root, "backBtn", [self] {
     if (self) self->CloseAnimation();
   });
-  back_canvas.SetActive(false);
   lesson.backBtn = &back_canvas;
 }
 

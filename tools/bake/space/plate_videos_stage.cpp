@@ -153,14 +153,7 @@ void PaintMap(cairo_t* cr, const PastContinents& past, double ma) {
 using Art = std::map<std::string, cairo_surface_t*>;
 
 void PaintLife(cairo_t* cr, const GeologicTime& table, const Art& art, double ma) {
-  cairo_pattern_t* back = cairo_pattern_create_linear(0, 0, 0, kLifeHeight);
-  cairo_pattern_add_color_stop_rgb(back, 0, diagram::kBackTop.r, diagram::kBackTop.g,
-                                   diagram::kBackTop.b);
-  cairo_pattern_add_color_stop_rgb(back, 1, diagram::kBackBottom.r, diagram::kBackBottom.g,
-                                   diagram::kBackBottom.b);
-  cairo_set_source(cr, back);
-  cairo_paint(cr);
-  cairo_pattern_destroy(back);
+  diagram::Backdrop(cr, kLifeHeight);
   const LifeStage* stage = table.LifeAt(ma);
   // The time, and the era and period that hold it (the earliest eons have no periods).
   diagram::Label(cr, MaText(std::round(ma * 10) / 10), 24, 36,

@@ -75,14 +75,7 @@ std::vector<std::string> VideoOutputs(const Folders& folders, const SpaceVideo& 
 }
 
 void Backdrop(cairo_t* cr) {
-  cairo_pattern_t* back = cairo_pattern_create_linear(0, 0, 0, kHeight);
-  cairo_pattern_add_color_stop_rgb(back, 0, diagram::kBackTop.r, diagram::kBackTop.g,
-                                   diagram::kBackTop.b);
-  cairo_pattern_add_color_stop_rgb(back, 1, diagram::kBackBottom.r, diagram::kBackBottom.g,
-                                   diagram::kBackBottom.b);
-  cairo_set_source(cr, back);
-  cairo_paint(cr);
-  cairo_pattern_destroy(back);
+  diagram::Backdrop(cr, kHeight);
   // A few fixed stars.
   for (int i = 0; i < 90; ++i) {
     const double x = std::fmod(i * 733.7, kWidth), y = std::fmod(i * 389.3, kHeight * 0.8);
