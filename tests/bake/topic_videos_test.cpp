@@ -9,6 +9,7 @@
 #include "bake/stages.h"
 #include "maps/map_data.h"
 #include "scratch_folder.h"
+#include "topics/movies/topic_table.h"
 
 namespace geo::bake {
 namespace {
@@ -46,21 +47,20 @@ double Difference(const std::string& a, const std::string& b) {
 TEST(TopicVideosTest, EveryTopicHasANarratedVideoThatOutlastsItsStops) {
   const std::string site = test::SiteFile("");
   if (!std::filesystem::exists(site)) GTEST_SKIP() << "nothing is baked yet";
-  ASSERT_EQ(TopicVideos().size(), 16u);
-  for (const TopicVideo& topic : TopicVideos()) {
-    const std::string video = site + "topics/videos/" + topic.name + ".mp4";
+  for (const TopicEntry& topic : TopicTable()) {
+    const std::string name(topic.stem);
+    const std::string video = site + "topics/videos/" + name + ".mp4";
     ASSERT_TRUE(FileExists(video)) << video;
     const double length = Seconds(video);
-    EXPECT_GE(length, topic.stops.back() + 20) << topic.name;
+    EXPECT_GE(length, topic.pauses.back().second + 20) << name;
     // Whatever second one looks from, another picture comes within 40 s.
     const auto pictures = PictureEachSecond(video);
-    ASSERT_GE(pictures.size(), static_cast<size_t>(length) - 1) << topic.name;
+    ASSERT_GE(pictures.size(), static_cast<size_t>(length) - 1) << name;
     for (size_t t = 0; t + 40 < pictures.size(); ++t) {
       double most = 0;
       for (size_t k = 1; k <= 40; ++k)
         most = std::max(most, Difference(pictures[t], pictures[t + k]));
-      EXPECT_GT(most, 0.3) << topic.name << ": the same picture from " << t << " s to " << t + 40
-                           << " s";
+      EXPECT_GT(most, 0.3) << name << ": the same picture from " << t << " s to " << t + 40 << " s";
     }
   }
 }
@@ -72,7 +72,10 @@ class TopicScriptsTest : public testing::Test {
       GTEST_SKIP() << "the data packages are not installed";
     }
     scratch_.Write("content/speech/pronunciation.json", "{}");
-    for (const TopicVideo& topic : TopicVideos()) Script(topic.name, "{}");
+    // The map books that the charts' climate book is read with.
+    std::filesystem::copy(test::ContentFile("maps"), scratch_ / "content/maps",
+                          std::filesystem::copy_options::recursive);
+    for (const TopicEntry& topic : TopicTable()) Script(std::string(topic.stem), "{}");
   }
   void Script(const std::string& name, const std::string& text) {
     scratch_.Write("content/topics/scripts/" + name + ".json", text);
@@ -122,6 +125,13 @@ TEST_F(TopicScriptsTest, BadScriptsNameTheirFault) {
         "请你试一试：在中国地图上，描出这几条铁路干线。"], "pause": 23},
         {"diagram": "rotation", "lines": ["有。"]}]})",
        "too long"},
+      // A chart names a city of the climate book and takes its figures from there alone.
+      {R"({"title": "铁路", "scenes": [{"picture": {"base": "charts", "charts": [{"place": "北京"},
+        {"place": "火星城"}]}, "lines": ["有。"]}]})",
+       "scene 0: the climate book has no city \"火星城\""},
+      {R"({"title": "铁路", "scenes": [{"picture": {"base": "charts", "charts": [{"place": "北京",
+        "rain": [1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12]}]}, "lines": ["有。"]}]})",
+       "scene 0: picture: charts 0: \"rain\" is the climate book's"},
   };
   for (const Case& c : cases) {
     Script("TieLu", c.script);

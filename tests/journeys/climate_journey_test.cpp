@@ -207,7 +207,7 @@ TEST_P(ClimateJourney, TheLessonVideoPlaysPausesAndSeeks) {
   EXPECT_GT(movie->mediaPlayer->lengthMs(), 20000);
   EXPECT_EQ(movie->timeAll_Fen->text, "00");
   Shot(Name("video_1_playing"));
-  Do("tap bnt_Play");
+  TapWhenUncovered("bnt_Play");  // the globe's guide line may still lie over the bar
   EXPECT_FALSE(movie->mediaPlayer->isPlaying());
   const std::string paused_at = movie->timeMiao->text;
   Do("wait 1");

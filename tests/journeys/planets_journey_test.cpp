@@ -211,10 +211,10 @@ TEST_F(PlanetsJourney, MarsOnItsPictureInTheCameraFilm) {
   const auto chosen = [&] {
     return host.crrent_Select_Obj ? host.crrent_Select_Obj->name : std::string();
   };
-  // Mars lies last on the film's desk: whatever was chosen before is closed once the camera
-  // has left it.
-  for (int i = 0; i < 1500 && session->cameraPictureNumber() / 25.0 < 44.5; ++i) step();
-  ASSERT_GE(session->cameraPictureNumber() / 25.0, 44.5) << "the film did not play";
+  // The film reaches the map of Mars after the lesson card (ar/sample.json): whatever was
+  // chosen before is closed once the camera has left it.
+  for (int i = 0; i < 1500 && session->cameraPictureNumber() / 25.0 < 48.5; ++i) step();
+  ASSERT_GE(session->cameraPictureNumber() / 25.0, 48.5) << "the film did not play";
   if (!chosen().empty()) Do("tap buttonClose");
   bool found = false;
   for (int i = 0; i < 200 && !found; ++i) {

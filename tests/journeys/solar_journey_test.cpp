@@ -242,10 +242,10 @@ TEST_P(SolarOnPicture, OnItsPictureInTheCameraFilm) {
   const auto chosen = [&] {
     return host.crrent_Select_Obj ? host.crrent_Select_Obj->name : std::string();
   };
-  // The film reaches the solar system's page after the other pictures: whatever was chosen
-  // before is closed once the camera has left it.
-  for (int i = 0; i < 1200 && session->cameraPictureNumber() / 25.0 < 38.2; ++i) step();
-  ASSERT_GE(session->cameraPictureNumber() / 25.0, 38.2) << "the film did not play";
+  // The film reaches the solar system's page last, after the map of Mars (ar/sample.json):
+  // whatever was chosen before is closed once the camera has left it.
+  for (int i = 0; i < 1800 && session->cameraPictureNumber() / 25.0 < 56.2; ++i) step();
+  ASSERT_GE(session->cameraPictureNumber() / 25.0, 56.2) << "the film did not play";
   if (!chosen().empty()) Do("tap buttonClose");
   bool found = false;
   for (int i = 0; i < 200 && !found; ++i) {

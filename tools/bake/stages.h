@@ -47,13 +47,8 @@ Stage ExplainClipsStage();
 Stage MovieListStage();
 Stage BundleManifestStage();
 Stage PointVideosStage();
-// The special topics' videos, topics/videos/<name>.mp4 on the content host: each one's name
-// and the whole seconds at which the player stops it, which the videos are laid out to meet.
-struct TopicVideo {
-  std::string name;
-  std::vector<int> stops;
-};
-const std::vector<TopicVideo>& TopicVideos();
+// The special topics' videos, topics/videos/<stem>.mp4 on the content host, one for each row
+// of the topic table, laid out to meet the seconds at which the player stops them.
 Stage TopicVideosStage();
 Stage PointStillsStage();
 Stage LessonVideosStage();

@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include <cassert>
 #include <string_view>
 
 #include "foundation/core/names.h"
@@ -19,6 +20,7 @@
 #include "platform/video/video_player.h"
 #include "topics/exercises/draw_world.h"
 #include "topics/exercises/plane_to_sphere.h"
+#include "topics/movies/topic_table.h"
 #include "topics/video/region_maps.h"
 #include "topics/video/special_video_control.h"
 #include "topics/video/special_video_event.h"
@@ -190,12 +192,17 @@ std::vector<fx::Label> MiddleEastLabels() {
       {"日本", {139, 38}, true},  {"中国", {108, 32}, true},        {"红海", {38, 20}}};
 }
 
-const std::vector<SpecialTopic>& Topics() {
+// What each topic's pause points show, in the order of its pauses; the topic table holds the
+// rest of the topic.
+struct StemEffects {
+  std::string_view stem;
+  std::vector<TopicEffect> effects;
+};
+
+const std::vector<StemEffects>& EffectsByStem() {
   using fx::Base;
-  static const std::vector<SpecialTopic> topics{
-      {0,
-       "DaZhouDaYang",
-       "大洲和大洋",
+  static const std::vector<StemEffects> topics{
+      {"DaZhouDaYang",
        {Zoom("看一看：世界的七大洲和四大洋", {.base = Base::World, .labels = Continents()}),
         Draw("请你试一试：沿着乌拉尔山脉、乌拉尔河、里海、大高加索山脉、黑海和土耳其海峡，描出亚洲"
              "和欧洲的分界线",
@@ -208,50 +215,31 @@ const std::vector<SpecialTopic>& Topics() {
                          {"乌拉尔山脉", {66, 62}}},
               .answer = AsiaEuropeBoundary()}),
         Model("转一转：陆半球和水半球", fx::Model::LandWaterGlobe)}},
-      {1,
-       "JingWeiWang",
-       "经纬网",
-       {{"请你试一试：移动经线和纬线，读出黄色地点的经纬度", fx::BuildJingWei}}},
-      {2,
-       "JiangYu",
-       "中国的疆域",
+      {"JingWeiWang", {{"请你试一试：移动经线和纬线，读出黄色地点的经纬度", fx::BuildJingWei}}},
+      {"JiangYu",
        {Puzzle("请你试一试：把中国的邻国放回原位", "JiaoFu/Neighbours"),
         Puzzle("请你试一试：拼出我国的 34 个省级行政区", "JiaoFu/Provinces")}},
-      {3,
-       "DiTuYueDu",
-       "地图的阅读",
+      {"DiTuYueDu",
        {Zoom("看一看：比例尺、指向标和图例", {.base = Base::Town}),
         Draw("请你试一试：沿着街道，画出从学校到火车站的路线", {.base = Base::Town})}},
-      {4,
-       "ShiJieQiHou",
-       "世界的气候",
+      {"ShiJieQiHou",
        {Zoom("看一看：世界气候类型的分布（示意）",
              {.base = Base::World, .regions = &WorldClimates()}),
         Model("转一转：按气候类型着色的地球", fx::Model::ClimateGlobe)}},
-      {5,
-       "DiXingDiShi",
-       "中国的地形和地势",
+      {"DiXingDiShi",
        {{"请你试一试：选一种地形，翻开卡片认一认", fx::BuildTerrainCards},
         Model("转一转：我国地势的三级阶梯", fx::Model::ChinaSteps),
         Zoom("看一看：中国地形图", {.base = Base::China, .labels = ChinaRanges()})}},
-      {6,
-       "TieLu",
-       "中国的铁路",
+      {"TieLu",
        {Draw("请你试一试：描出京广线、京沪线、陇海线和兰新线",
              {.base = Base::China, .labels = RailwayCities(), .answer = Railways()})}},
-      {7,
-       "DiQiuYunDong",
-       "地球的运动",
+      {"DiQiuYunDong",
        {Model("转一转：地球在公转轨道上的四个位置", fx::Model::Seasons),
         Zoom("看一看：一年中太阳直射点的移动", {.base = Base::SunPath})}},
-      {8,
-       "DiZiJue",
-       "地形口诀",
+      {"DiZiJue",
        {Zoom("看一看：我国主要的山脉、高原和盆地",
              {.base = Base::China, .labels = ChinaRanges()})}},
-      {9,
-       "QiZiJue",
-       "气候口诀",
+      {"QiZiJue",
        {Draw("请你试一试：画出秦岭—淮河一线——1月0℃等温线和800毫米等降水量线大致经过这里",
              {.base = Base::China,
               .labels = {{"秦岭", {108, 34.4f}},
@@ -268,9 +256,7 @@ const std::vector<SpecialTopic>& Topics() {
                           {118, 33},
                           {119.5f, 33.6f},
                           {120.5f, 33.9f}}}})}},
-      {10,
-       "ShuiZiJue",
-       "河流口诀",
+      {"ShuiZiJue",
        {Draw("请你试一试：描出长江和黄河，从源头到入海口",
              {.base = Base::China,
               .labels = {{"青海", {96, 35.5f}}, {"上海", {121.5f, 31.2f}}, {"山东", {118, 36.5f}}},
@@ -297,31 +283,23 @@ const std::vector<SpecialTopic>& Topics() {
                           {108.5f, 40.7f}, {110.5f, 40.4f}, {111.2f, 39.5f}, {110.5f, 37},
                           {110.3f, 35},    {110.3f, 34.6f}, {112.5f, 34.8f}, {113.7f, 34.9f},
                           {115.5f, 35.5f}, {117, 36.7f},    {118.5f, 37.5f}, {119.2f, 37.8f}}}})}},
-      {11,
-       "TuZiJue",
-       "土地资源口诀",
+      {"TuZiJue",
        {Zoom("看一看：我国土地利用类型的分布（示意）", {.base = Base::World,
                                                         .window = {72, 17, 136, 54},
                                                         .regions = &ChinaLandUse(),
                                                         .within = {"CHN"}})}},
-      {12,
-       "ZhongGuoQiHou",
-       "中国的气候",
+      {"ZhongGuoQiHou",
        {Zoom("看一看：我国气候类型的分布（示意）", {.base = Base::World,
                                                     .window = {72, 17, 136, 54},
                                                     .regions = &ChinaClimates(),
                                                     .within = {"CHN"}})}},
-      {13,
-       "ZhongDong",
-       "中东",
+      {"ZhongDong",
        {Draw("请你试一试：画出波斯湾的石油运往西欧、中国和日本的海上航线",
              {.base = Base::World,
               .window = {-25, -42, 150, 62},
               .labels = MiddleEastLabels(),
               .answer = OilRoutes()})}},
-      {14,
-       "DongNanYa",
-       "东南亚",
+      {"DongNanYa",
        {Zoom("看一看：中南半岛、马来群岛和马六甲海峡",
              {.base = Base::World,
               .window = {90, -12, 142, 28},
@@ -331,10 +309,7 @@ const std::vector<SpecialTopic>& Topics() {
                          {"新加坡", {103.8f, 1.3f}, false, true},
                          {"湄公河", {105.5f, 14}},
                          {"南海", {114, 13}, true}}})}},
-      {15,
-       "JiDiDiQu",
-       "极地地区",
-       {Model("转一转：从北极和南极上空看地球", fx::Model::PolarGlobe)}},
+      {"JiDiDiQu", {Model("转一转：从北极和南极上空看地球", fx::Model::PolarGlobe)}},
   };
   return topics;
 }
@@ -356,9 +331,27 @@ Text& ClockText(Object& parent, const char* name, Vec2 offset) {
   return text;
 }
 
+std::vector<SpecialTopic> JoinTable() {
+  std::vector<SpecialTopic> topics;
+  for (const TopicEntry& entry : TopicTable()) {
+    SpecialTopic topic{
+        .type = entry.type, .stem = std::string(entry.stem), .title = std::string(entry.cname)};
+    for (const StemEffects& own : EffectsByStem()) {
+      if (own.stem == entry.stem) topic.effects = own.effects;
+    }
+    // A pause with no effect would stop the video on nothing: it is our own slip.
+    assert(topic.effects.size() == entry.pauses.size());
+    topics.push_back(std::move(topic));
+  }
+  return topics;
+}
+
 }  // namespace
 
-const std::vector<SpecialTopic>& SpecialTopics() { return Topics(); }
+const std::vector<SpecialTopic>& SpecialTopics() {
+  static const std::vector<SpecialTopic> topics = JoinTable();
+  return topics;
+}
 
 void BuildTopicTemplate(Object& root, const SpecialTopic& topic) {
   Object& canvas_object = ui::MakeCanvas(root.scene(), "Canvas", {.sortingOrder = 20});
@@ -578,7 +571,7 @@ void BuildTopicTemplate(Object& root, const SpecialTopic& topic) {
 }
 
 void RegisterTopicTemplates(World& world) {
-  for (const SpecialTopic& topic : Topics()) {
+  for (const SpecialTopic& topic : SpecialTopics()) {
     world.RegisterTemplate("JiaoFu/" + topic.stem,
                            [&topic](Object& root) { BuildTopicTemplate(root, topic); });
   }

@@ -78,26 +78,27 @@ constexpr Shot kKeys[] = {
     {40, 0.91, -1.8, 0.40, 10, 66, 3},
     {43, 0.89, -1.8, 0.43, -8, 70, -2},
     {47, 0.9, -1.8, 0.41, 0, 74, 0},
-    {48.5, 0, -0.9, 0.45, 0, 88, 0},
-    {49.5, -0.9, 0, 0.42, 0, 75, 0},
-    {51.5, -0.88, 0.01, 0.40, 12, 62, 3},
-    {53.5, -0.9, 0, 0.43, -10, 68, -2},
-    {54.5, -0.9, -0.45, 0.40, 0, 85, 0},
-    {55.5, -0.9, -0.9, 0.42, 0, 75, 0},
-    {57.5, -0.88, -0.89, 0.40, 12, 62, 3},
-    {59.5, -0.9, -0.9, 0.43, -10, 68, -2},
+    {48.5, 0, -1.8, 0.45, 0, 88, 0},
+    {50, -0.9, -1.35, 0.45, 0, 88, 0},
+    {51, -0.9, -0.9, 0.42, 0, 75, 0},
+    {53, -0.88, -0.89, 0.40, 12, 62, 3},
+    {55, -0.9, -0.9, 0.43, -10, 68, -2},
+    {56, -0.9, -0.45, 0.40, 0, 85, 0},
+    {57, -0.9, 0, 0.42, 0, 75, 0},
+    {59, -0.88, 0.01, 0.40, 12, 62, 3},
+    {61, -0.9, 0, 0.43, -10, 68, -2},
 };
-constexpr double kLength = 59.5;  // seconds
+constexpr double kLength = 61;  // seconds
 
 // Which target is in view when, as the keys above make it; gaps are the lost stretches.
 struct Stretch {
   double from, to;
   const char* target;
 };
-constexpr Stretch kInView[] = {{0, 6.4, "Globe"},           {9.6, 12.6, "Globe"},
-                               {15.6, 21.9, "Coloring"},    {24.1, 28.9, "Avatar"},
-                               {30.2, 36.2, "Cube"},        {36.6, 47, "LessonJingWeiWang"},
-                               {49.8, 53.5, "SolarSystem"}, {55.1, 59.5, "Mars"}};
+constexpr Stretch kInView[] = {{0, 6.4, "Globe"},        {9.6, 12.6, "Globe"},
+                               {15.6, 21.9, "Coloring"}, {24.1, 28.9, "Avatar"},
+                               {30.2, 36.2, "Cube"},     {36.6, 47.4, "LessonJingWeiWang"},
+                               {50.6, 55.9, "Mars"},     {56.6, 61, "SolarSystem"}};
 
 double Ease(double a) { return a * a * (3 - 2 * a); }
 
@@ -329,7 +330,7 @@ Result<> BakeVideo(const Folders& folders, const std::string& target) {
 Stage ArSampleVideoStage() {
   return {
       .name = "AR sample video",
-      .version = 12,
+      .version = 13,
       .phase = 1,  // after the target pictures
       .plan = [](const Folders& folders) -> Result<std::vector<Task>> {
         std::vector<std::string> inputs = {folders.Package(kDayEarthSource)};

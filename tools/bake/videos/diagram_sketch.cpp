@@ -635,21 +635,21 @@ void PaintCharts(cairo_t* cr, const FrameContent& frame, const Sketch& sketch) {
   const size_t count = sketch.charts.size();
   const double gap = 14, w = std::min(380.0, (box.w - gap * (count - 1)) / count);
   const double left = box.x + (box.w - (w * count + gap * (count - 1))) / 2;
-  double rain_top = 300;
-  for (const SketchChart& chart : sketch.charts) {
-    for (double mm : chart.rain) {
+  // The bake has checked that the book holds every chart's city.
+  std::vector<const CityNormals*> normals;
+  for (const SketchChart& chart : sketch.charts)
+    normals.push_back(frame.data ? frame.data->climates.City(chart.place) : nullptr);
+  double rain_top = 300;  // mm, one scale for the row so that the bars compare
+  for (const CityNormals* city : normals) {
+    for (double mm : city ? city->precipitation : std::array<float, 12>{}) {
       while (mm > rain_top) rain_top += 100;
     }
   }
   for (size_t i = 0; i < count; ++i) {
     const SketchChart& chart = sketch.charts[i];
-    CityNormals normals{.place = chart.place, .climate = chart.climate};
-    std::copy(std::begin(chart.temperature), std::end(chart.temperature),
-              normals.temperature.begin());
-    std::copy(std::begin(chart.rain), std::end(chart.rain), normals.precipitation.begin());
     double alpha = Shown(frame.beat, chart.at);
     double grow = std::clamp((frame.beat - chart.at) / 0.3, 0.0, 1.0);
-    Chart(cr, &normals, left + i * (w + gap), box.y + 8, w, box.h - 60, alpha, grow,
+    Chart(cr, normals[i], left + i * (w + gap), box.y + 8, w, box.h - 60, alpha, grow,
           Now(frame.beat, chart.at), rain_top);
   }
   ChartLegend(cr, box.x + box.w / 2 - 150, box.y + box.h - 26,

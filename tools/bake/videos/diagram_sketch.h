@@ -66,10 +66,8 @@ struct SketchCard {
   double at = 0;
 };
 
-struct SketchChart {  // a climate chart of a real place
-  std::string place, climate;
-  double temperature[12] = {};  // °C, monthly means
-  double rain[12] = {};         // mm a month
+struct SketchChart {  // a climate chart of a real place: its normals are the climate book's
+  std::string place;  // a city of the book, as the book names it
   double at = 0;
 };
 

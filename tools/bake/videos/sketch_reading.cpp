@@ -99,16 +99,6 @@ void EachOf(const Json& picture, const char* key, Read read) {
   }
 }
 
-void ReadMonths(const Json& entry, const char* key, double (&months)[12]) {
-  auto found = entry.find(key);
-  if (found == entry.end() || !found->is_array() || found->size() != 12)
-    throw Bad{std::string("\"") + key + "\" must give twelve months"};
-  for (int m = 0; m < 12; ++m) {
-    if (!(*found)[m].is_number()) throw Bad{std::string("\"") + key + "\" must be numbers"};
-    months[m] = (*found)[m].get<double>();
-  }
-}
-
 Sketch Read(const Json& picture) {
   if (!picture.is_object()) throw Bad{"\"picture\" must be an object"};
   Sketch sketch;
@@ -200,11 +190,12 @@ Sketch Read(const Json& picture) {
                             .at = NumberOf(e, "at", 0)});
   });
   EachOf(picture, "charts", [&](const Json& e) {
-    SketchChart chart{
-        .place = TextOf(e, "place"), .climate = TextOf(e, "climate"), .at = NumberOf(e, "at", 0)};
-    ReadMonths(e, "temperature", chart.temperature);
-    ReadMonths(e, "rain", chart.rain);
-    sketch.charts.push_back(chart);
+    // The figures are the climate book's alone, so that a chart never differs from the lesson's.
+    for (const char* figures : {"climate", "temperature", "rain"}) {
+      if (e.contains(figures))
+        throw Bad{std::string("\"") + figures + "\" is the climate book's: name its city alone"};
+    }
+    sketch.charts.push_back({.place = TextOf(e, "place"), .at = NumberOf(e, "at", 0)});
   });
   EachOf(picture, "legend", [&](const Json& e) {
     sketch.legend.push_back({.text = TextOf(e, "text"),

@@ -1,5 +1,5 @@
 // The sixteen special-topic videos: each script's scenes voiced sentence by sentence, laid out so
-// that the player's fixed stops fall right after the sentences that invite the pupil to try,
+// that the topic table's pause seconds fall right after the sentences that invite the pupil to try,
 // each scene's diagram drawn with the course's video kit, encoded at 1280 × 720 for the content
 // host as topics/videos/<name>.mp4.
 
@@ -18,6 +18,7 @@
 #include "bake/videos/diagram_sketch.h"
 #include "bake/videos/narrated_video.h"
 #include "bake/videos/topic_timeline.h"
+#include "topics/movies/topic_table.h"
 
 namespace geo::bake {
 namespace {
@@ -200,12 +201,28 @@ std::string SubtitleAt(const TopicScript& script, const Timeline& timeline, doub
   return script.scenes[scene].lines[i - first];
 }
 
-Result<> BakeTopic(const Folders& folders, const std::string& name,
-                   const std::vector<int>& seconds) {
+// Every chart names a city of the climate book; else the script, its scene and the city. Checked
+// before the narration is voiced, so that the slip is named at once.
+Result<> CheckCharts(const Folders& folders, const TopicScript& script) {
+  for (size_t i = 0; i < script.scenes.size(); ++i) {
+    for (const diagram::SketchChart& chart : script.scenes[i].sketch.charts) {
+      auto data = diagram::LoadDiagramData(folders);  // read once for the whole bake
+      if (!data) return Failure{script.path + ": " + data.error()};
+      if (!(*data)->climates.City(chart.place))
+        return Failure{script.path + ": scene " + std::to_string(i) +
+                       ": the climate book has no city \"" + chart.place + "\""};
+    }
+  }
+  return {};
+}
+
+Result<> BakeTopic(const Folders& folders, const TopicEntry& topic) {
+  const std::string name(topic.stem);
   std::vector<PausePoint> stops;
-  for (int second : seconds) stops.push_back({second});
+  for (const geo::PausePoint& pause : topic.pauses) stops.push_back({pause.second});
   auto script = ReadScript(folders, name);
   if (!script) return Failure{script.error()};
+  if (auto charted = CheckCharts(folders, *script); !charted) return charted;
   std::vector<std::string> words;
   for (const TopicScene& scene : script->scenes) {
     words.insert(words.end(), scene.words.begin(), scene.words.end());
@@ -256,29 +273,6 @@ Result<> BakeTopic(const Folders& folders, const std::string& name,
 
 }  // namespace
 
-// The player's table of stops, which it keeps for itself: these videos follow it.
-const std::vector<TopicVideo>& TopicVideos() {
-  static const std::vector<TopicVideo> kTopics = {
-      {"DaZhouDaYang", {48, 207, 394}},
-      {"JingWeiWang", {341}},
-      {"JiangYu", {44, 404}},
-      {"DiTuYueDu", {120, 222}},
-      {"ShiJieQiHou", {17, 618}},
-      {"DiXingDiShi", {23, 189, 276}},
-      {"TieLu", {23}},
-      {"DiQiuYunDong", {255, 273}},
-      {"DiZiJue", {362}},
-      {"QiZiJue", {263}},
-      {"ShuiZiJue", {273}},
-      {"TuZiJue", {320}},
-      {"ZhongGuoQiHou", {248}},
-      {"ZhongDong", {182}},
-      {"DongNanYa", {247}},
-      {"JiDiDiQu", {91}},
-  };
-  return kTopics;
-}
-
 Stage TopicVideosStage() {
   return {
       .name = "topic videos",
@@ -290,12 +284,12 @@ Stage TopicVideosStage() {
         inputs.push_back(folders.Resource("Textures/Relief/China.jpg"));
         for (const auto& name : ListFiles(folders.Content(kScripts))) {
           const std::string stem = WithoutExtension(name);
-          if (std::ranges::none_of(TopicVideos(), [&](const auto& t) { return stem == t.name; }))
+          if (!FindTopic(stem))
             return Failure{folders.Content(kScripts + name) + ": no topic is named so"};
         }
         std::vector<Task> tasks;
-        for (const auto& topic : TopicVideos()) {
-          const std::string name = topic.name;
+        for (const TopicEntry& topic : TopicTable()) {
+          const std::string name(topic.stem);
           const std::string script = ScriptPath(folders, name);
           if (!FileExists(script)) return Failure{script + ": the topic's script is missing"};
           // Only its own script: editing one bakes only that video again.
@@ -305,8 +299,7 @@ Stage TopicVideosStage() {
               .name = name,
               .inputs = own,
               .outputs = {VideoPath(folders, name)},
-              .run = [folders, name,
-                      stops = topic.stops] { return BakeTopic(folders, name, stops); },
+              .run = [folders, &topic] { return BakeTopic(folders, topic); },
           });
         }
         return tasks;
