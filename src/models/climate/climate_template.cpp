@@ -47,9 +47,10 @@ constexpr int kAnswerColumns = 4;
 constexpr float kQuizWidth = kAnswerColumns * kAnswerWidth + (kAnswerColumns - 1) * kAnswerGap + 64;
 
 // Each cell of the world map: the index of its climate type in the book, or -1 for the sea.
-// Made once, on the worker thread, from the atlases that the module loaded on the main one.
+// Made once, on the worker thread, from the atlases that the module loaded on the main one. Never
+// freed: a worker may still be painting from it while the program ends.
 const std::vector<int>& ClimateGrid() {
-  static const std::vector<int> grid = [] {
+  static const std::vector<int>& grid = *new std::vector<int>([] {
     const ClimateBook& book = SharedClimateBook();
     const CountryAtlas& atlas = CountryAtlas::Shared();
     const PlateAtlas& plates = PlateAtlas::Shared();
@@ -70,7 +71,7 @@ const std::vector<int>& ClimateGrid() {
       }
     }
     return cells;
-  }();
+  }());
   return grid;
 }
 
@@ -581,16 +582,10 @@ void BuildMain(Object& root, Gavo_ClimateControl& lesson, const LessonScript& sc
 }
 
 void BuildControls(Object& root, Gavo_ClimateControl& lesson) {
-  Object& back_canvas = lesson_ui::Canvas(root, "backBtn");
-  Button& back =
-      ui::MakeButton(back_canvas, "btn_EndLesson", {.label = "结束动画", .icon = "Icons/x"});
-  ui::Place(back.object(), ui::Anchor::TopRight, {250, theme::kTouch},
-            {-theme::kMargin - 2 * (theme::kTouch + theme::kGap), -theme::kMargin});
   Handle<Gavo_ClimateControl> self = &lesson;
-  back.onClick.Add([self] {
+  Object& back_canvas = lesson_ui::MakeEndButton(root, "backBtn", [self] {
     if (self) self->CloseAnimation();
   });
-  back_canvas.SetActive(false);
   lesson.backBtn = &back_canvas;
 }
 

@@ -509,11 +509,7 @@ void BuildSidePanel(Gavo_denggaoxian& lesson, Object& controls) {
   parts.onClick.Add([self] {
     if (self) self->ShanMaiPartControl();
   });
-  Button& arrow = ui::MakeButton(panel.object(), "jiantou", {.kind = ui::ButtonKind::Round});
-  ui::Place(arrow.object(), ui::Anchor::Left, {kButton * 0.8f, kButton * 0.8f},
-            {-kButton * 0.8f - 28, 0});  // whole on the screen while the panel waits
-  Image& chevron = ui::MakeIcon(arrow.object(), "chevron", "Icons/chevron-right");
-  ui::Place(chevron.object(), ui::Anchor::Center, {26, 26});
+  Button& arrow = lesson_ui::MakeSideArrow(panel.object(), kButton);
   side.rightPanel = &panel.object();
   side.jiantou = &arrow;
   lesson.uiControl = &side;
@@ -524,18 +520,12 @@ void BuildControls(Object& root, Gavo_denggaoxian& lesson) {
   BuildSidePanel(lesson, controls);
   lesson.arUpRightUi = &controls;
 
-  Object& back_canvas = lesson_ui::Canvas(root, "backArBtn");
-  Button& back =
-      ui::MakeButton(back_canvas, "btn_EndLesson", {.label = "结束动画", .icon = "Icons/x"});
-  ui::Place(back.object(), ui::Anchor::TopRight, {250, theme::kTouch},
-            {-theme::kMargin - 2 * (theme::kTouch + theme::kGap), -theme::kMargin});
   Handle<Gavo_denggaoxian> self = &lesson;
-  back.onClick.Add([self] {
+  Object& back_canvas = lesson_ui::MakeEndButton(root, "backArBtn", [self] {
     if (!self) return;
     self->CloseShanMaiAnimation();
     if (self->uiControl) self->uiControl->CloseAni();
   });
-  back_canvas.SetActive(false);
   lesson.backArBtn = &back_canvas;
 }
 

@@ -580,11 +580,7 @@ void BuildSidePanel(Object& controls, Gavo_JingWeiWangControl& lesson) {
       if (self) go(*self);
     });
   }
-  Button& arrow = ui::MakeButton(panel.object(), "jiantou", {.kind = ui::ButtonKind::Round});
-  ui::Place(arrow.object(), ui::Anchor::Left, {kButton * 0.8f, kButton * 0.8f},
-            {-kButton * 0.8f - 28, 0});  // whole on the screen while the panel waits
-  Image& chevron = ui::MakeIcon(arrow.object(), "chevron", "Icons/chevron-right");
-  ui::Place(chevron.object(), ui::Anchor::Center, {26, 26});
+  Button& arrow = lesson_ui::MakeSideArrow(panel.object(), kButton);
   side.rightPanel = &panel.object();
   side.jiantou = &arrow;
   lesson.UI_Control = &side;
@@ -603,19 +599,13 @@ void BuildControls(Object& root, Gavo_JingWeiWangControl& lesson) {
   ui::Fill(words.object(), 24, 12, 24, 12);
   lesson.upRightUI = &controls;
 
-  Object& back_canvas = lesson_ui::Canvas(root, "backArBtn");
-  Button& back =
-      ui::MakeButton(back_canvas, "btn_EndLesson", {.label = "结束动画", .icon = "Icons/x"});
-  ui::Place(back.object(), ui::Anchor::TopRight, {250, theme::kTouch},
-            {-theme::kMargin - 2 * (theme::kTouch + theme::kGap), -theme::kMargin});
   Handle<Gavo_JingWeiWangControl> self = &lesson;
-  back.onClick.Add([self] {
+  Object& back_canvas = lesson_ui::MakeEndButton(root, "backArBtn", [self] {
     if (!self) return;
     // Ended while paused, the lesson leaves the host running: the panel's return does that.
     if (self->UI_Control) self->UI_Control->CloseAni();
     self->CloseAni();
   });
-  back_canvas.SetActive(false);
   lesson.backArBtn = &back_canvas;
 }
 

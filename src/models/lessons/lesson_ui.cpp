@@ -70,6 +70,27 @@ Text& MakeTitle(Object& canvas, const std::string& title) {
   return text;
 }
 
+Object& MakeEndButton(Object& root, const char* canvas_name, std::function<void()> end) {
+  Object& canvas = Canvas(root, canvas_name);
+  Button& button =
+      ui::MakeButton(canvas, "btn_EndLesson", {.label = "结束动画", .icon = "Icons/x"});
+  // Beside the host's pause and reset buttons, clear of the globe card's arrow below them.
+  ui::Place(button.object(), ui::Anchor::TopRight, {250, theme::kTouch},
+            {-theme::kMargin - 2 * (theme::kTouch + theme::kGap), -theme::kMargin});
+  button.onClick.Add(std::move(end));
+  canvas.SetActive(false);
+  return canvas;
+}
+
+Button& MakeSideArrow(Object& panel, float button) {
+  Button& arrow = ui::MakeButton(panel, "jiantou", {.kind = ui::ButtonKind::Round});
+  ui::Place(arrow.object(), ui::Anchor::Left, {button * 0.8f, button * 0.8f},
+            {-button * 0.8f - 28, 0});  // whole on the screen while the panel waits
+  Image& chevron = ui::MakeIcon(arrow.object(), "chevron", "Icons/chevron-right");
+  ui::Place(chevron.object(), ui::Anchor::Center, {26, 26});
+  return arrow;
+}
+
 }  // namespace geo::lesson_ui
 
 namespace geo {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "platform/math/vector.h"
@@ -36,6 +37,14 @@ Card MakeLessonCard(Object& canvas, const std::string& title, const std::string&
 
 // A big title at the top of the screen.
 Text& MakeTitle(Object& canvas, const std::string& title);
+
+// The "结束动画" button at the top right, on a canvas of its own that stays hidden until the
+// lesson plays; `end` runs at its tap. The canvas.
+Object& MakeEndButton(Object& root, const char* canvas_name, std::function<void()> end);
+
+// The round arrow at the left edge of a side panel that slides the panel in and out, `button`
+// pixels the panel's buttons' height.
+Button& MakeSideArrow(Object& panel, float button);
 
 }  // namespace lesson_ui
 }  // namespace geo

@@ -502,11 +502,7 @@ Gavo_DengGaoXianUI& BuildSidePanel(Object& root, Gavo_GongZhuanControl& lesson) 
               {0, -14 - i * (kButton + 14)});
     button.onClick.Add(entries[i].go);
   }
-  Button& arrow = ui::MakeButton(panel.object(), "jiantou", {.kind = ui::ButtonKind::Round});
-  ui::Place(arrow.object(), ui::Anchor::Left, {kButton * 0.8f, kButton * 0.8f},
-            {-kButton * 0.8f - 28, 0});  // whole on the screen while the panel waits
-  Image& chevron = ui::MakeIcon(arrow.object(), "chevron", "Icons/chevron-right");
-  ui::Place(chevron.object(), ui::Anchor::Center, {26, 26});
+  Button& arrow = lesson_ui::MakeSideArrow(panel.object(), kButton);
   side.rightPanel = &panel.object();
   side.jiantou = &arrow;
   lesson.UIControler = &side;
@@ -649,18 +645,12 @@ void BuildRevolutionModule(Object& root) {
   lesson_ui::MakeTitle(title, script.title);
   lesson.arUpRightUi = &title;
 
-  Object& back_canvas = lesson_ui::Canvas(root, "backArBtn");
-  Button& back =
-      ui::MakeButton(back_canvas, "btn_EndLesson", {.label = "结束动画", .icon = "Icons/x"});
-  ui::Place(back.object(), ui::Anchor::TopRight, {250, theme::kTouch},
-            {-theme::kMargin - 2 * (theme::kTouch + theme::kGap), -theme::kMargin});
   Handle<Gavo_GongZhuanControl> self = &lesson;
-  back.onClick.Add([self] {
+  Object& back_canvas = lesson_ui::MakeEndButton(root, "backArBtn", [self] {
     if (!self) return;
     if (self->UIControler) self->UIControler->CloseAni();
     self->CloseAnimation();
   });
-  back_canvas.SetActive(false);
   lesson.backArBtn = &back_canvas;
 
   // The earth's night side must read as night: a dim ambient light for every view.

@@ -270,16 +270,9 @@ void BuildControls(Object& root, Gavo_ZiZhuanControl& lesson, const LessonScript
   });
   lesson.arUpRightUi = &card_canvas;
 
-  Object& back_canvas = lesson_ui::Canvas(root, "backArBtn");
-  Button& back =
-      ui::MakeButton(back_canvas, "btn_EndLesson", {.label = "结束动画", .icon = "Icons/x"});
-  // Beside the host's pause and reset buttons, clear of the globe card's arrow below them.
-  ui::Place(back.object(), ui::Anchor::TopRight, {250, theme::kTouch},
-            {-theme::kMargin - 2 * (theme::kTouch + theme::kGap), -theme::kMargin});
-  back.onClick.Add([self] {
+  Object& back_canvas = lesson_ui::MakeEndButton(root, "backArBtn", [self] {
     if (self) self->CloseAnimation();
   });
-  back_canvas.SetActive(false);
   lesson.backArBtn = &back_canvas;
 }
 

@@ -13,17 +13,13 @@
 
 namespace geo {
 
-std::string TwoDigits(std::int64_t value) {
-  return (value < 10 ? "0" : "") + std::to_string(value);
-}
-
 void Gavo_HuDongMovieController::OnCreate() {
   Handle<Gavo_HuDongMovieController> self = this;
   if (_videoSeekSlider) {
     _videoSeekSlider->onValueChanged.Add([self](float) {
       if (self) self->OnVideoSeekSlider();
     });
-    if (auto* press = _videoSeekSlider->object().Get<PressEvents>()) {
+    if (auto* press = _videoSeekSlider->object().Get<PressSignals>()) {
       press->down.Add([self] {
         if (self) self->OnVideoSliderDown();
       });
@@ -52,18 +48,16 @@ void Gavo_HuDongMovieController::OnFrame() {
   if (d <= 0) return;
   _setVideoSeekSliderValue = static_cast<float>(c) / static_cast<float>(d);
   if (_videoSeekSlider) _videoSeekSlider->SetValueWithoutNotify(_setVideoSeekSliderValue);
-  const std::int64_t minutes = c / 60000, seconds = c / 1000 - 60 * minutes;
-  if (timeFen) timeFen->SetText(TwoDigits(minutes));
-  if (timeMiao) timeMiao->SetText(TwoDigits(seconds));
+  if (timeFen) timeFen->SetText(MinutesText(c));
+  if (timeMiao) timeMiao->SetText(SecondsText(c));
   SetAllTimeText();
 }
 
 void Gavo_HuDongMovieController::SetAllTimeText() {
   const std::int64_t d = mediaPlayer ? mediaPlayer->lengthMs() : 0;
   if (d >= kLongestTimed) return;
-  const std::int64_t minutes = d / 60000, seconds = d / 1000 - 60 * minutes;
-  if (timeAll_Fen) timeAll_Fen->SetText(TwoDigits(minutes));
-  if (timeAll_Miao) timeAll_Miao->SetText(TwoDigits(seconds));
+  if (timeAll_Fen) timeAll_Fen->SetText(MinutesText(d));
+  if (timeAll_Miao) timeAll_Miao->SetText(SecondsText(d));
 }
 
 void Gavo_HuDongMovieController::OnVideoSeekSlider() {
@@ -176,7 +170,7 @@ Object& BuildLessonVideoPanel(Object& canvas, const LessonVideoOptions& options)
   Text& all_miao = TimeText(bar, "timeAll_Miao", "00", 362);
   Slider& seek = ui::MakeSlider(bar, "videoSlider", 780);
   ui::Place(seek.object(), ui::Anchor::Left, {kWidth - 460 - theme::kGap, 60}, {440, 0});
-  seek.object().Add<PressEvents>();
+  seek.object().Add<PressSignals>();
 
   auto& movie = root.Add<Gavo_HuDongMovieController>();
   movie.mediaPlayer = &player;

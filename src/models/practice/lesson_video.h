@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 
+#include "foundation/kit/video_clock.h"
 #include "platform/scene/component.h"
 #include "platform/scene/handle.h"
 #include "platform/scene/signal.h"
@@ -15,14 +16,6 @@ class Image;
 class Slider;
 class Text;
 class VideoPlayer;
-
-// Tells when a pointer goes down on its object and when it comes up again.
-class PressEvents : public Component, public PointerDownHandler, public PointerUpHandler {
- public:
-  Signal<> down, up;
-  void OnPointerDown(PointerEventData&) override { down.Emit(); }
-  void OnPointerUp(PointerEventData&) override { up.Emit(); }
-};
 
 // A lesson's video: it plays from the streaming-assets folder when shown, with a seek bar, the
 // time gone and the whole length, and a play/pause button.
@@ -54,9 +47,6 @@ class Gavo_HuDongMovieController : public Component {
  private:
   void ShowFace(const std::string& icon);
 };
-
-// "07" for 7: minutes and seconds of the lesson videos' clocks.
-std::string TwoDigits(std::int64_t value);
 
 struct LessonVideoOptions {
   std::string path;   // under the streaming-assets folder

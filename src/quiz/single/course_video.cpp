@@ -18,14 +18,8 @@
 
 namespace geo {
 
-void PressSignals::OnPointerDown(PointerEventData&) { down.Emit(); }
-void PressSignals::OnPointerUp(PointerEventData&) { up.Emit(); }
-
 std::string VideoTimeLabel(std::int64_t position_ms, std::int64_t length_ms) {
-  const auto part = [](std::int64_t ms) {
-    const std::int64_t seconds = std::max<std::int64_t>(0, ms / 1000);
-    return fmt::format("{:02}:{:02}", seconds / 60, seconds % 60);
-  };
+  const auto part = [](std::int64_t ms) { return MinutesText(ms) + ":" + SecondsText(ms); };
   return part(position_ms) + " / " + part(length_ms);
 }
 

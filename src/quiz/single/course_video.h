@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 
+#include "foundation/kit/video_clock.h"
 #include "platform/scene/handle.h"
 #include "platform/scene/signal.h"
 #include "platform/ui/events.h"
@@ -15,14 +16,6 @@ class Slider;
 class Text;
 class VideoPlayer;
 enum class VideoEvent;
-
-// Tells when a pointer goes down and up on its object, as the seek bar needs.
-class PressSignals : public Component, public PointerDownHandler, public PointerUpHandler {
- public:
-  Signal<> down, up;
-  void OnPointerDown(PointerEventData& event) override;
-  void OnPointerUp(PointerEventData& event) override;
-};
 
 // "mm:ss / mm:ss" of a position and a length in milliseconds; minutes run past 59.
 std::string VideoTimeLabel(std::int64_t position_ms, std::int64_t length_ms);

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "foundation/kit/video_clock.h"
 #include "platform/base/json.h"
 #include "platform/base/log.h"
 #include "platform/motion/routine.h"
@@ -15,7 +16,6 @@
 #include "platform/ui/graphic.h"
 #include "platform/ui/slider.h"
 #include "platform/ui/text.h"
-#include "topics/exercises/pointer_signals.h"
 
 namespace geo {
 namespace {
@@ -78,12 +78,12 @@ void Gavo_SpecialJingWeiMainControl::OnShown() {
 void Gavo_SpecialJingWeiMainControl::OnBegin() {
   Handle<Gavo_SpecialJingWeiMainControl> self(this);
   if (slider_X) {
-    slider_X->object().GetOrAdd<PointerSignals>().up.Add([self] {
+    slider_X->object().GetOrAdd<PressSignals>().up.Add([self] {
       if (self) self->JingXianEvent();
     });
   }
   if (slider_Y) {
-    slider_Y->object().GetOrAdd<PointerSignals>().up.Add([self] {
+    slider_Y->object().GetOrAdd<PressSignals>().up.Add([self] {
       if (self) self->WeiXianEvent();
     });
   }

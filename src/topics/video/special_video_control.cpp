@@ -24,17 +24,6 @@
 
 namespace geo {
 
-std::string MinutesText(std::int64_t milliseconds) {
-  const std::int64_t p = std::max<std::int64_t>(0, milliseconds);
-  return fmt::format("{}{}", p < 600000 ? "0" : "", p / 60000);
-}
-
-std::string SecondsText(std::int64_t milliseconds) {
-  const std::int64_t p = std::max<std::int64_t>(0, milliseconds);
-  const std::int64_t seconds = p / 1000 - (p / 60000) * 60;
-  return fmt::format("{}{}", seconds < 10 ? "0" : "", seconds);
-}
-
 void Gavo_SpecialVideoControl::OnCreate() {
   if (btn_Menu) btn_Menu->SetInteractable(false);
   if (!mediaPlayer) return;

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "foundation/kit/video_clock.h"
 #include "platform/math/vector.h"
 #include "platform/scene/component.h"
 #include "platform/scene/handle.h"
@@ -19,11 +20,6 @@ class Slider;
 class Text;
 class VideoPlayer;
 enum class VideoEvent;
-
-// "mm" and "ss" of a position in milliseconds, as the player's clock shows them: whole minutes
-// with a leading 0 below ten, and the seconds within the minute.
-std::string MinutesText(std::int64_t milliseconds);
-std::string SecondsText(std::int64_t milliseconds);
 
 // A special topic's video with its own controls: play and pause (also the big button in the
 // middle), the seek bar with a marker at each pause point, mute and volume, the explanation

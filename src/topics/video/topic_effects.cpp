@@ -8,6 +8,7 @@
 
 #include "foundation/kit/draw_line_tool.h"
 #include "foundation/kit/textures_move_zoom.h"
+#include "foundation/kit/video_clock.h"
 #include "foundation/ui/menu_widgets.h"
 #include "foundation/ui/widgets.h"
 #include "models/maps/relief_surface.h"
@@ -30,7 +31,6 @@
 #include "platform/ui/text.h"
 #include "topics/exercises/draw_toolbar.h"
 #include "topics/exercises/jingwei_exercise.h"
-#include "topics/exercises/pointer_signals.h"
 #include "topics/exercises/range_around_camera.h"
 #include "topics/exercises/terrain_cards.h"
 #include "topics/exercises/topic_stage.h"
@@ -454,7 +454,7 @@ void AddViews(Object& content, RangeAroundCameraController& orbit, const std::ve
       if (held) held->targetAngles = angles;
     });
     // The view holds still while a control over it is pressed.
-    auto& press = button.object().Add<PointerSignals>();
+    auto& press = button.object().Add<PressSignals>();
     press.down.Add([held] {
       if (held) held->PointerDown();
     });

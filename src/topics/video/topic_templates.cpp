@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "foundation/core/names.h"
+#include "foundation/kit/video_clock.h"
 #include "foundation/shell/screen_match.h"
 #include "foundation/ui/menu_widgets.h"
 #include "foundation/ui/widgets.h"
@@ -19,7 +20,6 @@
 #include "platform/video/video_player.h"
 #include "topics/exercises/draw_world.h"
 #include "topics/exercises/plane_to_sphere.h"
-#include "topics/exercises/pointer_signals.h"
 #include "topics/movies/topic_table.h"
 #include "topics/video/region_maps.h"
 #include "topics/video/special_video_control.h"
@@ -479,7 +479,7 @@ void BuildTopicTemplate(Object& root, const SpecialTopic& topic) {
   seek_rect.sizeDelta = {-(24 + kTouch + 20 + 470), kTouch};
   seek_rect.anchoredPosition = {24 + kTouch + 16, 0};
   control._videoSeekSlider = seek;
-  auto& press = seek.object().GetOrAdd<PointerSignals>();
+  auto& press = seek.object().GetOrAdd<PressSignals>();
   press.down.Add([held] {
     if (held) held->OnVideoSliderDown();
   });

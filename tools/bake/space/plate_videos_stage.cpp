@@ -14,7 +14,7 @@
 #include "bake/space/past_continents.h"
 #include "bake/stages.h"
 #include "bake/videos/diagram_kit.h"
-#include "bake/videos/narration.h"
+#include "bake/videos/narrated_video.h"
 #include "models/space/geologic_time.h"
 
 namespace geo::bake {
@@ -153,14 +153,7 @@ void PaintMap(cairo_t* cr, const PastContinents& past, double ma) {
 using Art = std::map<std::string, cairo_surface_t*>;
 
 void PaintLife(cairo_t* cr, const GeologicTime& table, const Art& art, double ma) {
-  cairo_pattern_t* back = cairo_pattern_create_linear(0, 0, 0, kLifeHeight);
-  cairo_pattern_add_color_stop_rgb(back, 0, diagram::kBackTop.r, diagram::kBackTop.g,
-                                   diagram::kBackTop.b);
-  cairo_pattern_add_color_stop_rgb(back, 1, diagram::kBackBottom.r, diagram::kBackBottom.g,
-                                   diagram::kBackBottom.b);
-  cairo_set_source(cr, back);
-  cairo_paint(cr);
-  cairo_pattern_destroy(back);
+  diagram::Backdrop(cr, kLifeHeight);
   const LifeStage* stage = table.LifeAt(ma);
   // The time, and the era and period that hold it (the earliest eons have no periods).
   diagram::Label(cr, MaText(std::round(ma * 10) / 10), 24, 36,
@@ -195,27 +188,10 @@ void PaintLife(cairo_t* cr, const GeologicTime& table, const Art& art, double ma
                  {.size = 24, .colour = diagram::kText, .width = kLifeWidth - 80});
 }
 
-Result<> BakeVideo(const std::string& target, double length,
-                   const std::function<void(cairo_t*, double second)>& paint, int width,
+// A silent film of `length` seconds, drawn all along at the frame rate.
+Result<> BakeVideo(const std::string& target, double length, const PaintAt& paint, int width,
                    int height) {
-  const std::string work = target + ".frames";
-  std::filesystem::remove_all(work);
-  MakeFolders(work);
-  cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_RGB24, width, height);
-  cairo_t* cr = cairo_create(surface);
-  FrameList frames(work);
-  Result<> result;
-  const auto count = static_cast<int>(std::ceil(length * kFrameRate));
-  for (int i = 0; i <= count && result; ++i) {
-    paint(cr, std::min(length, i / kFrameRate));
-    result = frames.Add(surface, 1 / kFrameRate);
-  }
-  cairo_destroy(cr);
-  cairo_surface_destroy(surface);
-  if (result) result = WriteFile(work + "/list.txt", frames.Finish());
-  if (result) result = EncodeVideo(work + "/list.txt", "", target);
-  std::filesystem::remove_all(work);
-  return result;
+  return MakeVideo(EvenMoments(length, kFrameRate), length, paint, "", target, {width, height});
 }
 
 Result<GeologicTime> ReadTable(const Folders& folders) {
@@ -231,7 +207,7 @@ Result<GeologicTime> ReadTable(const Folders& folders) {
 Stage PlateVideosStage() {
   return {
       .name = "plate videos",
-      .version = 1,
+      .version = 2,
       .plan = [](const Folders& folders) -> Result<std::vector<Task>> {
         std::vector<Task> tasks;
         const std::string table_file = folders.Content(kTable);

@@ -16,7 +16,7 @@
 #include "bake/speech/voice_lines.h"
 #include "bake/stages.h"
 #include "bake/videos/diagram_kit.h"
-#include "bake/videos/narration.h"
+#include "bake/videos/narrated_video.h"
 
 namespace geo::bake {
 namespace {
@@ -75,14 +75,7 @@ std::vector<std::string> VideoOutputs(const Folders& folders, const SpaceVideo& 
 }
 
 void Backdrop(cairo_t* cr) {
-  cairo_pattern_t* back = cairo_pattern_create_linear(0, 0, 0, kHeight);
-  cairo_pattern_add_color_stop_rgb(back, 0, diagram::kBackTop.r, diagram::kBackTop.g,
-                                   diagram::kBackTop.b);
-  cairo_pattern_add_color_stop_rgb(back, 1, diagram::kBackBottom.r, diagram::kBackBottom.g,
-                                   diagram::kBackBottom.b);
-  cairo_set_source(cr, back);
-  cairo_paint(cr);
-  cairo_pattern_destroy(back);
+  diagram::Backdrop(cr, kHeight);
   // A few fixed stars.
   for (int i = 0; i < 90; ++i) {
     const double x = std::fmod(i * 733.7, kWidth), y = std::fmod(i * 389.3, kHeight * 0.8);
@@ -191,38 +184,24 @@ void PaintFrame(cairo_t* cr, const SpaceVideo& video, cairo_surface_t* art, cons
 }
 
 Result<> BakeVideo(const Folders& folders, const SpaceVideo& video) {
-  auto narration = NarrateSentences(folders, video.narration, kTiming);
+  auto narration = Narrate(folders, video.narration, kTiming);
   if (!narration) return Failure{video.id + ": " + narration.error()};
   auto art = EmojiSurface(folders, video.art);
   if (!art) return Failure{video.id + ": " + art.error()};
   const std::vector<std::string> outputs = VideoOutputs(folders, video);
   const std::string& target = outputs.front();
-  const std::string work = target + ".frames";
-  std::filesystem::remove_all(work);
-  MakeFolders(work);
-  cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_RGB24, kWidth, kHeight);
-  cairo_t* cr = cairo_create(surface);
-  FrameList frames(work);
-  Result<> result;
-  const auto count = static_cast<int>(std::ceil(narration->length * kFrameRate));
   const double per_fact =
       static_cast<double>(video.narration.size()) / static_cast<double>(video.facts.size());
-  for (int i = 0; i < count && result; ++i) {
-    const double t = i / kFrameRate;
+  auto paint = [&](cairo_t* cr, double t) {
     const int sentence = SentenceAt(*narration, t, kTiming.gap);
     int heard = 0;  // sentences begun
     for (const auto& span : narration->spans) heard += t >= span.first ? 1 : 0;
     Frame frame{t, static_cast<int>(std::ceil(heard / per_fact - 1e-9)),
                 sentence >= 0 ? video.narration[static_cast<size_t>(sentence)] : ""};
     PaintFrame(cr, video, *art, frame);
-    result = frames.Add(surface, 1 / kFrameRate);
-  }
-  cairo_destroy(cr);
-  cairo_surface_destroy(surface);
-  if (result) result = WriteFile(work + "/list.txt", frames.Finish());
-  if (result) result = WriteFile(work + "/voice.wav", narration->wav);
-  if (result) result = EncodeVideo(work + "/list.txt", work + "/voice.wav", target);
-  std::filesystem::remove_all(work);
+  };
+  Result<> result = MakeVideo(EvenMoments(narration->length, kFrameRate), narration->length, paint,
+                              narration->wav, target, {kWidth, kHeight});
   for (size_t i = 1; i < outputs.size() && result; ++i) {
     std::error_code error;
     MakeFolders(ParentFolder(outputs[i]));
@@ -254,7 +233,7 @@ Result<> BakePicture(const Folders& folders, const SpaceVideo& video, const std:
 Stage SpaceVideosStage() {
   return {
       .name = "space videos",
-      .version = 1,
+      .version = 2,
       .plan = [](const Folders& folders) -> Result<std::vector<Task>> {
         auto videos = ReadScript(folders);
         if (!videos) return Failure{videos.error()};

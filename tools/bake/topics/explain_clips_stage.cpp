@@ -1,17 +1,14 @@
 // The topic menu's explanation clips, assets/Movies/ZhuanTi/<Grade><n>.mp4: each the picture of
 // a diagram of the grade with its text spoken (the panel shows the words under the clip).
-#include <filesystem>
-
 #include <nlohmann/json.hpp>
 
 #include "bake/files.h"
-#include "bake/pictures/picture_files.h"
-#include "bake/run_program.h"
 #include "bake/speech/voice_lines.h"
 #include "bake/stages.h"
 #include "bake/videos/diagram_data.h"
 #include "bake/videos/diagram_frames.h"
 #include "bake/videos/diagram_painters.h"
+#include "bake/videos/narrated_video.h"
 
 namespace geo::bake {
 namespace {
@@ -47,48 +44,26 @@ Result<std::string> ClipText(const Folders& folders, const Clip& clip) {
 Result<> BakeClip(const Folders& folders, const Clip& clip, const std::string& target) {
   auto words = ClipText(folders, clip);
   if (!words) return Failure{words.error()};
-  auto waves = VoiceWaves(folders, {*words});
-  if (!waves) return Failure{target + ": " + waves.error()};
+  // The whole text as one line, and a second of quiet after it.
+  auto narration = Narrate(folders, {*words}, {.lead_in = 0, .gap = 0, .tail = 1});
+  if (!narration) return Failure{target + ": " + narration.error()};
   const diagram::DiagramData* data = nullptr;
   if (diagram::FindPainter(clip.diagram)) {
     auto loaded = diagram::LoadDiagramData(folders);
     if (!loaded) return Failure{target + ": " + loaded.error()};
     data = *loaded;
   }
-  const Picture still = FramePicture({.resources = folders.Resource(""),
-                                      .diagram = clip.diagram,
-                                      .progress = 1,
-                                      .beat = 99,
-                                      .sentences = 99,
-                                      .data = data});
-  const std::string work = target + ".work";
-  MakeFolders(work);
-  if (auto written = WritePng(work + "/still.png", still); !written) return written;
-  if (auto written = WriteFile(work + "/voice.wav", waves->front()); !written) return written;
-  const std::string part = target + ".part.mp4";
-  // A still at 1 frame a second, the voice and a second of quiet after it.
-  auto made = RunProgram({"ffmpeg",     "-v",
-                          "error",      "-y",
-                          "-loop",      "1",
-                          "-framerate", "1",
-                          "-i",         work + "/still.png",
-                          "-i",         work + "/voice.wav",
-                          "-af",        "apad=pad_dur=1",
-                          "-shortest",  "-pix_fmt",
-                          "yuv420p",    "-c:v",
-                          "libx264",    "-preset",
-                          "veryfast",   "-tune",
-                          "stillimage", "-crf",
-                          "28",         "-c:a",
-                          "aac",        "-b:a",
-                          "64k",        "-movflags",
-                          "+faststart", part});
-  std::error_code error;
-  std::filesystem::remove_all(work, error);
-  if (!made) return Failure{target + ": " + made.error()};
-  std::filesystem::rename(part, target, error);
-  if (error) return Failure{target + ": " + error.message()};
-  return {};
+  const std::string resources = folders.Resource("");
+  // One still, the diagram finished, held while the voice speaks.
+  auto paint = [&](cairo_t* cr, double) {
+    PaintFrame(cr, {.resources = resources,
+                    .diagram = clip.diagram,
+                    .progress = 1,
+                    .beat = 99,
+                    .sentences = 99,
+                    .data = data});
+  };
+  return MakeVideo({0}, narration->length, paint, narration->wav, target);
 }
 
 }  // namespace
@@ -96,7 +71,7 @@ Result<> BakeClip(const Folders& folders, const Clip& clip, const std::string& t
 Stage ExplainClipsStage() {
   return {
       .name = "topic explain clips",
-      .version = 1,
+      .version = 2,
       .phase = 1,  // after the relief maps the China diagrams draw on
       .plan = [](const Folders& folders) -> Result<std::vector<Task>> {
         std::vector<Task> tasks;

@@ -29,8 +29,6 @@ constexpr double kTilt = 23.5;  // degrees between the earth's axis and its orbi
 struct Rgb {
   double r, g, b;
 };
-constexpr Rgb kBackTop{0x0A / 255.0, 0x16 / 255.0, 0x30 / 255.0};
-constexpr Rgb kBackBottom{0x14 / 255.0, 0x30 / 255.0, 0x5C / 255.0};
 constexpr Rgb kText{0xF4 / 255.0, 0xF8 / 255.0, 1.0};
 constexpr Rgb kSoftText{0xA9 / 255.0, 0xC0 / 255.0, 0xE4 / 255.0};
 constexpr Rgb kAccent{1.0, 0xC4 / 255.0, 0x3D / 255.0};
@@ -631,12 +629,7 @@ bool DiagramKnown(const std::string& kind) {
 }
 
 void PaintFrame(cairo_t* cr, const FrameContent& content) {
-  cairo_pattern_t* back = cairo_pattern_create_linear(0, 0, 0, kVideoHeight);
-  cairo_pattern_add_color_stop_rgb(back, 0, kBackTop.r, kBackTop.g, kBackTop.b);
-  cairo_pattern_add_color_stop_rgb(back, 1, kBackBottom.r, kBackBottom.g, kBackBottom.b);
-  cairo_set_source(cr, back);
-  cairo_paint(cr);
-  cairo_pattern_destroy(back);
+  diagram::Backdrop(cr, kVideoHeight);
   Label(cr, content.title, 60, 56, 40, kAccent, true, false);
   if (content.diagram == "rotation") PaintRotation(cr, content.progress, content.beat);
   if (content.diagram == "revolution") PaintRevolution(cr, content.beat, content.sentences);

@@ -18,6 +18,15 @@ void SetColour(cairo_t* cr, Rgb c, double alpha) {
   cairo_set_source_rgba(cr, c.r, c.g, c.b, alpha);
 }
 
+void Backdrop(cairo_t* cr, double height) {
+  cairo_pattern_t* back = cairo_pattern_create_linear(0, 0, 0, height);
+  cairo_pattern_add_color_stop_rgb(back, 0, kBackTop.r, kBackTop.g, kBackTop.b);
+  cairo_pattern_add_color_stop_rgb(back, 1, kBackBottom.r, kBackBottom.g, kBackBottom.b);
+  cairo_set_source(cr, back);
+  cairo_paint(cr);
+  cairo_pattern_destroy(back);
+}
+
 int Label(cairo_t* cr, const std::string& text, double x, double y, const LabelStyle& style) {
   if (style.alpha <= 0) return 0;
   PangoLayout* layout = pango_cairo_create_layout(cr);

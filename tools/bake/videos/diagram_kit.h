@@ -36,6 +36,9 @@ inline constexpr double kAreaTop = 100, kAreaBottom = 590;
 
 void SetColour(cairo_t* cr, Rgb colour, double alpha = 1);
 
+// The look's night-blue ground over the whole picture, `height` pixels high, lighter below.
+void Backdrop(cairo_t* cr, double height);
+
 struct LabelStyle {
   int size = 24;
   Rgb colour = kText;

@@ -2,6 +2,7 @@
 
 #include <cairo.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -132,6 +133,35 @@ std::string SoundTrack(const std::vector<SpokenLine>& lines, const std::vector<d
   return WavFile(rate, pcm);
 }
 
+Narration LayOutNarration(const std::vector<SpokenLine>& lines, const NarrationTiming& timing) {
+  Narration narration;
+  std::vector<double> starts;
+  double t = timing.lead_in;
+  for (const SpokenLine& line : lines) {
+    starts.push_back(t);
+    narration.spans.emplace_back(t, t + line.Seconds());
+    t += line.Seconds() + timing.gap;
+  }
+  narration.length = std::max(timing.shortest, t + timing.tail);
+  narration.wav = SoundTrack(lines, starts, narration.length);
+  return narration;
+}
+
+Result<Narration> Narrate(const Folders& folders, const std::vector<std::string>& sentences,
+                          const NarrationTiming& timing) {
+  auto lines = SpeakLines(folders, sentences);
+  if (!lines) return Failure{lines.error()};
+  return LayOutNarration(*lines, timing);
+}
+
+int SentenceAt(const Narration& narration, double t, double gap) {
+  for (size_t i = 0; i < narration.spans.size(); ++i) {
+    auto [start, end] = narration.spans[i];
+    if (t >= start - 0.05 && t < end + gap) return static_cast<int>(i);
+  }
+  return -1;
+}
+
 std::vector<std::string> SplitSentences(const std::string& text) {
   std::vector<std::string> sentences;
   std::string current;
@@ -157,9 +187,9 @@ std::vector<std::string> SplitSentences(const std::string& text) {
 }
 
 Result<std::string> DrawFrames(const std::vector<double>& moments, double seconds,
-                               const PaintAt& paint, const std::string& folder) {
+                               const PaintAt& paint, const std::string& folder, VideoSize size) {
   cairo_surface_t* surface =
-      cairo_image_surface_create(CAIRO_FORMAT_RGB24, kVideoWidth, kVideoHeight);
+      cairo_image_surface_create(CAIRO_FORMAT_RGB24, size.width, size.height);
   cairo_t* cr = cairo_create(surface);
   std::string list = "ffconcat version 1.0\n";
   std::string last_pixels;
@@ -171,8 +201,8 @@ Result<std::string> DrawFrames(const std::vector<double>& moments, double second
     paint(cr, t);
     cairo_surface_flush(surface);
     const auto* data = reinterpret_cast<const char*>(cairo_image_surface_get_data(surface));
-    std::string pixels(data,
-                       static_cast<size_t>(cairo_image_surface_get_stride(surface)) * kVideoHeight);
+    std::string pixels(data, static_cast<size_t>(cairo_image_surface_get_stride(surface)) *
+                                 static_cast<size_t>(size.height));
     if (pixels == last_pixels) continue;
     if (!last_file.empty()) {
       list += "file '" + last_file + "'\nduration " + std::to_string(t - shown_at) + "\n";
@@ -194,15 +224,25 @@ Result<std::string> DrawFrames(const std::vector<double>& moments, double second
   return list;
 }
 
+std::vector<double> EvenMoments(double seconds, double rate) {
+  std::vector<double> moments;
+  const auto count = static_cast<int>(std::ceil(seconds * rate));
+  for (int i = 0; i <= count; ++i) moments.push_back(std::min(seconds, i / rate));
+  return moments;
+}
+
 Result<> EncodeVideo(const std::string& list_file, const std::string& wav_file,
                      const std::string& target) {
   const std::string part = target + ".part.mp4";
-  auto encoded = RunProgram(
-      {"ffmpeg",   "-v",      "error",     "-y",         "-f",   "concat",  "-safe",   "0",
-       "-i",       list_file, "-i",        wav_file,     "-map", "0:v",     "-map",    "1:a",
-       "-pix_fmt", "yuv420p", "-fps_mode", "vfr",        "-c:v", "libx264", "-preset", "veryfast",
-       "-crf",     "28",      "-bf",       "0",          "-g",   "50",      "-c:a",    "aac",
-       "-b:a",     "96k",     "-movflags", "+faststart", part});
+  const bool sound = !wav_file.empty();
+  std::vector<std::string> command = {"ffmpeg", "-v",    "error", "-y", "-f",
+                                      "concat", "-safe", "0",     "-i", list_file};
+  if (sound) command.insert(command.end(), {"-i", wav_file, "-map", "0:v", "-map", "1:a"});
+  command.insert(command.end(), {"-pix_fmt", "yuv420p", "-fps_mode", "vfr", "-c:v", "libx264",
+                                 "-preset", "veryfast", "-crf", "28", "-bf", "0", "-g", "50"});
+  if (sound) command.insert(command.end(), {"-c:a", "aac", "-b:a", "96k"});
+  command.insert(command.end(), {"-movflags", "+faststart", part});
+  auto encoded = RunProgram(command);
   if (!encoded) return Failure{target + ": " + encoded.error()};
   std::error_code error;
   std::filesystem::rename(part, target, error);
@@ -211,16 +251,17 @@ Result<> EncodeVideo(const std::string& list_file, const std::string& wav_file,
 }
 
 Result<> MakeVideo(const std::vector<double>& moments, double seconds, const PaintAt& paint,
-                   const std::string& wav, const std::string& target) {
+                   const std::string& wav, const std::string& target, VideoSize size) {
   const std::string work = target + ".frames";
   std::filesystem::remove_all(work);
   MakeFolders(work);
-  auto list = DrawFrames(moments, seconds, paint, work);
+  auto list = DrawFrames(moments, seconds, paint, work, size);
   Result<> result;
   if (!list) result = Failure{target + ": " + list.error()};
   if (result) result = WriteFile(work + "/list.txt", *list);
-  if (result) result = WriteFile(work + "/voice.wav", wav);
-  if (result) result = EncodeVideo(work + "/list.txt", work + "/voice.wav", target);
+  const std::string wav_file = wav.empty() ? "" : work + "/voice.wav";
+  if (result && !wav.empty()) result = WriteFile(wav_file, wav);
+  if (result) result = EncodeVideo(work + "/list.txt", wav_file, target);
   // GEO_KEEP_FRAMES=1 keeps the frames and the concat list beside the video, to look into.
   if (!std::getenv("GEO_KEEP_FRAMES")) std::filesystem::remove_all(work);
   return result;

@@ -26,11 +26,10 @@ namespace geo::bake {
 namespace {
 
 constexpr const char* kDiagrams = "videos/point_diagrams.json";  // point tag → diagram kind
-constexpr double kFrameRate = 10;   // frames drawn a second; unchanged ones are merged
-constexpr double kLeadIn = 0.8;     // seconds before the first sentence
-constexpr double kGap = 0.45;       // between sentences
-constexpr double kTail = 1.2;       // after the last
-constexpr double kShortest = 20.5;  // no video is shorter
+constexpr double kFrameRate = 10;  // frames drawn a second; unchanged ones are merged
+// Seconds before the first sentence, between them, after the last; no video is shorter than 20.5.
+constexpr NarrationTiming kTiming{.lead_in = 0.8, .gap = 0.45, .tail = 1.2, .shortest = 20.5};
+constexpr double kGap = kTiming.gap;
 constexpr const char* kArchives = "course/packages/";  // on the content host: <course tag>.zip
 
 struct PointVideo {
@@ -110,29 +109,6 @@ std::string VideoPath(const Folders& folders, const PointVideo& video) {
   return folders.out + "/videos/" + video.course + "/" + video.point + ".mp4";
 }
 
-// When each sentence is spoken, in seconds, and the narration as one WAV.
-struct Narration {
-  std::vector<std::pair<double, double>> spans;
-  double length = 0;
-  std::string wav;
-};
-
-Result<Narration> Narrate(const Folders& folders, const PointVideo& video) {
-  auto lines = SpeakLines(folders, video.narration);
-  if (!lines) return Failure{lines.error()};
-  Narration narration;
-  std::vector<double> starts;
-  double t = kLeadIn;
-  for (const SpokenLine& line : *lines) {
-    starts.push_back(t);
-    narration.spans.emplace_back(t, t + line.Seconds());
-    t += line.Seconds() + kGap;
-  }
-  narration.length = std::max(kShortest, t + kTail);
-  narration.wav = SoundTrack(*lines, starts, narration.length);
-  return narration;
-}
-
 double BeatAt(const Narration& narration, double t) {
   for (size_t i = 0; i < narration.spans.size(); ++i) {
     auto [start, end] = narration.spans[i];
@@ -185,15 +161,12 @@ Result<RiverLines> RiverCourse(const std::string& diagram) {
 }
 
 std::string SubtitleAt(const PointVideo& video, const Narration& narration, double t) {
-  for (size_t i = 0; i < narration.spans.size(); ++i) {
-    auto [start, end] = narration.spans[i];
-    if (t >= start - 0.05 && t < end + kGap) return video.narration[i];
-  }
-  return "";
+  const int sentence = SentenceAt(narration, t, kGap);
+  return sentence < 0 ? "" : video.narration[static_cast<size_t>(sentence)];
 }
 
 Result<> BakeVideo(const Folders& folders, const PointVideo& video, const std::string& target) {
-  auto narration = Narrate(folders, video);
+  auto narration = Narrate(folders, video.narration, kTiming);
   if (!narration) return Failure{video.course + "/" + video.point + ": " + narration.error()};
   auto river = RiverCourse(video.diagram);
   if (!river) return Failure{river.error()};
