@@ -150,17 +150,17 @@ void BuildMenus(Object& canvas) {
   Object& teach = MenuPanel(canvas, "firstLevelUI");
   Hide(teach);
   x = kMargin;
-  menu.btn_TeachBack = &MakePill(teach, {"btn_TeachBack", "‹  返回", 130}, x);
-  BindModule(MakePill(teach, {"btn_ZiZhuan", "地球自转", 150}, x), "Prefabs/Globe/Earth_ZiZhuan");
-  BindModule(MakePill(teach, {"btn_GongZhuan", "地球公转", 150}, x),
+  menu.btn_TeachBack = &MakePill(teach, {"btn_TeachBack", "‹  返回", 120}, x);
+  BindModule(MakePill(teach, {"btn_ZiZhuan", "地球自转", 140}, x), "Prefabs/Globe/Earth_ZiZhuan");
+  BindModule(MakePill(teach, {"btn_GongZhuan", "地球公转", 140}, x),
              "Prefabs/Globe/Earth_GongZhuan");
-  BindModule(MakePill(teach, {"btn_JingWeiWangLesson", "认识经纬网", 170}, x),
+  BindModule(MakePill(teach, {"btn_JingWeiWangLesson", "认识经纬网", 160}, x),
              "Prefabs/Globe/Earth_JingWeiWangLesson");
-  BindModule(MakePill(teach, {"btn_DengGaoXian", "等高线与山体", 190}, x),
+  BindModule(MakePill(teach, {"btn_DengGaoXian", "等高线与山体", 176}, x),
              "Prefabs/Globe/Earth_DengGaoXian");
-  BindModule(MakePill(teach, {"btn_Climate", "气候类型", 150}, x), "Prefabs/Globe/Earth_Climate");
-  BindModule(MakePill(teach, {"btn_BiLiChi", "比例尺", 130}, x), "Prefabs/Globe/Earth_BiLiChi");
-  BindModule(MakePill(teach, {"btn_ShanMai", "山脉顺序", 150}, x), "Prefabs/Globe/Earth_ShanMai");
+  BindModule(MakePill(teach, {"btn_Climate", "气候类型", 140}, x), "Prefabs/Globe/Earth_Climate");
+  BindModule(MakePill(teach, {"btn_BiLiChi", "比例尺", 116}, x), "Prefabs/Globe/Earth_BiLiChi");
+  BindModule(MakePill(teach, {"btn_ShanMai", "山脉顺序", 140}, x), "Prefabs/Globe/Earth_ShanMai");
   menu.firstLevelUI = &teach;
 
   Object& expand = MenuPanel(canvas, "expandUI");
