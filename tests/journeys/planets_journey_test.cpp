@@ -8,6 +8,7 @@
 #include <chrono>
 #include <thread>
 
+#include "camera_film.h"
 #include "journey.h"
 #include "models/ar/ar_ctrl.h"
 #include "models/host/model_manager.h"
@@ -170,74 +171,37 @@ TEST_F(PlanetsJourney, MarsOnItsPictureInTheCameraFilm) {
   }
   Do("load AR");
   Do("until scene AR");
-  Session* session = world().FindFirst<Session>();
-  ASSERT_NE(session, nullptr);
-  // The film holds while the tracker reads the pictures, and at each of its pictures until the
-  // tracker has seen it, so that it sees the film's moments in order on any machine.
-  const auto settle = [&](std::chrono::seconds limit) {
-    const auto end = std::chrono::steady_clock::now() + limit;
-    while (session->trackedPictureNumber() < session->cameraPictureNumber() &&
-           std::chrono::steady_clock::now() < end) {
-      std::this_thread::sleep_for(std::chrono::milliseconds(2));
-      Do("wait 0.001");
-    }
-  };
-  session->SetPaused(true);
-  const auto loaded = [&] {
-    for (TargetController* target : world().FindAll<TargetController>()) {
-      if (!target->loadedTarget()) return false;
-    }
-    return true;
-  };
-  for (int i = 0; i < 4000 && !loaded(); ++i) {
-    std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    Do("wait 0.001");
-  }
-  ASSERT_TRUE(loaded());
-  session->SetPaused(false);
-  const auto step = [&] {
-    const std::uint64_t before = session->cameraPictureNumber();
-    Do("wait 0.04");
-    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(3);
-    while (session->cameraPictureNumber() == before && std::chrono::steady_clock::now() < end) {
-      std::this_thread::sleep_for(std::chrono::milliseconds(40));
-      Do("wait 0.001");
-    }
-    session->SetPaused(true);
-    settle(std::chrono::seconds(3));
-    session->SetPaused(false);
-  };
-  AR_Ctrl& host = *AR_Ctrl::Instance();
-  const auto chosen = [&] {
-    return host.crrent_Select_Obj ? host.crrent_Select_Obj->name : std::string();
-  };
+  CameraFilm film(world(), [this](const std::string& command) { Do(command); });
+  ASSERT_NE(film.session(), nullptr);
+  ASSERT_TRUE(film.WaitForTargets());
   // The film reaches the map of Mars after the lesson card (ar/sample.json): whatever was
   // chosen before is closed once the camera has left it.
-  for (int i = 0; i < 1500 && session->cameraPictureNumber() / 25.0 < 48.5; ++i) step();
-  ASSERT_GE(session->cameraPictureNumber() / 25.0, 48.5) << "the film did not play";
-  if (!chosen().empty()) Do("tap buttonClose");
+  ASSERT_TRUE(film.StepTo(48.5)) << "the film did not play";
+  if (!CameraFilm::Chosen().empty()) Do("tap buttonClose");
   bool found = false;
   for (int i = 0; i < 200 && !found; ++i) {
-    step();
-    found = chosen() == "Mars" && star();
+    film.Step();
+    found = CameraFilm::Chosen() == "Mars" && star();
   }
   ASSERT_TRUE(found) << "the map of Mars was not found";
-  for (int i = 0; i < 15; ++i) step();
+  for (int i = 0; i < 15; ++i) film.Step();
   EXPECT_FALSE(star()->isNormalModle);
   Shot("planet-ar-mars");
 
   Do("tap btn_Normal");  // the free 3D view: the picture is let go
   Do("wait 0.5");
   EXPECT_TRUE(star()->isNormalModle);
-  EXPECT_EQ(host.crrent_Select_Obj->Get<ImageTargetController>()->tracker(), nullptr);
+  EXPECT_EQ(AR_Ctrl::Instance()->crrent_Select_Obj->Get<ImageTargetController>()->tracker(),
+            nullptr);
   Shot("planet-ar-mars-3d");
   Do("tap \"内部结构\"");
   Do("wait 1.2");
   Shot("planet-ar-mars-3d-profile");
   Do("tap btn_AR");
   EXPECT_FALSE(star()->isNormalModle);
-  EXPECT_NE(host.crrent_Select_Obj->Get<ImageTargetController>()->tracker(), nullptr);
-  for (int i = 0; i < 5; ++i) step();
+  EXPECT_NE(AR_Ctrl::Instance()->crrent_Select_Obj->Get<ImageTargetController>()->tracker(),
+            nullptr);
+  for (int i = 0; i < 5; ++i) film.Step();
   Shot("planet-ar-mars-back");
 }
 

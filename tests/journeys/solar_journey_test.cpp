@@ -7,6 +7,7 @@
 #include <string>
 #include <thread>
 
+#include "camera_film.h"
 #include "journey.h"
 #include "models/ar/ar_ctrl.h"
 #include "models/host/model_manager.h"
@@ -137,12 +138,12 @@ TEST_P(SolarScreens, FromHomeThroughTheSliderAFlightTheListAndBackToTheSun) {
   Do("wait 1.7");
   if (models) {
     ASSERT_TRUE(host.planet);
-    EXPECT_FALSE(host.crrent_Select_Obj->activeSelf());
+    EXPECT_FALSE(AR_Ctrl::Instance()->crrent_Select_Obj->activeSelf());
     Do("wait 1");
     Shot("solar-saturn-model-" + shape);
     Do("tap button_Back");
     Do("until SpeedCard");
-    EXPECT_TRUE(host.crrent_Select_Obj->activeSelf());
+    EXPECT_TRUE(AR_Ctrl::Instance()->crrent_Select_Obj->activeSelf());
   }
   if (!menu.isOpen) Do("tap btnCollect");
   Do("wait 0.7");
@@ -201,64 +202,26 @@ TEST_P(SolarOnPicture, OnItsPictureInTheCameraFilm) {
   }
   Do("load AR");
   Do("until scene AR");
-  Session* session = world().FindFirst<Session>();
-  ASSERT_NE(session, nullptr);
-  // The film holds while the tracker reads the pictures, and at each of its pictures until the
-  // tracker has seen it, so that it sees the film's moments in order on any machine.
-  const auto settle = [&](std::chrono::seconds limit) {
-    const auto end = std::chrono::steady_clock::now() + limit;
-    while (session->trackedPictureNumber() < session->cameraPictureNumber() &&
-           std::chrono::steady_clock::now() < end) {
-      std::this_thread::sleep_for(std::chrono::milliseconds(2));
-      Do("wait 0.001");
-    }
-  };
-  session->SetPaused(true);
-  const auto loaded = [&] {
-    for (TargetController* target : world().FindAll<TargetController>()) {
-      if (!target->loadedTarget()) return false;
-    }
-    return true;
-  };
-  for (int i = 0; i < 4000 && !loaded(); ++i) {
-    std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    Do("wait 0.001");
-  }
-  ASSERT_TRUE(loaded());
-  session->SetPaused(false);
-  const auto step = [&] {
-    const std::uint64_t before = session->cameraPictureNumber();
-    Do("wait 0.04");
-    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(3);
-    while (session->cameraPictureNumber() == before && std::chrono::steady_clock::now() < end) {
-      std::this_thread::sleep_for(std::chrono::milliseconds(40));
-      Do("wait 0.001");
-    }
-    session->SetPaused(true);
-    settle(std::chrono::seconds(3));
-    session->SetPaused(false);
-  };
-  AR_Ctrl& host = *AR_Ctrl::Instance();
-  const auto chosen = [&] {
-    return host.crrent_Select_Obj ? host.crrent_Select_Obj->name : std::string();
-  };
+  CameraFilm film(world(), [this](const std::string& command) { Do(command); });
+  ASSERT_NE(film.session(), nullptr);
+  ASSERT_TRUE(film.WaitForTargets());
   // The film reaches the solar system's page last, after the map of Mars (ar/sample.json):
   // whatever was chosen before is closed once the camera has left it.
-  for (int i = 0; i < 1800 && session->cameraPictureNumber() / 25.0 < 56.2; ++i) step();
-  ASSERT_GE(session->cameraPictureNumber() / 25.0, 56.2) << "the film did not play";
-  if (!chosen().empty()) Do("tap buttonClose");
+  ASSERT_TRUE(film.StepTo(56.2)) << "the film did not play";
+  if (!CameraFilm::Chosen().empty()) Do("tap buttonClose");
   bool found = false;
   for (int i = 0; i < 200 && !found; ++i) {
-    step();
-    found = chosen() == "SolarSystem" && Globe_SolarSystemMainControl::instance;
+    film.Step();
+    found = CameraFilm::Chosen() == "SolarSystem" && Globe_SolarSystemMainControl::instance;
   }
   ASSERT_TRUE(found) << "the solar system's page was not found";
-  for (int i = 0; i < 15; ++i) step();
+  for (int i = 0; i < 15; ++i) film.Step();
   Shot("solar-ar-" + shape);
 
   Do("tap btn_Normal");
   Do("wait 0.5");
-  EXPECT_EQ(host.crrent_Select_Obj->Get<ImageTargetController>()->tracker(), nullptr);
+  EXPECT_EQ(AR_Ctrl::Instance()->crrent_Select_Obj->Get<ImageTargetController>()->tracker(),
+            nullptr);
   Shot("solar-ar-3d-" + shape);
   Do("tap tag_EarthTarget");
   Do("wait 1.7");
@@ -272,8 +235,9 @@ TEST_P(SolarOnPicture, OnItsPictureInTheCameraFilm) {
   Do("wait 1.7");
   EXPECT_TRUE(Following("SunTarget"));
   Do("tap btn_AR");
-  EXPECT_NE(host.crrent_Select_Obj->Get<ImageTargetController>()->tracker(), nullptr);
-  for (int i = 0; i < 5; ++i) step();
+  EXPECT_NE(AR_Ctrl::Instance()->crrent_Select_Obj->Get<ImageTargetController>()->tracker(),
+            nullptr);
+  for (int i = 0; i < 5; ++i) film.Step();
   Shot("solar-ar-back-" + shape);
 }
 
