@@ -138,12 +138,12 @@ TEST_P(SolarScreens, FromHomeThroughTheSliderAFlightTheListAndBackToTheSun) {
   Do("wait 1.7");
   if (models) {
     ASSERT_TRUE(host.planet);
-    EXPECT_FALSE(AR_Ctrl::Instance()->crrent_Select_Obj->activeSelf());
+    EXPECT_FALSE(host.crrent_Select_Obj->activeSelf());
     Do("wait 1");
     Shot("solar-saturn-model-" + shape);
     Do("tap button_Back");
     Do("until SpeedCard");
-    EXPECT_TRUE(AR_Ctrl::Instance()->crrent_Select_Obj->activeSelf());
+    EXPECT_TRUE(host.crrent_Select_Obj->activeSelf());
   }
   if (!menu.isOpen) Do("tap btnCollect");
   Do("wait 0.7");
